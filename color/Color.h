@@ -1,0 +1,9 @@
+#pragma once
+// Umbrella header of the color model.
+
+#include "color/ColorText.h"
+#include "color/ColorTypes.h"
+#include "color/HSL.h"
+#include "color/HSV.h"
+#include "color/SysColors.h"
+#include "color/Exceptions.h"

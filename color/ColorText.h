@@ -1,0 +1,33 @@
+#pragma once
+// Text forms of colors: HTML codes, the color-name table and palette lines.
+
+#include "color/ColorTypes.h"
+#include "color/Exceptions.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct TColorName {
+    std::string_view Name;
+    TColor Value;
+};
+/// The 186 names in their fixed order; value to name takes the first match.
+std::span<const TColorName> ColorNameTable();
+
+/// "#RRGGBB" read from the stored bytes; "none" for clNone when NoneAsText.
+std::string ColorToHTML(TColor Color, bool NoneAsText);
+/// The first table name of the value, else "$" and eight hex digits.
+std::string ColorToString(TColor Color);
+/// A name (case ignored), an integer, #RRGGBB or #RGB; else EConvertError.
+TColor StringToColor(const std::string& S);
+/// Integer syntax of the text conversions: blanks, sign, decimal digits or
+/// hex after $, x, X or 0x; the whole text consumed; 32 bits. False on failure.
+bool TryStrToInt(const std::string& S, int& Value);
+/// "clCustom", "clTransparent", else ColorToString.
+std::string ColorToPaletteText(TColor Color);
+/// Reads every form that ColorToPaletteText writes, plus "r g b"; raises
+/// EConvertError("Invalid RGB format").
+TColor PaletteTextToColor(const std::string& S);
+/// Three integers separated by single spaces, each taken as its low byte.
+TRGB RGBTextToRGB(const std::string& S);

@@ -1,0 +1,22 @@
+#pragma once
+// HSL in doubles 0..1 and the CMYK reading of a color value's raw bytes.
+
+#include "color/ColorTypes.h"
+
+#include <cstdint>
+
+void RGBToHSL(TRGB rgb, double& H, double& S, double& L);
+void ColorToHSL(TColor Color, double& H, double& S, double& L);
+TRGB HSLToRGB(double H, double S, double L);
+TColor HSLToColor(double H, double S, double L);
+double HueToChannel(double p, double q, double h);
+
+/// The four bytes of the stored value, most significant first; no conversion
+/// and no system color resolution.
+struct TCMYKReading {
+    std::uint8_t C{0}; // bits 24..31
+    std::uint8_t M{0}; // bits 16..23
+    std::uint8_t Y{0}; // bits 8..15
+    std::uint8_t K{0}; // bits 0..7
+};
+TCMYKReading ColorToCMYKReading(TColor Color);

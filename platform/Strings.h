@@ -1,0 +1,43 @@
+#pragma once
+// TStrings/TStringList: an ordered list of text lines with one change
+// notification per change, or one per BeginUpdate/EndUpdate block. Qt-free.
+
+#include "platform/TObject.h"
+
+#include <string>
+#include <vector>
+
+class TStrings : public TObject {
+public:
+    int Count() const { return static_cast<int>(fLines.size()); }
+    const std::string& operator[](int Index) const;
+    const std::string& Strings(int Index) const { return (*this)[Index]; }
+    void Put(int Index, const std::string& S);
+    /// Appends a line; returns its index.
+    int Add(const std::string& S);
+    void Insert(int Index, const std::string& S);
+    void Delete(int Index);
+    void Clear();
+    /// Copies the lines of Source as one change.
+    void Assign(const TStrings& Source);
+    /// The lines, each followed by CR LF.
+    std::string Text() const;
+    /// Splits at CR LF, CR or LF; a final line break adds no empty line.
+    void SetText(const std::string& S);
+    const std::vector<std::string>& Lines() const { return fLines; }
+    void BeginUpdate();
+    void EndUpdate();
+
+    /// Raised after each change, or once at the end of an update block that changed something.
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed();
+
+private:
+    std::vector<std::string> fLines;
+    int fUpdateCount{0};
+    bool fChangedInUpdate{false};
+};
+
+class TStringList final : public TStrings {};

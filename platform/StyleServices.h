@@ -1,0 +1,34 @@
+#pragma once
+// Style services: themed drawing through QStyle into a TCanvas, and the style
+// color lookup. Qt always has a style, so themes count as enabled; the global
+// EnableTheming switch turns all of it off.
+
+#include "color/ColorTypes.h"
+#include "platform/Control.h"
+#include "platform/Types.h"
+
+class TCanvas;
+class TCustomControl;
+
+enum TThemedToolBar : std::uint8_t {
+    ttbButtonNormal,
+    ttbButtonHot,
+    ttbButtonPressed,
+    ttbButtonDisabled,
+    ttbButtonChecked,
+    ttbButtonCheckedHot,
+};
+
+/// Themes enabled for Control: EnableTheming on (Qt always has a style).
+bool StyleServicesEnabled(const TCustomControl& Control);
+/// Themed when enabled for the control and Element is in its StyleElements.
+bool IsThemed(const TCustomControl& Control, TStyleElement Element);
+/// Draws a toolbar-button element (QStyle::PE_PanelButtonTool with the
+/// matching state) over R.
+void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element, const TRect& R);
+/// Paints the parent's background for the control into the canvas.
+void DrawParentBackground(TCanvas& Canvas, const TCustomControl& Control);
+/// The color the active style uses for a system color (clBtnFace,
+/// clBtnShadow, cl3DDkShadow and the others the style replaces) when the
+/// control is themed for Element; otherwise Color unchanged.
+TColor StyleColor(const TCustomControl& Control, TColor Color, TStyleElement Element);
