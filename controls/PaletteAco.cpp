@@ -1,0 +1,208 @@
+// Adobe Color Swatch (.aco) files: the first section, versions 0, 1 and 2.
+#include "controls/PaletteFiles.h"
+
+#include "color/HSV.h"
+#include "controls/PaletteFileIO_p.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Reads big-endian words from a byte run; reading past its end raises the
+// read-past-end error.
+class TWordReader {
+public:
+    explicit TWordReader(std::span<const std::uint8_t> Data) : fData(Data) {}
+    std::size_t Remaining() const { return fData.size() - fPos; }
+    void Need(std::size_t Bytes) const {
+        if (Remaining() < Bytes)
+            throw EReadBeyondEndOfFile();
+    }
+    std::uint8_t Byte() {
+        Need(1);
+        return fData[fPos++];
+    }
+    std::uint16_t Word() {
+        Need(2);
+        const auto w = static_cast<std::uint16_t>(fData[fPos] << 8 | fData[fPos + 1]);
+        fPos += 2;
+        return w;
+    }
+    std::span<const std::uint8_t> Bytes(std::size_t Count) {
+        Need(Count);
+        const auto run = fData.subspan(fPos, Count);
+        fPos += Count;
+        return run;
+    }
+
+private:
+    std::span<const std::uint8_t> fData;
+    std::size_t fPos{0};
+};
+
+void AppendUtf8(std::string& Out, char32_t c) {
+    if (c < 0x80) {
+        Out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        Out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        Out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        Out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        Out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        Out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string Latin1ToUtf8(std::span<const std::uint8_t> Bytes) {
+    std::string name;
+    for (const std::uint8_t c : Bytes)
+        AppendUtf8(name, c);
+    return name;
+}
+
+// Big-endian UTF-16 code units; an unpaired surrogate becomes U+FFFD.
+std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
+    std::string name;
+    const std::size_t units = Bytes.size() / 2;
+    const auto unit = [&Bytes](std::size_t i) -> char32_t { return Bytes[2 * i] << 8 | Bytes[2 * i + 1]; };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+            unit(i + 1) < 0xE000) {
+            AppendUtf8(name, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            AppendUtf8(name, 0xFFFD);
+        } else {
+            AppendUtf8(name, u);
+        }
+    }
+    return name;
+}
+
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// An ink percentage (0 none .. 100 full) on the byte scale of the CMYK
+// conversion, 255 meaning no ink and 0 full ink; halves round up.
+int InkByte(int Percent) { return (255 * (100 - std::clamp(Percent, 0, 100)) + 50) / 100; }
+
+TRGB CmykToRGB(int C, int M, int Y, int K) {
+    const int k = InkByte(K);
+    return MakeRGB(static_cast<std::uint8_t>(k * InkByte(C) / 255),
+                   static_cast<std::uint8_t>(k * InkByte(M) / 255),
+                   static_cast<std::uint8_t>(k * InkByte(Y) / 255));
+}
+
+// CIE L*a*b* to sRGB. L is a byte on a 0..255 scale for L* 0..100, a and b
+// signed bytes. D65 white point; matrix and transfer curve of IEC 61966-2-1.
+TRGB LabToRGB(int L, int a, int b) {
+    constexpr double Xn = 0.95047;
+    constexpr double Yn = 1.0;
+    constexpr double Zn = 1.08883;
+    constexpr double delta = 6.0 / 29.0;
+    const auto finv = [](double t) {
+        return t > delta ? t * t * t : 3.0 * delta * delta * (t - 4.0 / 29.0);
+    };
+    const double fy = (L * 100.0 / 255.0 + 16.0) / 116.0;
+    const double X = Xn * finv(fy + a / 500.0);
+    const double Y = Yn * finv(fy);
+    const double Z = Zn * finv(fy - b / 200.0);
+    const auto channel = [](double linear) {
+        linear = std::clamp(linear, 0.0, 1.0);
+        const double encoded =
+            linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+        return static_cast<std::uint8_t>(std::clamp(RoundHalfEven(encoded * 255.0), 0, 255));
+    };
+    return MakeRGB(channel(3.2404542 * X - 1.5371385 * Y - 0.4985314 * Z),
+                   channel(-0.9692660 * X + 1.8760108 * Y + 0.0415560 * Z),
+                   channel(0.0556434 * X - 0.2040259 * Y + 1.0572252 * Z));
+}
+
+// Smallest entry of each version: five words, then a name length byte
+// (version 0) or the zero word, the length word and the final word (version 2).
+std::size_t MinimumEntryBytes(int Version) {
+    if (Version == 0)
+        return 11;
+    if (Version == 2)
+        return 16;
+    return 10;
+}
+
+} // namespace
+
+TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
+                   std::uint16_t Z) {
+    switch (Space) {
+    case 1: // HSB: hue 0..65535 for 0..360 degrees, saturation and brightness 0..65535.
+        return HSVToRGB(RoundHalfEven(W / 182.04), RoundHalfEven(X / 655.35),
+                        RoundHalfEven(Y / 655.35));
+    case 2: // CMYK: 0 is full ink, 65535 none.
+        return CmykToRGB(100 - RoundHalfEven(W / 655.35), 100 - RoundHalfEven(X / 655.35),
+                         100 - RoundHalfEven(Y / 655.35), 100 - RoundHalfEven(Z / 655.35));
+    case 7: { // Lab: L 0..10000, a and b signed -12800..12700, all in hundredths.
+        const int L = std::min(RoundHalfEven(W / 100.0), 100);
+        const int a = std::clamp(RoundHalfEven(static_cast<std::int16_t>(X) / 100.0), -128, 127);
+        const int b = std::clamp(RoundHalfEven(static_cast<std::int16_t>(Y) / 100.0), -128, 127);
+        return LabToRGB(RoundHalfEven(L * 2.55), a, b);
+    }
+    case 8: { // Grayscale: 0..10000, 0 black.
+        const auto gray = static_cast<std::uint8_t>(std::min(RoundHalfEven(W / 39.0625), 255));
+        return MakeRGB(gray, gray, gray);
+    }
+    case 9: // Wide CMYK: 0..10000, 10000 full ink.
+        return CmykToRGB(W / 100, X / 100, Y / 100, Z / 100);
+    default: // RGB, and every space this reader does not know.
+        return MakeRGB(static_cast<std::uint8_t>(W >> 8), static_cast<std::uint8_t>(X >> 8),
+                       static_cast<std::uint8_t>(Y >> 8));
+    }
+}
+
+void ParseAco(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette,
+              std::vector<std::string>* Names) {
+    if (Names)
+        Names->clear();
+    TWordReader in(Data);
+    const int version = in.Word();
+    if (version > 2)
+        throw EIEException("Unsupported ACO file version " + std::to_string(version));
+    const std::size_t count = in.Word();
+    // The count comes from the file: check that the entries can be there
+    // before making room for them.
+    in.Need(count * MinimumEntryBytes(version));
+    TIEArrayOfTRGB result;
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint16_t space = in.Word();
+        const std::uint16_t w = in.Word();
+        const std::uint16_t x = in.Word();
+        const std::uint16_t y = in.Word();
+        const std::uint16_t z = in.Word();
+        result.push_back(AcoColorToRGB(space, w, x, y, z));
+        if (version == 0) {
+            const auto name = in.Bytes(in.Byte());
+            if (Names)
+                Names->push_back(Latin1ToUtf8(name));
+        } else if (version == 2) {
+            in.Word();
+            const std::size_t length = in.Word();
+            // The length counts the terminating zero, which the final word holds.
+            const auto name = in.Bytes(2 * (length > 0 ? length - 1 : 0));
+            in.Word();
+            if (Names)
+                Names->push_back(Utf16BEToUtf8(name));
+        }
+    }
+    Palette = std::move(result);
+}
+
+void ReadAcoFile(const std::string& FileName, TIEArrayOfTRGB& Palette,
+                 std::vector<std::string>* Names) {
+    ParseAco(cw::palettefiles::ReadWholeFile(FileName), Palette, Names);
+}

@@ -1,0 +1,83 @@
+#include "controls/PaletteFiles.h"
+
+#include "controls/PaletteFileIO_p.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+constexpr std::size_t ActTableBytes = 768;
+// A table followed by a big-endian color count and transparent index.
+constexpr std::size_t ActExtendedBytes = 772;
+
+void ActFromBytes(std::span<const std::uint8_t> Data, bool HasCount, TIEArrayOfTRGB& Palette) {
+    if (Data.size() < ActTableBytes)
+        throw EReadBeyondEndOfFile();
+    std::size_t count = 256;
+    if (HasCount) {
+        const std::size_t stored = std::size_t{Data[768]} << 8 | Data[769];
+        if (stored >= 1 && stored <= 256)
+            count = stored;
+    }
+    TIEArrayOfTRGB result(count);
+    for (std::size_t i = 0; i < count; ++i)
+        result[i] = MakeRGB(Data[3 * i], Data[3 * i + 1], Data[3 * i + 2]);
+    Palette = std::move(result);
+}
+
+std::string LowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+int PaletteFormatOfFileName(const std::string& FileName) {
+    const std::size_t slash = FileName.find_last_of('/');
+    const std::size_t dot = FileName.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return iepfJascPal;
+    const std::string extension = LowerCase(FileName.substr(dot));
+    if (extension == ".aco")
+        return iepfAco;
+    if (extension == ".act")
+        return iepfAct;
+    return iepfJascPal;
+}
+
+void LoadPaletteFile(const std::string& FileName, int Format, std::vector<std::string>* Names,
+                     TIEArrayOfTRGB& Palette) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(FileName, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        throw EIEException("File not found: " + FileName);
+    if (Format == iepfByExtension)
+        Format = PaletteFormatOfFileName(FileName);
+    switch (Format) {
+    case iepfJascPal:
+        ReadJascPalFile(FileName, Palette);
+        break;
+    case iepfAct:
+        ReadActFile(FileName, Palette);
+        break;
+    case iepfAco:
+        ReadAcoFile(FileName, Palette, Names);
+        break;
+    default:
+        Palette.clear();
+        break;
+    }
+}
+
+void ParseAct(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette) {
+    ActFromBytes(Data, Data.size() == ActExtendedBytes, Palette);
+}
+
+void ReadActFile(const std::string& FileName, TIEArrayOfTRGB& Palette) {
+    const auto start = cw::palettefiles::ReadFileStart(FileName, ActExtendedBytes);
+    ActFromBytes(start.Bytes, start.FileSize == ActExtendedBytes, Palette);
+}
