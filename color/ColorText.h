@@ -19,10 +19,16 @@ std::span<const TColorName> ColorNameTable();
 std::string ColorToHTML(TColor Color, bool NoneAsText);
 /// The first table name of the value, else "$" and eight hex digits.
 std::string ColorToString(TColor Color);
+/// The value of a table name, the case of ASCII letters ignored.
+bool IdentToColor(const std::string& Name, TColor& Color);
 /// A name (case ignored), an integer, #RRGGBB or #RGB; else EConvertError.
 TColor StringToColor(const std::string& S);
+/// StringToColor without the exception: false when the text is no color.
+bool TryStringToColor(const std::string& S, TColor& Color);
 /// Integer syntax of the text conversions: blanks, sign, decimal digits or
-/// hex after $, x, X or 0x; the whole text consumed; 32 bits. False on failure.
+/// hex after $, x, X or 0x; the whole text consumed. Hexadecimal digits give
+/// a 32-bit pattern (up to FFFFFFFF, so $FF00000F is clBtnFace); decimal must
+/// fit in a signed 32-bit integer. False on failure, Value then untouched.
 bool TryStrToInt(const std::string& S, int& Value);
 /// "clCustom", "clTransparent", else ColorToString.
 std::string ColorToPaletteText(TColor Color);

@@ -26,7 +26,9 @@ using TIEArrayOfTRGB = std::vector<TRGB>;
 using PRGBROW = TRGB*;
 
 namespace cw::detail {
-constexpr TColor sysColor(std::uint32_t index) { return static_cast<TColor>(0xFF000000u | index); }
+constexpr TColor sysColor(std::uint32_t index) {
+    return static_cast<TColor>(0xFF000000u | index);
+}
 } // namespace cw::detail
 
 // Special values.
@@ -90,14 +92,22 @@ inline constexpr TColor clMenuHighlight = cw::detail::sysColor(29);
 inline constexpr TColor clMenuBar = cw::detail::sysColor(30);
 
 /// TRGB with the given bytes.
-constexpr TRGB MakeRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return TRGB{b, g, r}; }
+constexpr TRGB MakeRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return TRGB{b, g, r};
+}
 
 /// r + g*256 + b*65536, top byte zero.
 constexpr TColor RGBRecToColor(TRGB rgb) {
     return static_cast<TColor>(rgb.r | (rgb.g << 8) | (rgb.b << 16));
 }
 
-constexpr int IntMax(int a, int b) { return a > b ? a : b; }
-constexpr int IntMin(int a, int b) { return a < b ? a : b; }
+constexpr int IntMax(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr int IntMin(int a, int b) {
+    return a < b ? a : b;
+}
 /// 0 below 0, 255 above 255, else x.
-constexpr int ClampByte(int x) { return x < 0 ? 0 : (x > 255 ? 255 : x); }
+constexpr int ClampByte(int x) {
+    return x < 0 ? 0 : (x > 255 ? 255 : x);
+}

@@ -1,0 +1,135 @@
+#include "app/SchemeEngine.h"
+
+#include "color/HSV.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kHueStep = 30;
+constexpr int kShadeStep = 11;
+
+struct TCellInfo {
+    std::string_view Role;
+    std::optional<THarmony> Harmony;
+};
+
+// The role of each wheel cell and the harmony that shares its hue.
+const std::array<TCellInfo, WheelCellCount> kCells{{
+    {"Original Color", std::nullopt},
+    {"Analogous Color 1", THarmony::ColorAnalogousColor1},
+    {"Less Analogous Color 1", std::nullopt},
+    {"Tetradic Color 1", THarmony::ColorTetradic1},
+    {"Triadic Color 1", THarmony::ColorTriadic1},
+    {"Split Complementary Color 1", THarmony::ColorSplitComplementary1},
+    {"Complementary Color", THarmony::ColorComplementary},
+    {"Split Complementary Color 2", THarmony::ColorSplitComplementary2},
+    {"Triadic Color 2", THarmony::ColorTriadic2},
+    {"Tetradic Color 2", THarmony::ColorTetradic2},
+    {"Less Analogous Color 2", std::nullopt},
+    {"Analogous Color 2", THarmony::ColorAnalogousColor2},
+}};
+
+TCellSet cellSet(std::initializer_list<int> cells) {
+    TCellSet set;
+    for (int cell : cells)
+        set.set(static_cast<std::size_t>(cell));
+    return set;
+}
+
+const std::array<TCellSet, CombinationCount>& combinationSets() {
+    static const std::array<TCellSet, CombinationCount> sets{
+        cellSet({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+        cellSet({0, 6}),
+        cellSet({0, 1, 11}),
+        cellSet({0, 5, 7}),
+        cellSet({0, 4, 8}),
+        cellSet({0, 3, 6, 9}),
+        cellSet({0, 2, 10}),
+    };
+    return sets;
+}
+
+bool isWheelCell(int CellIndex) {
+    return CellIndex >= 0 && CellIndex < WheelCellCount;
+}
+
+} // namespace
+
+const std::array<THarmonyInfo, HarmonyCount> HarmonyTable{{
+    {THarmony::ColorComplementary, 180, 6, "Complementary Color:"},
+    {THarmony::ColorAnalogousColor1, 30, 1, "Analogous Color 1:"},
+    {THarmony::ColorAnalogousColor2, 330, 11, "Analogous Color 2:"},
+    {THarmony::ColorSplitComplementary1, 150, 5, "Split Complementary 1 Color:"},
+    {THarmony::ColorSplitComplementary2, 210, 7, "Split Complementary 2 Color:"},
+    {THarmony::ColorTriadic1, 120, 4, "Triadic Color 1:"},
+    {THarmony::ColorTriadic2, 240, 8, "Triadic Color 2:"},
+    {THarmony::ColorTetradic1, 90, 3, "Tetradic Color 1:"},
+    {THarmony::ColorTetradic2, 270, 9, "Tetradic Color 2:"},
+}};
+
+const std::array<std::string_view, CombinationCount> CombinationNames{
+    "All Colors",     "Complementary Colors", "Analogous Colors",      "Split Complementary Colors",
+    "Triadic Colors", "Tetradic Colors",      "Less Analogous Colors",
+};
+
+const THarmonyInfo& HarmonyInfo(THarmony Harmony) {
+    return HarmonyTable[static_cast<std::size_t>(Harmony)];
+}
+
+bool CellInSet(const TCellSet& Cells, int Index) {
+    return Index >= 0 && static_cast<std::size_t>(Index) < Cells.size() &&
+           Cells.test(static_cast<std::size_t>(Index));
+}
+
+TCellSet CombinationCells(int ItemIndex, const TCellSet& Current) {
+    if (ItemIndex < 0 || ItemIndex >= CombinationCount) return Current;
+    return combinationSets()[static_cast<std::size_t>(ItemIndex)];
+}
+
+TWheelColors WheelColors(TColor BaseColor, const TCellSet& Cells, TColor EmptyCellColor) {
+    int h = 0, s = 0, v = 0;
+    ColorToHSV(BaseColor, h, s, v);
+    TWheelColors wheel{};
+    for (int i = 0; i < WheelCellCount; ++i) {
+        // The largest hue passed is 359 + 330; HSVToColor brings it back.
+        wheel[static_cast<std::size_t>(i)] =
+            CellInSet(Cells, i) ? HSVToColor(h + kHueStep * i, s, v) : EmptyCellColor;
+    }
+    return wheel;
+}
+
+THarmonyColors HarmonyColors(TColor BaseColor) {
+    int h = 0, s = 0, v = 0;
+    ColorToHSV(BaseColor, h, s, v);
+    THarmonyColors colors{};
+    for (std::size_t n = 0; n < colors.size(); ++n)
+        colors[n] = HSVToColor(h + HarmonyTable[n].HueOffset, s, v);
+    return colors;
+}
+
+std::optional<TShades> ShadeColors(int CellIndex, TColor CellColor, const TCellSet& Cells) {
+    if (!CellInSet(Cells, CellIndex)) return std::nullopt;
+    // The cell's own color, not the base: its saturation can differ by one.
+    int h = 0, s = 0, v = 0;
+    ColorToHSV(CellColor, h, s, v);
+    TShades shades;
+    for (int i = 0; i < ShadeCount; ++i) {
+        const int saturation = kShadeStep * (i + 1);
+        shades.Colors[static_cast<std::size_t>(i)] = HSVToColor(h, saturation, v);
+        // The steps are 11 apart and s is whole, so there is never a tie.
+        if (std::abs(s - saturation) < std::abs(s - kShadeStep * (shades.SelectedIndex + 1)))
+            shades.SelectedIndex = i;
+    }
+    return shades;
+}
+
+std::string CellRoleName(int CellIndex) {
+    return isWheelCell(CellIndex) ? std::string(kCells[static_cast<std::size_t>(CellIndex)].Role)
+                                  : std::string();
+}
+
+std::optional<THarmony> CellHarmony(int CellIndex) {
+    return isWheelCell(CellIndex) ? kCells[static_cast<std::size_t>(CellIndex)].Harmony
+                                  : std::nullopt;
+}

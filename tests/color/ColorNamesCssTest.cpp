@@ -1,0 +1,27 @@
+// The web names carry the CSS extended color keyword values: each is checked
+// against the keyword table of Qt's QColor.
+#include "color/ColorText.h"
+
+#include <QColor>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ColorNamesCss, WebNamesHaveTheCssValues) {
+    const auto names = ColorNameTable();
+    int checked = 0;
+    for (std::size_t i = 52; i < 185; ++i) {
+        const TColorName& entry = names[i];
+        if (entry.Name == "clLtGray" || entry.Name == "clDkGray" || entry.Name == "clLegacySkyBlue")
+            continue;
+        const QString keyword = QString::fromLatin1(entry.Name.substr(2)).toLower();
+        const QColor css = QColor::fromString(keyword);
+        ASSERT_TRUE(css.isValid()) << entry.Name;
+        EXPECT_EQ(entry.Value, css.red() | css.green() << 8 | css.blue() << 16) << entry.Name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 130);
+}
+
+} // namespace
