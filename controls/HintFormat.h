@@ -1,0 +1,20 @@
+#pragma once
+// Expansion of the palette's hint format tokens ("%HTML%", "%RGB_R%", ...)
+// for one cell. Qt-free.
+
+#include "color/ColorTypes.h"
+
+#include <string>
+
+/// The palette's initial hint format.
+inline constexpr char DefaultHintFormat[] = "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB_B%)";
+
+/// Format with every token replaced for cell Index holding Color. Tokens are
+/// matched case-sensitively; any other text, including other words between
+/// percent signs, stays as it is. clTransparent shows "clTransparent",
+/// "Alpha" and "-" for the numbers.
+std::string ExpandHintFormat(int Index, const std::string& Format, TColor Color);
+
+/// Replaces every Token in S by Number in decimal, or by "-" when Color is
+/// clTransparent. Inserted text is not searched again.
+void ReplaceNumberToken(std::string& S, TColor Color, const std::string& Token, int Number);
