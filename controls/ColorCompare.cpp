@@ -16,7 +16,9 @@ struct TSortKeys {
     int Tie;
 };
 
-int RoundedPermille(double v) { return static_cast<int>(std::nearbyint(v * 1000.0)); }
+int RoundedPermille(double v) {
+    return static_cast<int>(std::nearbyint(v * 1000.0));
+}
 
 std::uint8_t ValueByte(TColor Color, int Shift) {
     return static_cast<std::uint8_t>(static_cast<std::uint32_t>(Color) >> Shift);
@@ -31,10 +33,8 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
     case iesmGreen:
     case iesmBlue: {
         const TRGB c = ColorToRGBRec(Color);
-        if (Method == iesmRed)
-            return {c.r, 510 - (c.g + c.b)};
-        if (Method == iesmGreen)
-            return {c.g, 510 - (c.r + c.b)};
+        if (Method == iesmRed) return {c.r, 510 - (c.g + c.b)};
+        if (Method == iesmGreen) return {c.g, 510 - (c.r + c.b)};
         return {c.b, 510 - (c.r + c.g)};
     }
     case iesmHSLHue:
@@ -44,10 +44,8 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
         double S = 0;
         double L = 0;
         ColorToHSL(Color, H, S, L);
-        if (Method == iesmHSLHue)
-            return {RoundedPermille(H), RoundedPermille(S)};
-        if (Method == iesmHSLSaturation)
-            return {RoundedPermille(S), RoundedPermille(L)};
+        if (Method == iesmHSLHue) return {RoundedPermille(H), RoundedPermille(S)};
+        if (Method == iesmHSLSaturation) return {RoundedPermille(S), RoundedPermille(L)};
         return {RoundedPermille(L), RoundedPermille(S)};
     }
     case iesmHSVHue:
@@ -57,10 +55,8 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
         int S = 0;
         int V = 0;
         ColorToHSV(Color, H, S, V);
-        if (Method == iesmHSVHue)
-            return {H, S};
-        if (Method == iesmHSVSaturation)
-            return {S, V};
+        if (Method == iesmHSVHue) return {H, S};
+        if (Method == iesmHSVSaturation) return {S, V};
         return {V, S};
     }
     case iesmCyan:
@@ -69,8 +65,8 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
     case iesmBlacK: {
         // The stored bytes, most significant first: C, M, Y, K.
         const int shift = 24 - 8 * (Method - iesmCyan);
-        const int all = ValueByte(Color, 24) + ValueByte(Color, 16) + ValueByte(Color, 8) +
-                        ValueByte(Color, 0);
+        const int all =
+            ValueByte(Color, 24) + ValueByte(Color, 16) + ValueByte(Color, 8) + ValueByte(Color, 0);
         const int primary = ValueByte(Color, shift);
         return {primary, all - primary};
     }
@@ -81,15 +77,16 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
     return {0, 0};
 }
 
-template <typename T> int Sign(T a, T b) { return (a > b) - (a < b); }
+template <typename T> int Sign(T a, T b) {
+    return (a > b) - (a < b);
+}
 
 // A single number per color whose order is the comparison's order:
 // clTransparent maps to 0, every other color above it. For iesmDelphi the
 // number is the signed value shifted into 1..2^32; for the other methods the
 // primary key sits above the tie key (both below 2048).
 std::uint64_t OrderKey(TColor Color, TIESortMethod Method) {
-    if (Color == clTransparent)
-        return 0;
+    if (Color == clTransparent) return 0;
     if (Method == iesmDelphi)
         return std::uint64_t{static_cast<std::uint32_t>(Color) ^ 0x80000000u} + 1;
     const TSortKeys k = KeysOf(Color, Method);
@@ -101,20 +98,16 @@ std::uint64_t OrderKey(TColor Color, TIESortMethod Method) {
 int CompareColors(TColor A, TColor B, TIESortMethod Method) {
     if (A == clTransparent || B == clTransparent)
         return (B == clTransparent) - (A == clTransparent);
-    if (Method == iesmNone)
-        return 0;
-    if (Method == iesmDelphi)
-        return Sign(A, B);
+    if (Method == iesmNone) return 0;
+    if (Method == iesmDelphi) return Sign(A, B);
     const TSortKeys a = KeysOf(A, Method);
     const TSortKeys b = KeysOf(B, Method);
-    if (a.Primary != b.Primary)
-        return a.Primary - b.Primary;
+    if (a.Primary != b.Primary) return a.Primary - b.Primary;
     return a.Tie - b.Tie;
 }
 
 void SortColorList(std::span<TColor> Colors, TIESortMethod Method, TIESortOrder Order) {
-    if (Method == iesmNone || Colors.size() < 2)
-        return;
+    if (Method == iesmNone || Colors.size() < 2) return;
     // Each entry packs its order key (at most 33 bits for iesmDelphi, 21
     // otherwise) above the color itself, so one sort of plain integers gives
     // the comparison's order; equal keys end ordered by value, which the

@@ -17,8 +17,7 @@ public:
     explicit TWordReader(std::span<const std::uint8_t> Data) : fData(Data) {}
     std::size_t Remaining() const { return fData.size() - fPos; }
     void Need(std::size_t Bytes) const {
-        if (Remaining() < Bytes)
-            throw EReadBeyondEndOfFile();
+        if (Remaining() < Bytes) throw EReadBeyondEndOfFile();
     }
     std::uint8_t Byte() {
         Need(1);
@@ -71,7 +70,9 @@ std::string Latin1ToUtf8(std::span<const std::uint8_t> Bytes) {
 std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
     std::string name;
     const std::size_t units = Bytes.size() / 2;
-    const auto unit = [&Bytes](std::size_t i) -> char32_t { return Bytes[2 * i] << 8 | Bytes[2 * i + 1]; };
+    const auto unit = [&Bytes](std::size_t i) -> char32_t {
+        return Bytes[2 * i] << 8 | Bytes[2 * i + 1];
+    };
     for (std::size_t i = 0; i < units; ++i) {
         const char32_t u = unit(i);
         if (u >= 0xD800 && u < 0xDC00 && i + 1 < units && unit(i + 1) >= 0xDC00 &&
@@ -87,11 +88,15 @@ std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
     return name;
 }
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // An ink percentage (0 none .. 100 full) on the byte scale of the CMYK
 // conversion, 255 meaning no ink and 0 full ink; halves round up.
-int InkByte(int Percent) { return (255 * (100 - std::clamp(Percent, 0, 100)) + 50) / 100; }
+int InkByte(int Percent) {
+    return (255 * (100 - std::clamp(Percent, 0, 100)) + 50) / 100;
+}
 
 TRGB CmykToRGB(int C, int M, int Y, int K) {
     const int k = InkByte(K);
@@ -128,10 +133,8 @@ TRGB LabToRGB(int L, int a, int b) {
 // Smallest entry of each version: five words, then a name length byte
 // (version 0) or the zero word, the length word and the final word (version 2).
 std::size_t MinimumEntryBytes(int Version) {
-    if (Version == 0)
-        return 11;
-    if (Version == 2)
-        return 16;
+    if (Version == 0) return 11;
+    if (Version == 2) return 16;
     return 10;
 }
 
@@ -150,7 +153,7 @@ TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::u
         const int L = std::min(RoundHalfEven(W / 100.0), 100);
         const int a = std::clamp(RoundHalfEven(static_cast<std::int16_t>(X) / 100.0), -128, 127);
         const int b = std::clamp(RoundHalfEven(static_cast<std::int16_t>(Y) / 100.0), -128, 127);
-        return LabToRGB(RoundHalfEven(L * 2.55), a, b);
+        return LabToRGB(RoundHalfEven(L * 255 / 100.0), a, b);
     }
     case 8: { // Grayscale: 0..10000, 0 black.
         const auto gray = static_cast<std::uint8_t>(std::min(RoundHalfEven(W / 39.0625), 255));
@@ -166,12 +169,10 @@ TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::u
 
 void ParseAco(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette,
               std::vector<std::string>* Names) {
-    if (Names)
-        Names->clear();
+    if (Names) Names->clear();
     TWordReader in(Data);
     const int version = in.Word();
-    if (version > 2)
-        throw EIEException("Unsupported ACO file version " + std::to_string(version));
+    if (version > 2) throw EIEException("Unsupported ACO file version " + std::to_string(version));
     const std::size_t count = in.Word();
     // The count comes from the file: check that the entries can be there
     // before making room for them.
@@ -187,16 +188,14 @@ void ParseAco(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette,
         result.push_back(AcoColorToRGB(space, w, x, y, z));
         if (version == 0) {
             const auto name = in.Bytes(in.Byte());
-            if (Names)
-                Names->push_back(Latin1ToUtf8(name));
+            if (Names) Names->push_back(Latin1ToUtf8(name));
         } else if (version == 2) {
             in.Word();
             const std::size_t length = in.Word();
             // The length counts the terminating zero, which the final word holds.
             const auto name = in.Bytes(2 * (length > 0 ? length - 1 : 0));
             in.Word();
-            if (Names)
-                Names->push_back(Utf16BEToUtf8(name));
+            if (Names) Names->push_back(Utf16BEToUtf8(name));
         }
     }
     Palette = std::move(result);

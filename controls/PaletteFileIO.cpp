@@ -24,16 +24,12 @@ public:
     explicit TReadHandle(const std::string& FileName) : fName(FileName) {
         // O_NONBLOCK: opening a FIFO must not wait for a writer.
         fFd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fFd < 0)
-            RaiseIOError("Cannot open file", FileName, errno);
+        if (fFd < 0) RaiseIOError("Cannot open file", FileName, errno);
         struct stat st {};
-        if (::fstat(fFd, &st) != 0)
-            RaiseIOError("Cannot open file", FileName, errno);
-        if (S_ISDIR(st.st_mode))
-            RaiseIOError("Cannot open file", FileName, EISDIR);
+        if (::fstat(fFd, &st) != 0) RaiseIOError("Cannot open file", FileName, errno);
+        if (S_ISDIR(st.st_mode)) RaiseIOError("Cannot open file", FileName, EISDIR);
         // Devices and pipes could deliver endless data.
-        if (!S_ISREG(st.st_mode))
-            RaiseIOError("Cannot open file", FileName, EINVAL);
+        if (!S_ISREG(st.st_mode)) RaiseIOError("Cannot open file", FileName, EINVAL);
         fSize = static_cast<std::uint64_t>(st.st_size);
     }
     ~TReadHandle() { ::close(fFd); }
@@ -48,16 +44,14 @@ public:
         bytes.reserve(static_cast<std::size_t>(std::min(MaxBytes, fSize)));
         std::uint8_t chunk[65536];
         while (bytes.size() < MaxBytes) {
-            const std::size_t want =
-                static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, MaxBytes - bytes.size()));
+            const std::size_t want = static_cast<std::size_t>(
+                std::min<std::uint64_t>(sizeof chunk, MaxBytes - bytes.size()));
             const ssize_t got = ::read(fFd, chunk, want);
             if (got < 0) {
-                if (errno == EINTR)
-                    continue;
+                if (errno == EINTR) continue;
                 RaiseIOError("Cannot read file", fName, errno);
             }
-            if (got == 0)
-                break;
+            if (got == 0) break;
             bytes.insert(bytes.end(), chunk, chunk + got);
         }
         return bytes;
@@ -91,8 +85,7 @@ TSafeFileWriter::TSafeFileWriter(std::string FileName)
     // Saving through a symbolic link replaces the file it points to, not the link.
     if (fs::is_symlink(fTargetName, ec)) {
         const fs::path resolved = fs::canonical(fTargetName, ec);
-        if (!ec)
-            fTargetName = resolved.string();
+        if (!ec) fTargetName = resolved.string();
     }
     const fs::path target(fTargetName);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -113,18 +106,14 @@ TSafeFileWriter::TSafeFileWriter(std::string FileName)
 }
 
 TSafeFileWriter::~TSafeFileWriter() {
-    if (fFd >= 0)
-        ::close(fFd);
-    if (!fTempName.empty())
-        ::unlink(fTempName.c_str());
+    if (fFd >= 0) ::close(fFd);
+    if (!fTempName.empty()) ::unlink(fTempName.c_str());
 }
 
 void TSafeFileWriter::Fail(const char* What, int Error) {
-    if (fFd >= 0)
-        ::close(fFd);
+    if (fFd >= 0) ::close(fFd);
     fFd = -1;
-    if (!fTempName.empty())
-        ::unlink(fTempName.c_str());
+    if (!fTempName.empty()) ::unlink(fTempName.c_str());
     fTempName.clear();
     RaiseIOError(What, fFileName, Error);
 }
@@ -133,8 +122,7 @@ void TSafeFileWriter::Write(std::string_view Text) {
     while (!Text.empty()) {
         const ssize_t put = ::write(fFd, Text.data(), Text.size());
         if (put < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             Fail("Cannot write file", errno);
         }
         Text.remove_prefix(static_cast<std::size_t>(put));
@@ -142,14 +130,11 @@ void TSafeFileWriter::Write(std::string_view Text) {
 }
 
 void TSafeFileWriter::Commit() {
-    if (::fsync(fFd) != 0)
-        Fail("Cannot write file", errno);
+    if (::fsync(fFd) != 0) Fail("Cannot write file", errno);
     const int fd = fFd;
     fFd = -1;
-    if (::close(fd) != 0)
-        Fail("Cannot write file", errno);
-    if (::rename(fTempName.c_str(), fTargetName.c_str()) != 0)
-        Fail("Cannot write file", errno);
+    if (::close(fd) != 0) Fail("Cannot write file", errno);
+    if (::rename(fTempName.c_str(), fTargetName.c_str()) != 0) Fail("Cannot write file", errno);
     fTempName.clear();
 }
 

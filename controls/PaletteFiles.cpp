@@ -14,13 +14,11 @@ constexpr std::size_t ActTableBytes = 768;
 constexpr std::size_t ActExtendedBytes = 772;
 
 void ActFromBytes(std::span<const std::uint8_t> Data, bool HasCount, TIEArrayOfTRGB& Palette) {
-    if (Data.size() < ActTableBytes)
-        throw EReadBeyondEndOfFile();
+    if (Data.size() < ActTableBytes) throw EReadBeyondEndOfFile();
     std::size_t count = 256;
     if (HasCount) {
         const std::size_t stored = std::size_t{Data[768]} << 8 | Data[769];
-        if (stored >= 1 && stored <= 256)
-            count = stored;
+        if (stored >= 1 && stored <= 256) count = stored;
     }
     TIEArrayOfTRGB result(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -39,13 +37,10 @@ std::string LowerCase(std::string s) {
 int PaletteFormatOfFileName(const std::string& FileName) {
     const std::size_t slash = FileName.find_last_of('/');
     const std::size_t dot = FileName.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return iepfJascPal;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return iepfJascPal;
     const std::string extension = LowerCase(FileName.substr(dot));
-    if (extension == ".aco")
-        return iepfAco;
-    if (extension == ".act")
-        return iepfAct;
+    if (extension == ".aco") return iepfAco;
+    if (extension == ".act") return iepfAct;
     return iepfJascPal;
 }
 
@@ -55,8 +50,7 @@ void LoadPaletteFile(const std::string& FileName, int Format, std::vector<std::s
     const auto status = std::filesystem::status(FileName, ec);
     if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
         throw EIEException("File not found: " + FileName);
-    if (Format == iepfByExtension)
-        Format = PaletteFormatOfFileName(FileName);
+    if (Format == iepfByExtension) Format = PaletteFormatOfFileName(FileName);
     switch (Format) {
     case iepfJascPal:
         ReadJascPalFile(FileName, Palette);

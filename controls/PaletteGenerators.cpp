@@ -15,8 +15,7 @@ namespace {
 // Sizing an array by a negative count is a range error, as a dynamic array
 // of the toolkit reports it.
 void CheckCount(int ColorCount) {
-    if (ColorCount < 0)
-        throw ERangeError("Range check error");
+    if (ColorCount < 0) throw ERangeError("Range check error");
 }
 
 // i × Numerator / Denominator rounded to the nearest integer with halves

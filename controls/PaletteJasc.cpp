@@ -12,7 +12,9 @@
 namespace {
 
 // The blanks that trimming removes: tab, LF, VT, FF, CR and space.
-constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
@@ -28,7 +30,8 @@ std::string NarrowUtf16(std::span<const std::uint8_t> Data, bool BigEndian) {
     std::string text;
     text.reserve(Data.size() / 2);
     for (std::size_t i = 0; i + 1 < Data.size(); i += 2) {
-        const unsigned unit = BigEndian ? (Data[i] << 8 | Data[i + 1]) : (Data[i + 1] << 8 | Data[i]);
+        const unsigned unit =
+            BigEndian ? (Data[i] << 8 | Data[i + 1]) : (Data[i + 1] << 8 | Data[i]);
         text.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
     }
     return text;
@@ -41,8 +44,7 @@ int SplitLine(std::string_view Line, std::array<std::string_view, 3>& Parts) {
     std::size_t i = 0;
     while (i < Line.size()) {
         const std::size_t space = std::min(Line.find(' ', i), Line.size());
-        if (count == 3)
-            return 4;
+        if (count == 3) return 4;
         Parts[static_cast<std::size_t>(count++)] = Trimmed(Line.substr(i, space - i));
         i = space;
         if (i < Line.size()) {
@@ -70,8 +72,7 @@ void ParseJascText(std::string_view Text, TIEArrayOfTRGB& Palette) {
         const std::size_t end = std::min(Text.find_first_of("\r\n"), Text.size());
         const std::string_view line = Trimmed(Text.substr(0, end));
         Text.remove_prefix(std::min(end + 1, Text.size()));
-        if (line.empty() || SplitLine(line, parts) != 3)
-            continue;
+        if (line.empty() || SplitLine(line, parts) != 3) continue;
         const std::uint8_t r = LowByteOf(parts[0]);
         const std::uint8_t g = LowByteOf(parts[1]);
         const std::uint8_t b = LowByteOf(parts[2]);
@@ -98,8 +99,7 @@ void ParseJascPal(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette) {
     } else if (starts({0xFE, 0xFF})) {
         ParseJascText(NarrowUtf16(Data.subspan(2), true), Palette);
     } else {
-        if (starts({0xEF, 0xBB, 0xBF}))
-            Data = Data.subspan(3);
+        if (starts({0xEF, 0xBB, 0xBF})) Data = Data.subspan(3);
         ParseJascText(std::string_view(reinterpret_cast<const char*>(Data.data()), Data.size()),
                       Palette);
     }
@@ -114,7 +114,8 @@ void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette
     constexpr std::size_t ChunkBytes = 1 << 16;
     std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
     text.reserve(ChunkBytes + 16);
-    const std::size_t count = Truncate ? std::min<std::size_t>(Palette.size(), 256) : Palette.size();
+    const std::size_t count =
+        Truncate ? std::min<std::size_t>(Palette.size(), 256) : Palette.size();
     for (std::size_t i = 0; i < count; ++i) {
         AppendNumber(text, Palette[i].r);
         text.push_back(' ');

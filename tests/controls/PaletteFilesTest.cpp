@@ -1,0 +1,531 @@
+// Palette file readers and writer on small fixtures written by the tests.
+#include "controls/PaletteFiles.h"
+
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static std::ostream& operator<<(std::ostream& os, const TRGB& c) {
+    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class TempDir {
+public:
+    TempDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        fPath = fs::temp_directory_path() /
+                ("cw-palette-files-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(fPath);
+        fs::create_directories(fPath);
+    }
+    ~TempDir() { fs::remove_all(fPath); }
+    std::string File(const std::string& name) const { return (fPath / name).string(); }
+    std::string Write(const std::string& name, const Bytes& bytes) const {
+        std::ofstream out(File(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        return File(name);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        return Write(name, Bytes(text.begin(), text.end()));
+    }
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(fPath), fs::directory_iterator()));
+    }
+
+private:
+    fs::path fPath;
+};
+
+Bytes ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ReadText(const std::string& file) {
+    const Bytes b = ReadBytes(file);
+    return std::string(b.begin(), b.end());
+}
+
+// Appends big-endian words.
+Bytes& operator<<(Bytes& b, std::uint16_t w) {
+    b.push_back(static_cast<std::uint8_t>(w >> 8));
+    b.push_back(static_cast<std::uint8_t>(w));
+    return b;
+}
+
+Bytes Utf16(const std::u16string& text, bool bigEndian) {
+    Bytes b = bigEndian ? Bytes{0xFE, 0xFF} : Bytes{0xFF, 0xFE};
+    for (const char16_t u : text) {
+        const auto hi = static_cast<std::uint8_t>(u >> 8);
+        const auto lo = static_cast<std::uint8_t>(u);
+        b.push_back(bigEndian ? hi : lo);
+        b.push_back(bigEndian ? lo : hi);
+    }
+    return b;
+}
+
+TIEArrayOfTRGB Parsed(const Bytes& bytes,
+                      void (*parse)(std::span<const std::uint8_t>, TIEArrayOfTRGB&)) {
+    TIEArrayOfTRGB palette;
+    parse(bytes, palette);
+    return palette;
+}
+
+template <typename F> std::string MessageOf(F&& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "no exception";
+}
+
+// ---- JASC-PAL ----
+
+struct JascCase {
+    const char* name;
+    Bytes content;
+    TIEArrayOfTRGB expected;
+};
+
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+class JascReadCases : public ::testing::TestWithParam<JascCase> {};
+
+TEST_P(JascReadCases, ReadsTheColorLines) {
+    const JascCase& c = GetParam();
+    EXPECT_EQ(Parsed(c.content, ParseJascPal), c.expected);
+}
+
+const TIEArrayOfTRGB RGB3{MakeRGB(10, 20, 30), MakeRGB(1, 2, 3), MakeRGB(255, 128, 0)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, JascReadCases,
+    ::testing::Values(
+        JascCase{"HeaderCrLf", Text("JASC-PAL\r\n0100\r\n3\r\n10 20 30\r\n1 2 3\r\n255 128 0\r\n"),
+                 RGB3},
+        JascCase{"LfOnly", Text("JASC-PAL\n0100\n3\n10 20 30\n1 2 3\n255 128 0"), RGB3},
+        JascCase{"CrOnly", Text("JASC-PAL\r0100\r3\r10 20 30\r1 2 3\r255 128 0\r"), RGB3},
+        JascCase{"NoHeaderAndWrongCount", Text("10 20 30\n\n1 2 3\n255 128 0\n"), RGB3},
+        JascCase{"FourPartsSkipped", Text("10 20 30 40\n10 20 30\n"), {MakeRGB(10, 20, 30)}},
+        JascCase{"TwoPartsSkipped", Text("10 20\n"), {}},
+        JascCase{"ExtraSpacesAround", Text("  7   8    9  \n"), {MakeRGB(7, 8, 9)}},
+        JascCase{"TabsAreNoSeparator", Text("7\t8\t9\n"), {}},
+        JascCase{"TabsAfterASpaceBelongToIt", Text("\t7 \t8\t 9\t\n"), {MakeRGB(7, 8, 9)}},
+        JascCase{"LowByteOfEachNumber",
+                 Text("300 -1 0\n256 511 -256\n"),
+                 {MakeRGB(44, 255, 0), MakeRGB(0, 255, 0)}},
+        JascCase{"Utf8ByteOrderMark",
+                 Text("\xEF\xBB\xBF"
+                      "10 20 30\r\n"),
+                 {MakeRGB(10, 20, 30)}},
+        JascCase{"Utf16LittleEndian",
+                 Utf16(u"JASC-PAL\r\n0100\r\n1\r\n10 20 30\r\n", false),
+                 {MakeRGB(10, 20, 30)}},
+        JascCase{
+            "Utf16BigEndian", Utf16(u"JASC-PAL\n1 2 3\n\u00e9t\u00e9\n", true), {MakeRGB(1, 2, 3)}},
+        JascCase{"Empty", Text(""), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadJascPal, PartThatIsNoIntegerStopsTheLoad) {
+    for (const Bytes& content : {Text("1 2 3\n10 x 30\n"), Text("1 2 3\n10 20 3.0\n"),
+                                 Utf16(u"1 2 3\n1 \u0661 3", false)}) {
+        TIEArrayOfTRGB palette{MakeRGB(9, 9, 9)};
+        EXPECT_EQ(MessageOf([&] { ParseJascPal(content, palette); }),
+                  "Invalid content within JASC PAL file");
+        EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(9, 9, 9)})) << "left as it was";
+    }
+}
+
+// ---- ACT ----
+
+Bytes ActTable(std::size_t size) {
+    Bytes b(size);
+    for (std::size_t i = 0; i < size; ++i)
+        b[i] = static_cast<std::uint8_t>(i % 251);
+    return b;
+}
+
+Bytes ActWithCount(std::uint16_t count) {
+    Bytes b = ActTable(768);
+    b << count << std::uint16_t{0xFFFF};
+    return b;
+}
+
+TEST(ReadAct, FullTableGives256Colors) {
+    const TIEArrayOfTRGB palette = Parsed(ActTable(768), ParseAct);
+    ASSERT_EQ(palette.size(), 256u);
+    EXPECT_EQ(palette[0], MakeRGB(0, 1, 2));
+    EXPECT_EQ(palette[255], MakeRGB(765 % 251, 766 % 251, 767 % 251));
+}
+
+struct ActCountCase {
+    const char* name;
+    std::uint16_t count;
+    std::size_t expected;
+};
+
+class ActCountCases : public ::testing::TestWithParam<ActCountCase> {};
+
+TEST_P(ActCountCases, TrailingCountOfA772ByteFileKeepsThatManyColors) {
+    TempDir dir;
+    const std::string file = dir.Write("t.act", ActWithCount(GetParam().count));
+    TIEArrayOfTRGB palette;
+    ReadActFile(file, palette);
+    ASSERT_EQ(palette.size(), GetParam().expected);
+    EXPECT_EQ(palette[0], MakeRGB(0, 1, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ActCountCases,
+                         ::testing::Values(ActCountCase{"One", 1, 1},
+                                           ActCountCase{"Sixteen", 16, 16},
+                                           ActCountCase{"All", 256, 256},
+                                           ActCountCase{"ZeroMeansAll", 0, 256},
+                                           ActCountCase{"AboveTableMeansAll", 257, 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadAct, CountIsOnlyReadFromFilesOfExactly772Bytes) {
+    TempDir dir;
+    Bytes longer = ActWithCount(16);
+    longer.push_back(0);
+    TIEArrayOfTRGB palette;
+    ReadActFile(dir.Write("long.act", longer), palette);
+    EXPECT_EQ(palette.size(), 256u);
+    ReadActFile(dir.Write("big.act", ActTable(100000)), palette);
+    EXPECT_EQ(palette.size(), 256u);
+}
+
+TEST(ReadAct, ShortFileIsAReadPastTheEnd) {
+    TempDir dir;
+    for (const std::size_t size : {0u, 767u}) {
+        TIEArrayOfTRGB palette;
+        try {
+            ReadActFile(dir.Write("short.act", ActTable(size)), palette);
+            ADD_FAILURE() << size << " bytes read";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message(), "Read beyond end of file");
+            EXPECT_EQ(e.ErrorCode(), 38);
+        }
+    }
+}
+
+// ---- ACO ----
+
+Bytes AcoHeader(std::uint16_t version, std::uint16_t count) {
+    Bytes b;
+    b << version << count;
+    return b;
+}
+
+Bytes& AcoEntry(Bytes& b, std::uint16_t space, std::uint16_t w, std::uint16_t x = 0,
+                std::uint16_t y = 0, std::uint16_t z = 0) {
+    return b << space << w << x << y << z;
+}
+
+Bytes& AcoName2(Bytes& b, const std::u16string& name) {
+    b << std::uint16_t{0} << static_cast<std::uint16_t>(name.size() + 1);
+    for (const char16_t u : name)
+        b << static_cast<std::uint16_t>(u);
+    return b << std::uint16_t{0};
+}
+
+struct AcoColorCase {
+    const char* name;
+    std::uint16_t space, w, x, y, z;
+    TRGB expected;
+};
+
+class AcoColorCases : public ::testing::TestWithParam<AcoColorCase> {};
+
+TEST_P(AcoColorCases, ConvertsToRGB) {
+    const AcoColorCase& c = GetParam();
+    EXPECT_EQ(AcoColorToRGB(c.space, c.w, c.x, c.y, c.z), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spaces, AcoColorCases,
+    ::testing::Values(
+        AcoColorCase{"Rgb", 0, 0xFF00, 0x8000, 0x00FF, 0, MakeRGB(255, 128, 0)},
+        AcoColorCase{"UnknownSpaceReadsAsRgb", 5, 0x1234, 0xFFFF, 0x0100, 7,
+                     MakeRGB(0x12, 0xFF, 1)},
+        AcoColorCase{"HsbRed", 1, 0, 65535, 65535, 0, MakeRGB(255, 0, 0)},
+        AcoColorCase{"HsbFullCircleIsRed", 1, 65535, 65535, 65535, 0, MakeRGB(255, 0, 0)},
+        AcoColorCase{"HsbGreen", 1, 21845, 65535, 65535, 0, MakeRGB(0, 255, 0)},
+        AcoColorCase{"GrayFull", 8, 10000, 0, 0, 0, MakeRGB(255, 255, 255)},
+        AcoColorCase{"GrayHalf", 8, 5000, 0, 0, 0, MakeRGB(128, 128, 128)},
+        AcoColorCase{"GrayBlack", 8, 0, 0, 0, 0, MakeRGB(0, 0, 0)},
+        AcoColorCase{"GrayAboveScaleCapped", 8, 65535, 0, 0, 0, MakeRGB(255, 255, 255)},
+        AcoColorCase{"CmykNoInkIsWhite", 2, 65535, 65535, 65535, 65535, MakeRGB(255, 255, 255)},
+        AcoColorCase{"CmykFullBlackIsBlack", 2, 65535, 65535, 65535, 0, MakeRGB(0, 0, 0)},
+        AcoColorCase{"CmykCyan", 2, 0, 65535, 65535, 65535, MakeRGB(0, 255, 255)},
+        AcoColorCase{"CmykHalfMagenta", 2, 65535, 32768, 65535, 65535, MakeRGB(255, 128, 255)},
+        AcoColorCase{"WideCmykNoInkIsWhite", 9, 0, 0, 0, 0, MakeRGB(255, 255, 255)},
+        AcoColorCase{"WideCmykYellow", 9, 0, 0, 10000, 0, MakeRGB(255, 255, 0)},
+        AcoColorCase{"WideCmykAboveScaleIsFullInk", 9, 65535, 0, 0, 0, MakeRGB(0, 255, 255)},
+        AcoColorCase{"LabWhite", 7, 10000, 0, 0, 0, MakeRGB(255, 255, 255)},
+        AcoColorCase{"LabBlack", 7, 0, 0, 0, 0, MakeRGB(0, 0, 0)},
+        AcoColorCase{"LabMidGray", 7, 5000, 0, 0, 0, MakeRGB(119, 119, 119)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lab entries hold hundredths: L 0..10000, a and b signed. The reference
+// values are the sRGB primaries; L, a and b pass through whole numbers and L
+// through a byte, and the sRGB curve is steep near 0, so channels that should
+// be 0 may come out a few steps above.
+TEST(AcoColorToRGB, LabPrimariesComeOutNearTheirSRGBValues) {
+    struct Case {
+        const char* name;
+        int L, a, b;
+        TRGB expected;
+    };
+    const Case cases[] = {{"red", 5324, 8009, 6720, MakeRGB(255, 0, 0)},
+                          {"green", 8773, -8618, 8318, MakeRGB(0, 255, 0)},
+                          {"blue", 3230, 7919, -10786, MakeRGB(0, 0, 255)},
+                          {"orange", 6680, 4375, 7354, MakeRGB(255, 128, 0)}};
+    for (const Case& c : cases) {
+        const TRGB rgb =
+            AcoColorToRGB(7, static_cast<std::uint16_t>(c.L), static_cast<std::uint16_t>(c.a),
+                          static_cast<std::uint16_t>(c.b), 0);
+        EXPECT_NEAR(rgb.r, c.expected.r, 8) << c.name;
+        EXPECT_NEAR(rgb.g, c.expected.g, 8) << c.name;
+        EXPECT_NEAR(rgb.b, c.expected.b, 8) << c.name;
+    }
+}
+
+TEST(ReadAco, Version1ReadsColorsWithoutNames) {
+    Bytes b = AcoHeader(1, 2);
+    AcoEntry(b, 0, 0xFF00, 0x8000, 0x00FF);
+    AcoEntry(b, 8, 5000);
+    b << std::uint16_t{2} << std::uint16_t{9}; // a second section is not read
+    std::vector<std::string> names{"stale"};
+    TIEArrayOfTRGB palette;
+    ParseAco(b, palette, &names);
+    EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(255, 128, 0), MakeRGB(128, 128, 128)}));
+    EXPECT_TRUE(names.empty());
+}
+
+TEST(ReadAco, Version2ReadsUtf16Names) {
+    Bytes b = AcoHeader(2, 3);
+    AcoName2(AcoEntry(b, 0, 0xFF00), u"Red");
+    AcoName2(AcoEntry(b, 0, 0, 0xFF00), u"Gr\u00fcn \U0001F600");
+    // A length word of 0 reads no characters, then the final word.
+    AcoEntry(b, 0, 0, 0, 0xFF00) << std::uint16_t{0} << std::uint16_t{0} << std::uint16_t{0};
+    std::vector<std::string> names;
+    TIEArrayOfTRGB palette;
+    ParseAco(b, palette, &names);
+    EXPECT_EQ(palette,
+              (TIEArrayOfTRGB{MakeRGB(255, 0, 0), MakeRGB(0, 255, 0), MakeRGB(0, 0, 255)}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Red", "Gr\u00fcn \U0001F600", ""}));
+}
+
+TEST(ReadAco, Version0ReadsByteNames) {
+    Bytes b = AcoHeader(0, 2);
+    AcoEntry(b, 0, 0xFF00).push_back(3);
+    b.insert(b.end(), {'a', 'b', 0xE9});
+    AcoEntry(b, 0, 0, 0xFF00).push_back(0);
+    std::vector<std::string> names;
+    TIEArrayOfTRGB palette;
+    ParseAco(b, palette, &names);
+    EXPECT_EQ(palette.size(), 2u);
+    EXPECT_EQ(names, (std::vector<std::string>{"ab\u00e9", ""}));
+}
+
+TEST(ReadAco, VersionAbove2IsRejectedWithItsNumber) {
+    TempDir dir;
+    const std::string file = dir.Write("v3.aco", AcoHeader(3, 0));
+    TIEArrayOfTRGB palette;
+    EXPECT_EQ(MessageOf([&] { ReadAcoFile(file, palette); }), "Unsupported ACO file version 3");
+    EXPECT_THROW(ReadAcoFile(dir.Write("v.aco", AcoHeader(0x8000, 0)), palette), EIEException);
+}
+
+TEST(ReadAco, TruncatedFilesAreAReadPastTheEnd) {
+    Bytes entries = AcoHeader(2, 2);
+    AcoName2(AcoEntry(entries, 0, 1), u"first");
+    AcoName2(AcoEntry(entries, 0, 2), u"second");
+    const std::vector<std::pair<const char*, Bytes>> cases{
+        {"empty", {}},
+        {"half a version word", {0}},
+        {"no count", {0, 1}},
+        {"count beyond the entries", AcoHeader(1, 65535)},
+        {"cut inside a name", Bytes(entries.begin(), entries.end() - 5)},
+        {"final word missing", Bytes(entries.begin(), entries.end() - 1)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        TIEArrayOfTRGB palette;
+        EXPECT_EQ(MessageOf([&] { ParseAco(bytes, palette); }), "Read beyond end of file") << name;
+    }
+}
+
+// ---- LoadPaletteFile and the format choice ----
+
+TEST(PaletteFormatOfFileName, ChoosesByTheLastExtension) {
+    EXPECT_EQ(PaletteFormatOfFileName("a/B.ACO"), iepfAco);
+    EXPECT_EQ(PaletteFormatOfFileName("swatch.aCo"), iepfAco);
+    EXPECT_EQ(PaletteFormatOfFileName("t.act"), iepfAct);
+    EXPECT_EQ(PaletteFormatOfFileName("t.act.txt"), iepfJascPal);
+    EXPECT_EQ(PaletteFormatOfFileName("dir.aco/palette"), iepfJascPal);
+    EXPECT_EQ(PaletteFormatOfFileName("noextension"), iepfJascPal);
+}
+
+TEST(LoadPaletteFile, MissingFileAndDirectoryAreNotFound) {
+    TempDir dir;
+    TIEArrayOfTRGB palette;
+    const std::string missing = dir.File("missing.pal");
+    EXPECT_EQ(MessageOf([&] { LoadPaletteFile(missing, -1, nullptr, palette); }),
+              "File not found: " + missing);
+    const std::string folder = dir.File("folder.act");
+    fs::create_directory(folder);
+    EXPECT_EQ(MessageOf([&] { LoadPaletteFile(folder, 1, nullptr, palette); }),
+              "File not found: " + folder);
+    EXPECT_THROW(LoadPaletteFile(folder, 1, nullptr, palette), EIEException);
+}
+
+TEST(LoadPaletteFile, UnknownFormatReadsNothingAndRaisesNothing) {
+    TempDir dir;
+    TIEArrayOfTRGB palette{MakeRGB(1, 1, 1)};
+    LoadPaletteFile(dir.Write("p.pal", std::string("1 2 3\n")), 5, nullptr, palette);
+    EXPECT_TRUE(palette.empty());
+}
+
+TEST(LoadPaletteFile, ByExtensionRunsTheMatchingReader) {
+    TempDir dir;
+    Bytes aco = AcoHeader(1, 1);
+    AcoEntry(aco, 8, 10000);
+    TIEArrayOfTRGB palette;
+    LoadPaletteFile(dir.Write("UPPER.ACO", aco), -1, nullptr, palette);
+    EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(255, 255, 255)}));
+    LoadPaletteFile(dir.Write("t.act", ActTable(768)), -1, nullptr, palette);
+    EXPECT_EQ(palette.size(), 256u);
+    LoadPaletteFile(dir.Write("t.act.txt", std::string("1 2 3\n")), -1, nullptr, palette);
+    EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(1, 2, 3)}));
+    std::vector<std::string> names;
+    Bytes named = AcoHeader(2, 1);
+    AcoName2(AcoEntry(named, 0, 0), u"Black");
+    LoadPaletteFile(dir.Write("n.aco", named), 2, &names, palette);
+    EXPECT_EQ(names, std::vector<std::string>{"Black"});
+}
+
+TEST(LoadPaletteFile, DeviceIsAnOpenErrorNotAnEndlessRead) {
+    TIEArrayOfTRGB palette;
+    EXPECT_THROW(LoadPaletteFile("/dev/zero", 2, nullptr, palette), EInOutError);
+}
+
+// ---- WriteJascPalFile ----
+
+TIEArrayOfTRGB Ramp(int count) {
+    TIEArrayOfTRGB p;
+    for (int i = 0; i < count; ++i)
+        p.push_back(MakeRGB(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7),
+                            static_cast<std::uint8_t>(255 - i)));
+    return p;
+}
+
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(WriteJascPal, WritesHeaderCount256AndCrLfLines) {
+    TempDir dir;
+    const std::string file = dir.File("out.pal");
+    WriteJascPalFile(file, {MakeRGB(255, 128, 0), MakeRGB(0, 0, 7)}, true);
+    EXPECT_EQ(ReadText(file), "JASC-PAL\r\n0100\r\n256\r\n255 128 0\r\n0 0 7\r\n");
+    WriteJascPalFile(file, {}, false);
+    EXPECT_EQ(ReadText(file), "JASC-PAL\r\n0100\r\n256\r\n");
+}
+
+TEST(WriteJascPal, TruncateStopsAfter256Colors) {
+    TempDir dir;
+    const std::string file = dir.File("out.pal");
+    const std::vector<std::pair<int, bool>> cases{{80, true}, {300, true}, {300, false}};
+    const std::vector<std::size_t> lines{83, 259, 303};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        WriteJascPalFile(file, Ramp(cases[i].first), cases[i].second);
+        EXPECT_EQ(LineCount(ReadText(file)), lines[i]);
+    }
+}
+
+TEST(WriteJascPal, RoundTripGivesTheSameColors) {
+    TempDir dir;
+    const std::string file = dir.File("round.pal");
+    const TIEArrayOfTRGB colors = Ramp(1000);
+    WriteJascPalFile(file, colors, false);
+    TIEArrayOfTRGB back;
+    ReadJascPalFile(file, back);
+    EXPECT_EQ(back, colors);
+}
+
+TEST(WriteJascPal, ReplacingKeepsTheModeOfTheOldFile) {
+    TempDir dir;
+    const std::string file = dir.Write("mode.pal", std::string("old"));
+    ::chmod(file.c_str(), 0640);
+    WriteJascPalFile(file, Ramp(3), false);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left";
+}
+
+TEST(WriteJascPal, FailedSaveLeavesTheOldFileByteForByte) {
+    TempDir dir;
+    const std::string file =
+        dir.Write("keep.pal", std::string("JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n"));
+    const Bytes before = ReadBytes(file);
+    // A file size limit makes the write fail half way; SIGXFSZ would end the test.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        WriteJascPalFile(file, Ramp(100000), false);
+    } catch (const EInOutError& e) {
+        message = e.Message();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(message.rfind("Cannot write file \"" + file + "\"", 0), 0u) << message;
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left";
+}
+
+TEST(WriteJascPal, UnwritablePathsRaiseAndLeaveNothingBehind) {
+    TempDir dir;
+    TIEArrayOfTRGB colors = Ramp(2);
+    EXPECT_THROW(WriteJascPalFile(dir.File("no/such/dir.pal"), colors, false), EInOutError);
+    const std::string folder = dir.File("folder");
+    fs::create_directory(folder);
+    EXPECT_THROW(WriteJascPalFile(folder, colors, false), EInOutError);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(WriteJascPal, SavingThroughASymlinkReplacesItsTarget) {
+    TempDir dir;
+    const std::string target = dir.Write("target.pal", std::string("old"));
+    const std::string link = dir.File("link.pal");
+    fs::create_symlink(target, link);
+    WriteJascPalFile(link, Ramp(1), false);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadText(target), "JASC-PAL\r\n0100\r\n256\r\n0 0 255\r\n");
+}
+
+} // namespace
