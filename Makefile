@@ -1,9 +1,10 @@
 # Newcomer's entry points: `make run` builds and starts the program,
-# `make test` builds with sanitizers and runs every test.
+# `make test` builds with sanitizers and runs every test, `make package`
+# builds the Debian package from the Release build and checks it.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run build test bench clean deps
+.PHONY: run build test bench package clean deps
 
 deps:
 	@scripts/install-deps
@@ -19,6 +20,11 @@ test: deps
 	cmake -S . -B build-test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCW_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+package: build
+	rm -f build/colorwheel_*.deb
+	cd build && cpack -G DEB
+	scripts/check-package build/colorwheel_*.deb
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCW_BENCH=ON

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs a build into a fresh root with the prefix /usr and checks that every
+# file is where a desktop, a software centre and man look for it, and that the
+# files refer to each other correctly.
+# Usage: check-install.sh BUILD_DIR ROOT VERSION
+set -euo pipefail
+build=$1 root=$2 version=$3
+id=org.colorwheel.ColorWheel
+
+rm -rf "$root"
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+usr=$root/usr
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expected=(
+  share/applications/$id.desktop
+  share/metainfo/$id.metainfo.xml
+  share/icons/hicolor/scalable/apps/$id.svg
+  share/man/man1/colorwheel.1.gz
+  share/man/man1/colortool.1.gz
+  share/doc/colorwheel/CHANGELOG.md
+)
+sizes=(16 22 24 32 48 64 128 256 512)
+for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
+for f in "${expected[@]}"; do
+  [ -f "$usr/$f" ] || fail "not installed: $f"
+done
+
+# Each PNG is drawn at the size of its folder.
+for s in "${sizes[@]}"; do
+  png=$usr/share/icons/hicolor/${s}x${s}/apps/$id.png
+  [ -f "$png" ] || continue
+  file -b "$png" | grep -q "^PNG image data, $s x $s," || fail "$png is not $s x $s: $(file -b "$png")"
+done
+
+# The menu entry names the installed icon and program.
+desktop=$usr/share/applications/$id.desktop
+if [ -f "$desktop" ]; then
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon is not in the hicolor theme"
+  desktop-file-validate "$desktop" | grep -E 'warning:|error:' && fail "installed desktop entry does not validate"
+fi
+
+# The metainfo carries this version and agrees with the desktop entry and the
+# icons; validate-tree checks the installed tree as a software centre reads it.
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+  appstreamcli validate-tree --no-net "$root" >/dev/null || fail "appstreamcli validate-tree failed on $root"
+fi
+
+# man finds and formats both pages under the prefix, with this version.
+for page in colorwheel colortool; do
+  out=$(MANPATH=$usr/share/man MANWIDTH=80 man -Tutf8 "$page" 2>&1) || { fail "man $page: $out"; continue; }
+  grep -q "colorwheel $version" <<<"$out" || fail "man $page does not show version $version"
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s) in $root"; exit 1; }
+echo "installed tree in $root is complete"
