@@ -89,7 +89,11 @@ TSafeFileWriter::TSafeFileWriter(std::string FileName)
     }
     const fs::path target(fTargetName);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string base = "." + target.filename().string() + ".tmp" + std::to_string(::getpid());
+    // A hidden name of our own process, e.g. ".colors.pal.tmp1234-0".
+    std::string base(".");
+    base += target.filename().string();
+    base += ".tmp";
+    base += std::to_string(::getpid());
     for (int attempt = 0; fFd < 0; ++attempt) {
         fTempName = (dir / (base + "-" + std::to_string(attempt))).string();
         // Mode 0666 less the umask, as for any new file.

@@ -58,7 +58,11 @@ int SplitLine(std::string_view Line, std::array<std::string_view, 3>& Parts) {
 
 std::uint8_t LowByteOf(std::string_view Part) {
     int value = 0;
-    if (!TryStrToInt(std::string(Part), value))
+    // Plain decimal numbers, nearly every part of a real file, parse in
+    // place; everything else goes through the system's integer syntax.
+    const auto [end, error] = std::from_chars(Part.data(), Part.data() + Part.size(), value);
+    const bool plain = error == std::errc() && end == Part.data() + Part.size();
+    if (!plain && !TryStrToInt(std::string(Part), value))
         throw EIEException("Invalid content within JASC PAL file");
     return static_cast<std::uint8_t>(static_cast<unsigned>(value) & 0xFF);
 }
