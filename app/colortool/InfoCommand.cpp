@@ -1,0 +1,77 @@
+// colortool info: one color in every form the system knows.
+#include "app/colortool/Commands.h"
+
+#include "app/colortool/ColorArgument.h"
+
+#include "color/Color.h"
+#include "controls/HintFormat.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+namespace colortool {
+
+namespace {
+
+struct TInfoArgs {
+    std::string Color;
+    std::string Hint;
+    bool HasHint{false};
+};
+
+int scaled255(double x) {
+    return static_cast<int>(std::nearbyint(x * 255.0));
+}
+
+void printInfo(const TInfoArgs& Args, std::ostream& Out) {
+    const TColor color = ParseColorArgument(Args.Color);
+    const auto raw = static_cast<std::uint32_t>(color);
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08X", raw);
+    double hslH = 0, hslS = 0, hslL = 0;
+    ColorToHSL(color, hslH, hslS, hslL);
+    int h = 0, s = 0, v = 0;
+    ColorToHSV(color, h, s, v);
+    const TCMYKReading cmyk = ColorToCMYKReading(color);
+
+    // RGB, HTML and CMYK read the stored bytes as the palette hints do; HSL
+    // and HSV see the resolved color, shown as "resolved" for system colors.
+    Out << "value: " << hex << "\n"
+        << "name: " << ColorToPaletteText(color) << "\n"
+        << "html: " << ColorToHTML(color, false) << "\n";
+    if (color < 0) Out << "resolved: " << ColorToHTML(ColorToRGB(color), false) << "\n";
+    Out << "rgb: " << (raw & 0xFF) << " " << ((raw >> 8) & 0xFF) << " " << ((raw >> 16) & 0xFF)
+        << "\n"
+        << "hsl: " << scaled255(hslH) << " " << scaled255(hslS) << " " << scaled255(hslL) << "\n"
+        << "hsv: " << h << " " << s << " " << v << "\n"
+        << "cmyk: " << int{cmyk.C} << " " << int{cmyk.M} << " " << int{cmyk.Y} << " " << int{cmyk.K}
+        << "\n";
+    if (Args.HasHint) Out << "hint: " << ExpandHintFormat(0, Args.Hint, color) << "\n";
+}
+
+} // namespace
+
+void AddInfoCommand(CLI::App& App, std::ostream& Out) {
+    auto args = std::make_shared<TInfoArgs>();
+    CLI::App* command = App.add_subcommand(
+        "info", "Show a color's value, name, HTML code, RGB, HSL (x255), HSV and CMYK reading.");
+    command
+        ->add_option("COLOR", args->Color,
+                     "A color: red, clRed, #FF8100, #F80, \"255 129 0\", "
+                     "$000081FF, 33023")
+        ->required();
+    CLI::Option* hint =
+        command->add_option("--hint", args->Hint,
+                            "Also expand this hint format for cell 0, as the palette does "
+                            "(%HTML%, %RGB_R%, %HSV_H%, %DELPHI%, ...)");
+    command->callback([args, hint, &Out] {
+        args->HasHint = hint->count() > 0;
+        printInfo(*args, Out);
+    });
+}
+
+} // namespace colortool

@@ -1,0 +1,163 @@
+// colortool scheme: the wheel, harmonies and shades that the window shows
+// for a base color and a color combination.
+#include "app/colortool/Commands.h"
+
+#include "app/colortool/ColorArgument.h"
+
+#include "app/SchemeEngine.h"
+#include "color/Color.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace colortool {
+
+namespace {
+
+struct TSchemeArgs {
+    std::string Color;
+    std::string Combination{"0"};
+    bool Json{false};
+};
+
+bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// 0..6 or the text of a list item, case ignored.
+std::optional<int> combinationIndex(const std::string& Text) {
+    if (Text.size() == 1 && Text[0] >= '0' && Text[0] < '0' + CombinationCount)
+        return Text[0] - '0';
+    for (int i = 0; i < CombinationCount; ++i)
+        if (sameTextIgnoringCase(Text, CombinationNames[static_cast<std::size_t>(i)])) return i;
+    return std::nullopt;
+}
+
+std::string html(TColor Color) {
+    return ColorToHTML(Color, false);
+}
+
+struct TScheme {
+    TColor Base;
+    int H, S, V;
+    TCellSet Cells;
+    TWheelColors Wheel;
+    THarmonyColors Harmonies;
+    TShades Shades;
+};
+
+// The window's order of calls: cells, wheel, shades of cell 0, harmonies.
+TScheme computeScheme(const TSchemeArgs& Args) {
+    TScheme scheme{};
+    scheme.Base = ParseColorArgument(Args.Color);
+    ColorToHSV(scheme.Base, scheme.H, scheme.S, scheme.V);
+    scheme.Cells = CombinationCells(*combinationIndex(Args.Combination), TCellSet{});
+    scheme.Wheel = WheelColors(scheme.Base, scheme.Cells, clBtnFace);
+    // Cell 0 belongs to every combination, so it always has shades.
+    scheme.Shades = ShadeColors(0, scheme.Wheel[0], scheme.Cells).value();
+    scheme.Harmonies = HarmonyColors(scheme.Base);
+    return scheme;
+}
+
+// The base as the engine sees it: system colors resolved, markers white.
+std::string baseHtml(TColor Base) {
+    return html(RGBRecToColor(ColorToRGBRec(Base)));
+}
+
+void printJson(const TScheme& Scheme, std::ostream& Out) {
+    nlohmann::ordered_json json;
+    json["base"] = baseHtml(Scheme.Base);
+    json["hsv"] = {Scheme.H, Scheme.S, Scheme.V};
+    json["wheel"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < WheelCellCount; ++i) {
+        nlohmann::ordered_json cell;
+        cell["index"] = i;
+        cell["role"] = CellRoleName(i);
+        cell["color"] =
+            CellInSet(Scheme.Cells, i)
+                ? nlohmann::ordered_json(html(Scheme.Wheel[static_cast<std::size_t>(i)]))
+                : nlohmann::ordered_json(nullptr);
+        json["wheel"].push_back(cell);
+    }
+    json["harmonies"] = nlohmann::ordered_json::array();
+    for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
+        json["harmonies"].push_back(
+            {{"name", HarmonyTable[n].Caption}, {"color", html(Scheme.Harmonies[n])}});
+    json["shades"] = nlohmann::ordered_json::array();
+    for (TColor shade : Scheme.Shades.Colors)
+        json["shades"].push_back(html(shade));
+    json["selectedShade"] = Scheme.Shades.SelectedIndex;
+    Out << json.dump(2) << "\n";
+}
+
+void printText(const TScheme& Scheme, std::ostream& Out) {
+    char line[96];
+    Out << "base: " << baseHtml(Scheme.Base) << "\n";
+    Out << "hsv: " << Scheme.H << " " << Scheme.S << " " << Scheme.V << "\n";
+    Out << "wheel:\n";
+    for (int i = 0; i < WheelCellCount; ++i) {
+        const bool shown = CellInSet(Scheme.Cells, i);
+        const std::string color = shown ? html(Scheme.Wheel[static_cast<std::size_t>(i)]) : "-";
+        std::snprintf(line, sizeof line, "  %2d  %-28s %3d  %s\n", i, CellRoleName(i).c_str(),
+                      (Scheme.H + 30 * i) % 360, color.c_str());
+        Out << line;
+    }
+    Out << "harmonies:\n";
+    for (std::size_t n = 0; n < HarmonyTable.size(); ++n) {
+        std::snprintf(line, sizeof line, "  %-29s %s\n",
+                      std::string(HarmonyTable[n].Caption).c_str(),
+                      html(Scheme.Harmonies[n]).c_str());
+        Out << line;
+    }
+    Out << "shades:\n";
+    for (int i = 0; i < ShadeCount; ++i) {
+        std::snprintf(line, sizeof line, "  %d  %s%s\n", i,
+                      html(Scheme.Shades.Colors[static_cast<std::size_t>(i)]).c_str(),
+                      i == Scheme.Shades.SelectedIndex ? "  selected" : "");
+        Out << line;
+    }
+}
+
+} // namespace
+
+void AddSchemeCommand(CLI::App& App, std::ostream& Out) {
+    auto args = std::make_shared<TSchemeArgs>();
+    CLI::App* command = App.add_subcommand(
+        "scheme",
+        "Show the color wheel, the harmony colors and the shades of cell 0 of a base color.");
+    command
+        ->add_option("COLOR", args->Color,
+                     "The base color: red, clRed, #FF8100, #F80, "
+                     "\"255 129 0\", $000081FF, 33023")
+        ->required();
+    command
+        ->add_option("-c,--combination", args->Combination,
+                     "The combination: 0..6 or the list item's text (\"All Colors\", "
+                     "\"Complementary Colors\", \"Analogous Colors\", \"Split Complementary "
+                     "Colors\", \"Triadic Colors\", \"Tetradic Colors\", \"Less Analogous "
+                     "Colors\"), case ignored; default 0")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return combinationIndex(text)
+                           ? std::string()
+                           : "no combination '" + text + "' (0..6 or a list item)";
+            },
+            "N|NAME"));
+    command->add_flag("--json", args->Json, "Print the scheme as JSON");
+    command->callback([args, &Out] {
+        const TScheme scheme = computeScheme(*args);
+        if (args->Json)
+            printJson(scheme, Out);
+        else
+            printText(scheme, Out);
+    });
+}
+
+} // namespace colortool

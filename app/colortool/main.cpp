@@ -1,0 +1,57 @@
+// colortool: the color model, the scheme engine and the palette pieces from
+// the command line, without a display.
+#include "app/Version.h"
+#include "app/colortool/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+// The usage of the innermost command that the parser had reached.
+std::string usageLine(const CLI::App& App) {
+    const CLI::App* command = &App;
+    std::string name = App.get_name();
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (const CLI::App* sub : command->get_subcommands()) {
+            command = sub;
+            name += " " + sub->get_name();
+            deeper = true;
+            break;
+        }
+    }
+    return CLI::Formatter().make_usage(command, name);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Color schemes and color forms from the command line.", "colortool"};
+    app.set_version_flag("--version", std::string("colortool ") + cw::kVersion);
+    app.require_subcommand(1);
+    colortool::AddSchemeCommand(app, std::cout);
+    colortool::AddInfoCommand(app, std::cout);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "colortool: " << e.what() << "\n"
+                  << usageLine(app) << "Run with --help for more information.\n";
+        return kUsageError;
+    } catch (const std::exception& e) {
+        std::cerr << "colortool: " << e.what() << "\n";
+        return kFailure;
+    }
+    return 0;
+}
