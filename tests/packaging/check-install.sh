@@ -13,6 +13,7 @@ usr=$root/usr
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+programs=(colortool)
 expected=(
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
@@ -25,6 +26,14 @@ sizes=(16 22 24 32 48 64 128 256 512)
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "not installed: $f"
+done
+
+# The installed programs run from the prefix and report this version.
+for p in "${programs[@]}"; do
+  exe=$usr/bin/$p
+  [ -x "$exe" ] || { fail "not installed: bin/$p"; continue; }
+  out=$("$exe" --version 2>&1) || fail "$p --version failed: $out"
+  [ "$out" = "$p $version" ] || fail "$p --version printed '$out', not '$p $version'"
 done
 
 # Each PNG is drawn at the size of its folder.
