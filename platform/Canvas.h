@@ -1,12 +1,13 @@
 #pragma once
 // TCanvas: GDI drawing rules by writing pixels into a 32-bit QImage.
 // Half-open rectangles; LineTo draws its start point and not its end point.
-// Colors go through system color resolution; a special value used as a brush
-// draws as its low 24 bits.
+// Colors go through system color resolution; a special value (clNone,
+// clCustom, ...) draws as its low 24 bits, as GDI does with such a value.
 
 #include "color/ColorTypes.h"
 #include "platform/Types.h"
 
+#include <memory>
 #include <string>
 
 class QImage;
@@ -36,43 +37,60 @@ public:
 
     TPen Pen;
     TBrush Brush;
+    /// Color of TextOut.
+    TColor FontColor{clWindowText};
 
     QImage& Image() { return fImage; }
     /// The clip rectangle: the whole image unless SetClipRect narrowed it.
-    TRect ClipRect() const;
+    TRect ClipRect() const { return fClip; }
+    /// Limits all drawing to R within the image.
     void SetClipRect(const TRect& R);
 
-    /// Fills R with the brush.
+    /// Fills R with the brush (nothing with bsClear or an empty R).
     void FillRect(const TRect& R);
     /// Pen outline on R's boundary and brush inside; with psClear the
     /// interior only (one pixel short on the right and bottom).
     void Rectangle(const TRect& R);
     void Rectangle(int Left, int Top, int Right, int Bottom) { Rectangle(TRect{Left, Top, Right, Bottom}); }
-    /// One-pixel frame in the brush color.
+    /// One-pixel frame on R's boundary in the brush color.
     void FrameRect(const TRect& R);
     void MoveTo(int X, int Y);
-    /// Line from the pen position to (X, Y) with the pen width; the end point is not drawn.
+    /// Line from the pen position to (X, Y), which becomes the pen position.
+    /// Width 1 draws the start point and not the end point. A wider pen
+    /// stamps a Width x Width square on every point of that line, end point
+    /// included (see Canvas.cpp).
     void LineTo(int X, int Y);
     TPoint PenPos() const { return fPenPos; }
     /// Dotted rectangle drawn by inverting; drawing it twice restores the pixels.
     void DrawFocusRect(const TRect& R);
     /// Copies Source with its top-left corner at (X, Y), clipped.
     void Draw(int X, int Y, const QImage& Source);
-    /// Text in the canvas font with a transparent background.
+    /// Text in the canvas font and FontColor, its top-left corner at (X, Y);
+    /// the text's box is first filled with the brush unless it is bsClear.
     void TextOut(int X, int Y, const std::string& Text);
+    int TextWidth(const std::string& Text) const;
+    int TextHeight(const std::string& Text) const;
     void SetFont(const QFont& Font);
+    const QFont& Font() const;
 
-    /// A painter on the image for themed elements, valid until EndPainter.
+    /// A painter on the image (clipped to ClipRect) for themed elements,
+    /// valid until EndPainter; any pixel operation ends it first.
     QPainter& BeginPainter();
     void EndPainter();
 
+    /// The RGB32 pixel (0xFFRRGGBB) that Color gives on the canvas.
+    static unsigned PixelOf(TColor Color);
+
 private:
-    void setPixel(int X, int Y, TColor Color);
+    void fill(const TRect& R, unsigned Pixel);
+    void plot(int X, int Y, unsigned Pixel);
+    void invert(int X, int Y);
+    void stamp(int X, int Y, unsigned Pixel);
     QImage& fImage;
     TRect fClip;
     TPoint fPenPos;
-    QPainter* fPainter{nullptr};
-    QFont* fFont{nullptr};
+    std::unique_ptr<QPainter> fPainter;
+    mutable std::unique_ptr<QFont> fFont;
 };
 
 // DrawEdge edge and flag values.
@@ -82,6 +100,8 @@ inline constexpr unsigned BDR_RAISEDINNER = 0x4;
 inline constexpr unsigned BDR_SUNKENINNER = 0x8;
 inline constexpr unsigned EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
 inline constexpr unsigned EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
+inline constexpr unsigned EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER;
+inline constexpr unsigned EDGE_BUMP = BDR_RAISEDOUTER | BDR_SUNKENINNER;
 inline constexpr unsigned BF_LEFT = 0x1;
 inline constexpr unsigned BF_TOP = 0x2;
 inline constexpr unsigned BF_RIGHT = 0x4;
@@ -89,5 +109,16 @@ inline constexpr unsigned BF_BOTTOM = 0x8;
 inline constexpr unsigned BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 
 /// The classic edge drawing with the system colors clBtnHighlight, cl3DLight,
-/// clBtnShadow and cl3DDkShadow.
+/// clBtnShadow and cl3DDkShadow: up to two one-pixel rings from R inwards,
+/// each with its top and left sides in the light color and then its bottom
+/// and right sides in the dark one (so the top-right and bottom-left corner
+/// pixels are dark). An inner edge given alone is drawn as the outer ring.
 void DrawEdge(TCanvas& Canvas, const TRect& R, unsigned Edge, unsigned Flags);
+
+/// The light and dark colors of each ring of Edge, from the outside in.
+struct TEdgeRing {
+    TColor TopLeft;
+    TColor BottomRight;
+};
+/// Fills Rings (outer first) and returns how many there are (0, 1 or 2).
+int EdgeRings(unsigned Edge, TEdgeRing (&Rings)[2]);

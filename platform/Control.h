@@ -20,6 +20,17 @@ enum TStyleElement : unsigned { seFont = 1, seClient = 2, seBorder = 4 };
 using TStyleElements = unsigned;
 inline constexpr TStyleElements AllStyleElements = seFont | seClient | seBorder;
 
+/// Control style flags: csOpaque means Paint covers the whole client area,
+/// so it is not erased with Color first.
+enum TControlStyleFlag : unsigned {
+    csAcceptsControls = 1u << 0,
+    csCaptureMouse = 1u << 1,
+    csClickEvents = 1u << 2,
+    csDoubleClicks = 1u << 3,
+    csOpaque = 1u << 4,
+};
+using TControlStyle = unsigned;
+
 /// Spacing kept around a control that is aligned with margins: left, top, right, bottom.
 struct TMargins {
     int Left{3};
@@ -88,12 +99,18 @@ public:
     TStyleElements StyleElements() const { return fStyleElements; }
     void SetStyleElements(TStyleElements V) { fStyleElements = V; }
 
+    TControlStyle ControlStyle() const { return fControlStyle; }
+    void SetControlStyle(TControlStyle V) { fControlStyle = V; }
+
     /// Asks for a repaint.
     void Invalidate();
 
 protected:
-    /// Called after Color, ParentColor or the parent's color changed.
+    /// Called after Color, ParentColor or the parent's color changed; the
+    /// inherited handling repaints and tells the children with ParentColor.
     virtual void ColorChanged();
+    /// Tells the parent's layout that Align, margins or anchors changed.
+    void AlignChanged();
 
 private:
     QWidget& fSelf;
@@ -109,4 +126,5 @@ private:
     TBiDiMode fBiDiMode{bdLeftToRight};
     bool fParentBiDiMode{true};
     TStyleElements fStyleElements{AllStyleElements};
+    TControlStyle fControlStyle{csCaptureMouse | csClickEvents | csDoubleClicks};
 };

@@ -17,6 +17,10 @@
 class QScrollBar;
 class QImage;
 
+/// The toolkit draws its controls in the style of the newer common controls
+/// (sunken client edges rather than thin lines).
+inline constexpr bool NewStyleControls = true;
+
 // Window styles read from CreateParams.
 inline constexpr unsigned WS_BORDER = 0x00800000u;
 inline constexpr unsigned WS_EX_CLIENTEDGE = 0x00000200u;
@@ -56,8 +60,22 @@ struct TWMKey {
     int KeyData{0};  // modifier bits, see KeyDataToShiftState
     int Result{0};
 };
+// Modifier bits of TWMKey::KeyData: Alt where Windows keeps its context
+// code (bit 29), Shift and Ctrl in bits that Windows leaves reserved.
+inline constexpr int KD_SHIFT = 1 << 25;
+inline constexpr int KD_CTRL = 1 << 26;
+inline constexpr int KD_ALT = 1 << 29;
 /// Decodes the modifier keys held with a key message.
 TShiftState KeyDataToShiftState(int KeyData);
+
+// Dialog codes: the dialog keys a control handles itself.
+inline constexpr int DLGC_WANTARROWS = 0x1;
+inline constexpr int DLGC_WANTTAB = 0x2;
+inline constexpr int DLGC_WANTALLKEYS = 0x4; // Enter and Escape
+inline constexpr int DLGC_WANTCHARS = 0x80;
+struct TWMGetDlgCode {
+    int Result{0};
+};
 
 /// The hint record of the hint-show message.
 struct THintInfo {
@@ -79,6 +97,15 @@ using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState S
 /// shown carries the control's new text.
 void CancelHint();
 
+/// Shows a hint window: Info.HintStr at Info.HintPos (screen) for
+/// Info.HideTimeout milliseconds, hidden early when the cursor leaves
+/// Info.CursorRect (client coordinates of Control).
+using THintWindowShow = std::function<void(const THintInfo& Info, QWidget& Control)>;
+/// Replaces the hint window (QToolTip by default) and returns the previous
+/// one; tests use it to see what would be shown. An empty function restores
+/// the default.
+THintWindowShow SetHintWindowShow(THintWindowShow Show);
+
 class TCustomControl : public QWidget, public TControl {
     Q_OBJECT
 public:
@@ -90,6 +117,8 @@ public:
     TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
     /// Screen position of the client origin.
     TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint P) const;
+    TPoint ScreenToClient(TPoint P) const;
 
     bool TabStop() const { return fTabStop; }
     void SetTabStop(bool V);
@@ -109,16 +138,37 @@ public:
     void RecreateWnd();
     /// Whether CreateWnd has run (the control has been placed in a parent).
     bool HandleAllocated() const { return fHandleAllocated; }
+    /// Runs CreateWnd now if the control has a parent and it has not run yet.
+    /// A control created with a parent runs it by itself once the event loop
+    /// turns (or when it is first polished, shown or measured), so that the
+    /// classes derived from it are fully constructed by then.
+    void HandleNeeded();
 
-    // Vertical scroll bar facade in Windows terms: range Min..Max with a page.
+    // Vertical scroll bar facade in Windows terms: range Min..Max with a
+    // page; the position runs from Min to Max - Page + 1. The bar moves only
+    // when told to: its line, page and top/bottom actions reach WMVScroll
+    // and leave the position alone. It lies outside the client area, 17
+    // pixels wide (SM_CXVSCROLL), inside the frame.
+    /// Sets range, page and position in one call (clamped as Windows does);
+    /// the bar repaints on its own, so Redraw changes nothing.
     void SetVertScrollInfo(int Min, int Max, int Page, int Pos, bool Redraw);
+    /// The range, page and position last set.
+    struct TScrollInfo {
+        int Min{0};
+        int Max{0};
+        int Page{0};
+        int Pos{0};
+    };
+    TScrollInfo VertScrollInfo() const;
     void ShowVertScrollBar(bool Show);
     bool VertScrollBarVisible() const;
     QScrollBar* VertScrollBar() const;
 
-    /// The canvas of the current paint pass (valid inside Paint only).
+    /// The canvas of the current paint pass (valid inside Paint only). Its
+    /// image is client-sized and its clip rectangle is the part to repaint.
     TCanvas& Canvas();
-    /// Test entry: runs Paint into a client-sized image, no screen needed.
+    /// Test entry: runs Paint for the whole client area into a client-sized
+    /// image and returns it; no screen needed.
     QImage RenderClient();
 
     TMouseEvent OnMouseDown;
@@ -142,9 +192,18 @@ protected:
     // Window operations.
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
+    /// Draws the client area into Canvas; the inherited Paint draws nothing.
+    /// Unless ControlStyle has csOpaque, the clip rectangle has been filled
+    /// with Color before.
     virtual void Paint();
-    /// Raises OnResize.
+    /// Raises OnResize. Runs, once the window exists, after every change of
+    /// the widget's size and after the scroll bar was shown or hidden (both
+    /// change the client size, as a window's size message reports).
     virtual void Resize();
+    /// A left click released inside the client area; raises OnClick.
+    virtual void Click();
+    /// Raises OnDblClick.
+    virtual void DblClick();
 
     // Inherited handling of each raises the matching On... event.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -155,14 +214,33 @@ protected:
     virtual void CMEnter();
     virtual void CMExit();
     virtual void CMEnabledChanged();
-    /// Key down before the toolkit's own processing; the inherited handling calls KeyDown.
+    /// Key down before the toolkit's own processing. The inherited handling
+    /// leaves a dialog key that WMGetDlgCode does not claim to the dialog and
+    /// the focus chain; any other key goes to KeyDown. A key that an override
+    /// handles without calling the inherited handling is taken by the control.
     virtual void CNKeyDown(TWMKey& Message);
+    /// Raises OnKeyDown.
     virtual void KeyDown(int& Key, TShiftState Shift);
+    /// Raises OnKeyUp.
     virtual void KeyUp(int& Key, TShiftState Shift);
+    /// A character typed (ASCII); raises OnKeyPress.
+    virtual void KeyPress(char& Key);
+    /// Which dialog keys (Tab, arrows, Enter, Escape) the control handles in
+    /// KeyDown; the inherited CNKeyDown leaves the others to the dialog and
+    /// the focus chain. The inherited answer is 0.
+    virtual void WMGetDlgCode(TWMGetDlgCode& Message);
+    /// The keyboard focus moved somewhere in the control's window.
+    virtual void CMFocusChanged();
     virtual void WMVScroll(TWMScroll& Message);
     /// The inherited handling runs DoMouseWheel (the application's wheel
     /// events) and sets Result to 1 when one of them handled it.
     virtual void WMMouseWheel(TWMMouseWheel& Message);
+    /// Raises OnMouseWheel; when it leaves Handled false, every full notch
+    /// of 120 accumulated raises OnMouseWheelDown or OnMouseWheelUp.
+    /// Returns whether a handler took the wheel.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
+    virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
     virtual void CMHintShow(THintInfo& HintInfo);
 
     // Qt plumbing.
@@ -184,6 +262,7 @@ protected:
 
 private:
     struct Private;
+    friend struct Private;
     std::unique_ptr<Private> d;
     bool fTabStop{false};
     bool fCtl3D{true};

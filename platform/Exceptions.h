@@ -26,3 +26,9 @@ class ERangeError : public Exception {
 public:
     using Exception::Exception;
 };
+
+/// A string list index out of range ("List index out of bounds (5)").
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -7,12 +7,23 @@
 #include <string>
 #include <vector>
 
+/// Indexed access out of range throws EStringListError "List index out of bounds (n)".
 class TStrings : public TObject {
 public:
     int Count() const { return static_cast<int>(fLines.size()); }
     const std::string& operator[](int Index) const;
     const std::string& Strings(int Index) const { return (*this)[Index]; }
     void Put(int Index, const std::string& S);
+    /// Index of the first line equal to S, or -1.
+    int IndexOf(const std::string& S) const;
+    /// For "Name=Value" lines: the part before the first '=' (empty without one).
+    std::string Names(int Index) const;
+    /// For "Name=Value" lines: the part after the first '=' (empty without one).
+    std::string ValueFromIndex(int Index) const;
+    /// Index of the first "Name=..." line, or -1.
+    int IndexOfName(const std::string& Name) const;
+    /// The value of the first "Name=..." line, or empty.
+    std::string Values(const std::string& Name) const;
     /// Appends a line; returns its index.
     int Add(const std::string& S);
     void Insert(int Index, const std::string& S);
@@ -35,6 +46,9 @@ protected:
     void Changed();
 
 private:
+    /// Throws EStringListError unless 0 <= Index < Limit.
+    void checkIndex(int Index, int Limit) const;
+
     std::vector<std::string> fLines;
     int fUpdateCount{0};
     bool fChangedInUpdate{false};

@@ -69,13 +69,38 @@ inline constexpr int VK_RIGHT = 39;
 inline constexpr int VK_DOWN = 40;
 inline constexpr int VK_INSERT = 45;
 inline constexpr int VK_DELETE = 46;
-inline constexpr int VK_F1 = 112;
+inline constexpr int VK_APPS = 93;
+inline constexpr int VK_NUMPAD0 = 96; // VK_NUMPAD0 + n for keypad digit n
+inline constexpr int VK_MULTIPLY = 106;
+inline constexpr int VK_ADD = 107;
+inline constexpr int VK_SUBTRACT = 109;
+inline constexpr int VK_DECIMAL = 110;
+inline constexpr int VK_DIVIDE = 111;
+inline constexpr int VK_F1 = 112; // VK_F1 + n - 1 for Fn, up to F24
+inline constexpr int VK_PAUSE = 19;
+inline constexpr int VK_CAPITAL = 20;
+inline constexpr int VK_NUMLOCK = 144;
+inline constexpr int VK_SCROLL = 145;
+// Punctuation keys of the US layout.
+inline constexpr int VK_OEM_1 = 0xBA;      // ; :
+inline constexpr int VK_OEM_PLUS = 0xBB;   // = +
+inline constexpr int VK_OEM_COMMA = 0xBC;  // , <
+inline constexpr int VK_OEM_MINUS = 0xBD;  // - _
+inline constexpr int VK_OEM_PERIOD = 0xBE; // . >
+inline constexpr int VK_OEM_2 = 0xBF;      // / ?
+inline constexpr int VK_OEM_3 = 0xC0;      // ` ~
+inline constexpr int VK_OEM_4 = 0xDB;      // [ {
+inline constexpr int VK_OEM_5 = 0xDC;      // \ |
+inline constexpr int VK_OEM_6 = 0xDD;      // ] }
+inline constexpr int VK_OEM_7 = 0xDE;      // ' "
 
 // System metrics, fixed logical pixels.
 inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CYHSCROLL = 3;
 inline constexpr int SM_CXBORDER = 5;
 inline constexpr int SM_CYBORDER = 6;
 inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
-/// SM_CXBORDER = SM_CYBORDER = 1, SM_CXEDGE = SM_CYEDGE = 2, SM_CXVSCROLL = 17.
+/// SM_CXBORDER = SM_CYBORDER = 1, SM_CXEDGE = SM_CYEDGE = 2, SM_CXVSCROLL =
+/// SM_CYHSCROLL = 17; any other index gives 0.
 int GetSystemMetrics(int Index);

@@ -1,0 +1,20 @@
+#pragma once
+// TApplication: the one application object. Errors that escape an event
+// handler inside a Qt event end there, since Qt's event loop must not be
+// unwound by an exception.
+
+#include "platform/TObject.h"
+
+#include <exception>
+#include <functional>
+
+class TApplication : public TObject {
+public:
+    /// Raised for an error that reached the event loop; without a handler
+    /// the message goes to the Qt warning log.
+    std::function<void(TObject* Sender, const std::exception& E)> OnException;
+    void HandleException(TObject* Sender, const std::exception& E);
+};
+
+/// The application object.
+TApplication& Application();

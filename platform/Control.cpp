@@ -1,0 +1,134 @@
+#include "platform/Control.h"
+
+#include <QLayout>
+#include <QWidget>
+
+TControl::TControl(QWidget& Self) : fSelf(Self) {}
+
+TControl::~TControl() = default;
+
+TControl* TControl::Parent() const { return dynamic_cast<TControl*>(fSelf.parentWidget()); }
+
+bool TControl::HasParent() const { return fSelf.parentWidget() != nullptr; }
+
+int TControl::Left() const { return fSelf.x(); }
+int TControl::Top() const { return fSelf.y(); }
+int TControl::Width() const { return fSelf.width(); }
+int TControl::Height() const { return fSelf.height(); }
+void TControl::SetLeft(int V) { fSelf.move(V, fSelf.y()); }
+void TControl::SetTop(int V) { fSelf.move(fSelf.x(), V); }
+void TControl::SetWidth(int V) { fSelf.resize(V, fSelf.height()); }
+void TControl::SetHeight(int V) { fSelf.resize(fSelf.width(), V); }
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    fSelf.setGeometry(ALeft, ATop, AWidth, AHeight);
+}
+
+void TControl::AlignChanged() {
+    fSelf.updateGeometry();
+    if (QWidget* p = fSelf.parentWidget(); p && p->layout()) p->layout()->invalidate();
+}
+
+void TControl::SetAlign(TAlign V) {
+    if (V == fAlign) return;
+    fAlign = V;
+    AlignChanged();
+}
+
+void TControl::SetAlignWithMargins(bool V) {
+    if (V == fAlignWithMargins) return;
+    fAlignWithMargins = V;
+    AlignChanged();
+}
+
+void TControl::SetMargins(const TMargins& V) {
+    if (V == fMargins) return;
+    fMargins = V;
+    AlignChanged();
+}
+
+void TControl::SetAnchors(TAnchors V) {
+    if (V == fAnchors) return;
+    fAnchors = V;
+    AlignChanged();
+}
+
+TColor TControl::Color() const {
+    if (fParentColor)
+        if (const TControl* p = Parent()) return p->Color();
+    return fColor;
+}
+
+void TControl::SetColor(TColor V) {
+    if (V == fColor && !fParentColor) return;
+    fColor = V;
+    fParentColor = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool V) {
+    if (V == fParentColor) return;
+    if (!V) fColor = Color(); // keeps the color it had from the parent
+    fParentColor = V;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    Invalidate();
+    for (QWidget* child : fSelf.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* c = dynamic_cast<TControl*>(child); c && c->fParentColor) c->ColorChanged();
+}
+
+// The control's own switch: a control inside a disabled parent keeps Enabled true.
+bool TControl::Enabled() const { return !fSelf.testAttribute(Qt::WA_ForceDisabled); }
+void TControl::SetEnabled(bool V) { fSelf.setEnabled(V); }
+
+bool TControl::Visible() const {
+    const QWidget* p = fSelf.parentWidget();
+    return p ? fSelf.isVisibleTo(p) : fSelf.isVisible();
+}
+void TControl::SetVisible(bool V) { fSelf.setVisible(V); }
+
+void TControl::SetHint(const std::string& V) {
+    if (V == fHint) return;
+    fHint = V;
+    fSelf.setToolTip(QString::fromStdString(V));
+}
+
+bool TControl::ShowHint() const {
+    if (fParentShowHint)
+        if (const TControl* p = Parent()) return p->ShowHint();
+    return fShowHint;
+}
+
+void TControl::SetShowHint(bool V) {
+    fShowHint = V;
+    fParentShowHint = false;
+}
+
+void TControl::SetParentShowHint(bool V) {
+    if (V == fParentShowHint) return;
+    if (!V) fShowHint = ShowHint();
+    fParentShowHint = V;
+}
+
+TBiDiMode TControl::BiDiMode() const {
+    if (fParentBiDiMode)
+        if (const TControl* p = Parent()) return p->BiDiMode();
+    return fBiDiMode;
+}
+
+void TControl::SetBiDiMode(TBiDiMode V) {
+    const bool changed = V != BiDiMode();
+    fBiDiMode = V;
+    fParentBiDiMode = false;
+    if (changed) Invalidate();
+}
+
+void TControl::SetParentBiDiMode(bool V) {
+    if (V == fParentBiDiMode) return;
+    if (!V) fBiDiMode = BiDiMode();
+    fParentBiDiMode = V;
+    Invalidate();
+}
+
+void TControl::Invalidate() { fSelf.update(); }

@@ -1,0 +1,70 @@
+#include "platform/StyleServices.h"
+
+#include "platform/Canvas.h"
+#include "platform/CustomControl.h"
+#include "platform/GlobalSettings.h"
+#include "platform/SysColorsQt.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+bool StyleServicesEnabled(const TCustomControl& Control) {
+    return IEGlobalSettings().EnableTheming() && Control.style() != nullptr;
+}
+
+bool IsThemed(const TCustomControl& Control, TStyleElement Element) {
+    return StyleServicesEnabled(Control) && (Control.StyleElements() & Element) != 0;
+}
+
+void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element, const TRect& R) {
+    // A flat toolbar button: auto-raised, so that a style may draw nothing
+    // for its plain and disabled states.
+    QStyle::State state = QStyle::State_AutoRaise;
+    switch (Element) {
+    case ttbButtonNormal:
+        state |= QStyle::State_Enabled | QStyle::State_Raised;
+        break;
+    case ttbButtonHot:
+        state |= QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_MouseOver;
+        break;
+    case ttbButtonPressed:
+        state |= QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_MouseOver;
+        break;
+    case ttbButtonDisabled:
+        break;
+    case ttbButtonChecked:
+        state |= QStyle::State_Enabled | QStyle::State_On;
+        break;
+    case ttbButtonCheckedHot:
+        state |= QStyle::State_Enabled | QStyle::State_On | QStyle::State_MouseOver;
+        break;
+    }
+    QStyleOption opt;
+    opt.initFrom(&Control);
+    opt.state = state;
+    opt.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
+    opt.direction = Qt::LeftToRight;
+    QPainter& p = Canvas.BeginPainter();
+    Control.style()->drawPrimitive(QStyle::PE_PanelButtonTool, &opt, &p, &Control);
+    Canvas.EndPainter();
+}
+
+void DrawParentBackground(TCanvas& Canvas, const TCustomControl& Control) {
+    QWidget* parent = Control.parentWidget();
+    if (!parent) return;
+    // The parent's own background (no children, so not this control) under
+    // the client area.
+    const TPoint origin = Control.ClientOrigin();
+    const QPoint topLeft = parent->mapFromGlobal(QPoint(origin.X, origin.Y));
+    const QRegion source(QRect(topLeft, QSize(Control.ClientWidth(), Control.ClientHeight())));
+    QPainter& p = Canvas.BeginPainter();
+    parent->render(&p, QPoint(0, 0), source, QWidget::DrawWindowBackground);
+    Canvas.EndPainter();
+}
+
+TColor StyleColor(const TCustomControl& Control, TColor Color, TStyleElement Element) {
+    if (!IsThemed(Control, Element)) return Color;
+    return PaletteSysColor(QApplication::palette(), Color).value_or(Color);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The system color table from Qt's palette. The color model keeps the table
+// (color/SysColors.h); this fills it from the desktop's palette.
+
+#include "color/SysColors.h"
+
+#include <optional>
+
+class QPalette;
+
+/// The palette's color for a system color value (top bit set), or nothing
+/// for the entries Qt's palette has no role for (captions, desktop,
+/// gradients), which keep their classic values.
+std::optional<TColor> PaletteSysColor(const QPalette& Palette, TColor SysColor);
+/// The classic table with every entry that has a palette role replaced.
+TSysColorTable SysColorsFromPalette(const QPalette& Palette);
+/// Installs SysColorsFromPalette of the application's palette when a
+/// QApplication exists, and follows later palette changes; without one the
+/// table stays as it is (the classic defaults until someone installs one).
+/// The program calls it once after creating its QApplication; tests instead
+/// install a fixed table with SetSysColors.
+void LoadSysColorsFromApplication();
