@@ -21,7 +21,9 @@ TRect intersect(const TRect& a, const TRect& b) {
     return r;
 }
 
-bool isEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+bool isEmpty(const TRect& r) {
+    return r.Right <= r.Left || r.Bottom <= r.Top;
+}
 
 TRect normalized(TRect r) {
     if (r.Right < r.Left) std::swap(r.Left, r.Right);
@@ -101,7 +103,8 @@ void TCanvas::Rectangle(const TRect& R) {
     if (Pen.Style == psClear) {
         // Without a pen GDI fills the interior of the path only: one pixel
         // short on the right and the bottom.
-        if (Brush.Style == bsSolid) fill(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, PixelOf(Brush.Color));
+        if (Brush.Style == bsSolid)
+            fill(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, PixelOf(Brush.Color));
         return;
     }
     if (Brush.Style == bsSolid)
@@ -136,7 +139,9 @@ void TCanvas::FrameRect(const TRect& R) {
     fill(TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, px);
 }
 
-void TCanvas::MoveTo(int X, int Y) { fPenPos = {X, Y}; }
+void TCanvas::MoveTo(int X, int Y) {
+    fPenPos = {X, Y};
+}
 
 void TCanvas::LineTo(int X, int Y) {
     EndPainter();
@@ -152,8 +157,10 @@ void TCanvas::LineTo(int X, int Y) {
     // the minor axis rounded half away from the start.
     const int last = wide ? n : n - 1;
     for (int i = 0; i <= last; ++i) {
-        const int x = n == 0 ? from.X : from.X + (dx >= 0 ? 1 : -1) * ((2 * i * std::abs(dx) + n) / (2 * n));
-        const int y = n == 0 ? from.Y : from.Y + (dy >= 0 ? 1 : -1) * ((2 * i * std::abs(dy) + n) / (2 * n));
+        const int x =
+            n == 0 ? from.X : from.X + (dx >= 0 ? 1 : -1) * ((2 * i * std::abs(dx) + n) / (2 * n));
+        const int y =
+            n == 0 ? from.Y : from.Y + (dy >= 0 ? 1 : -1) * ((2 * i * std::abs(dy) + n) / (2 * n));
         if (wide)
             stamp(x, y, pen);
         else
@@ -183,9 +190,10 @@ void TCanvas::DrawFocusRect(const TRect& R) {
 void TCanvas::Draw(int X, int Y, const QImage& Source) {
     EndPainter();
     if (Source.isNull() || fImage.isNull()) return;
-    const QImage src = is32Bit(Source.format()) && Source.format() != QImage::Format_ARGB32_Premultiplied
-                           ? Source
-                           : Source.convertToFormat(QImage::Format_ARGB32);
+    const QImage src =
+        is32Bit(Source.format()) && Source.format() != QImage::Format_ARGB32_Premultiplied
+            ? Source
+            : Source.convertToFormat(QImage::Format_ARGB32);
     const TRect r = intersect(TRect{X, Y, X + src.width(), Y + src.height()}, fClip);
     if (isEmpty(r)) return;
     // A bitmap copy moves the color bits; on an opaque target alpha stays opaque.
@@ -193,7 +201,8 @@ void TCanvas::Draw(int X, int Y, const QImage& Source) {
     for (int y = r.Top; y < r.Bottom; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y - Y));
         auto* out = reinterpret_cast<QRgb*>(fImage.scanLine(y));
-        for (int x = r.Left; x < r.Right; ++x) out[x] = in[x - X] | alpha;
+        for (int x = r.Left; x < r.Right; ++x)
+            out[x] = in[x - X] | alpha;
     }
 }
 
@@ -238,7 +247,9 @@ QPainter& TCanvas::BeginPainter() {
     return *fPainter;
 }
 
-void TCanvas::EndPainter() { fPainter.reset(); }
+void TCanvas::EndPainter() {
+    fPainter.reset();
+}
 
 int EdgeRings(unsigned Edge, TEdgeRing (&Rings)[2]) {
     // Two bits per ring: raised (01) or sunken (10); none or both draw nothing.

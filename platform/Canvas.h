@@ -51,7 +51,9 @@ public:
     /// Pen outline on R's boundary and brush inside; with psClear the
     /// interior only (one pixel short on the right and bottom).
     void Rectangle(const TRect& R);
-    void Rectangle(int Left, int Top, int Right, int Bottom) { Rectangle(TRect{Left, Top, Right, Bottom}); }
+    void Rectangle(int Left, int Top, int Right, int Bottom) {
+        Rectangle(TRect{Left, Top, Right, Bottom});
+    }
     /// One-pixel frame on R's boundary in the brush color.
     void FrameRect(const TRect& R);
     void MoveTo(int X, int Y);

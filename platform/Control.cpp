@@ -1,26 +1,63 @@
 #include "platform/Control.h"
 
+#include <QCoreApplication>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QWidget>
+
+namespace {
+
+// A window hears of its new size at once, shown or not; Qt keeps the resize
+// of a hidden widget for its first show, so it is delivered here.
+void deliverPendingResize(QWidget& W, QSize Old) {
+    if (!W.testAttribute(Qt::WA_PendingResizeEvent) || W.size() == Old) return;
+    W.setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent e(W.size(), Old);
+    QCoreApplication::sendEvent(&W, &e);
+}
+
+} // namespace
 
 TControl::TControl(QWidget& Self) : fSelf(Self) {}
 
 TControl::~TControl() = default;
 
-TControl* TControl::Parent() const { return dynamic_cast<TControl*>(fSelf.parentWidget()); }
+TControl* TControl::Parent() const {
+    return dynamic_cast<TControl*>(fSelf.parentWidget());
+}
 
-bool TControl::HasParent() const { return fSelf.parentWidget() != nullptr; }
+bool TControl::HasParent() const {
+    return fSelf.parentWidget() != nullptr;
+}
 
-int TControl::Left() const { return fSelf.x(); }
-int TControl::Top() const { return fSelf.y(); }
-int TControl::Width() const { return fSelf.width(); }
-int TControl::Height() const { return fSelf.height(); }
-void TControl::SetLeft(int V) { fSelf.move(V, fSelf.y()); }
-void TControl::SetTop(int V) { fSelf.move(fSelf.x(), V); }
-void TControl::SetWidth(int V) { fSelf.resize(V, fSelf.height()); }
-void TControl::SetHeight(int V) { fSelf.resize(fSelf.width(), V); }
+int TControl::Left() const {
+    return fSelf.x();
+}
+int TControl::Top() const {
+    return fSelf.y();
+}
+int TControl::Width() const {
+    return fSelf.width();
+}
+int TControl::Height() const {
+    return fSelf.height();
+}
+void TControl::SetLeft(int V) {
+    fSelf.move(V, fSelf.y());
+}
+void TControl::SetTop(int V) {
+    fSelf.move(fSelf.x(), V);
+}
+void TControl::SetWidth(int V) {
+    SetBounds(Left(), Top(), V, Height());
+}
+void TControl::SetHeight(int V) {
+    SetBounds(Left(), Top(), Width(), V);
+}
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const QSize old = fSelf.size();
     fSelf.setGeometry(ALeft, ATop, AWidth, AHeight);
+    deliverPendingResize(fSelf, old);
 }
 
 void TControl::AlignChanged() {
@@ -79,14 +116,20 @@ void TControl::ColorChanged() {
 }
 
 // The control's own switch: a control inside a disabled parent keeps Enabled true.
-bool TControl::Enabled() const { return !fSelf.testAttribute(Qt::WA_ForceDisabled); }
-void TControl::SetEnabled(bool V) { fSelf.setEnabled(V); }
+bool TControl::Enabled() const {
+    return !fSelf.testAttribute(Qt::WA_ForceDisabled);
+}
+void TControl::SetEnabled(bool V) {
+    fSelf.setEnabled(V);
+}
 
 bool TControl::Visible() const {
     const QWidget* p = fSelf.parentWidget();
     return p ? fSelf.isVisibleTo(p) : fSelf.isVisible();
 }
-void TControl::SetVisible(bool V) { fSelf.setVisible(V); }
+void TControl::SetVisible(bool V) {
+    fSelf.setVisible(V);
+}
 
 void TControl::SetHint(const std::string& V) {
     if (V == fHint) return;
@@ -131,4 +174,6 @@ void TControl::SetParentBiDiMode(bool V) {
     Invalidate();
 }
 
-void TControl::Invalidate() { fSelf.update(); }
+void TControl::Invalidate() {
+    fSelf.update();
+}

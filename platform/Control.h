@@ -15,7 +15,12 @@ class QWidget;
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = unsigned;
-enum TBiDiMode : std::uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum TBiDiMode : std::uint8_t {
+    bdLeftToRight,
+    bdRightToLeft,
+    bdRightToLeftNoAlign,
+    bdRightToLeftReadingOnly
+};
 enum TStyleElement : unsigned { seFont = 1, seClient = 2, seBorder = 4 };
 using TStyleElements = unsigned;
 inline constexpr TStyleElements AllStyleElements = seFont | seClient | seBorder;
@@ -59,6 +64,8 @@ public:
     void SetTop(int V);
     void SetWidth(int V);
     void SetHeight(int V);
+    /// Moves and sizes the widget; a size change is reported to the widget
+    /// at once (resizeEvent), also while it is hidden.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     TAlign Align() const { return fAlign; }

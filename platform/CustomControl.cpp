@@ -55,7 +55,9 @@ constexpr int WheelNotch = 120;
 
 } // namespace
 
-void CancelHint() { QToolTip::hideText(); }
+void CancelHint() {
+    QToolTip::hideText();
+}
 
 THintWindowShow SetHintWindowShow(THintWindowShow Show) {
     return std::exchange(hintWindowShow(), std::move(Show));
@@ -224,7 +226,8 @@ void TCustomControl::Private::paintFrame(QPainter& P) const {
     if (ex & WS_EX_CLIENTEDGE) {
         TEdgeRing rings[2];
         const int n = EdgeRings(EDGE_SUNKEN, rings);
-        for (int i = 0; i < n; ++i) ring(rings[i].TopLeft, rings[i].BottomRight);
+        for (int i = 0; i < n; ++i)
+            ring(rings[i].TopLeft, rings[i].BottomRight);
     }
 }
 
@@ -323,13 +326,16 @@ TCustomControl::TCustomControl(QWidget* AOwner)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        d->focusConnection = connect(app, &QApplication::focusChanged, this, [this](QWidget* Old, QWidget* Now) {
-            if ((Old && Old->window() == window()) || (Now && Now->window() == window()))
-                d->guard([&] { CMFocusChanged(); });
-        });
+        d->focusConnection =
+            connect(app, &QApplication::focusChanged, this, [this](QWidget* Old, QWidget* Now) {
+                if ((Old && Old->window() == window()) || (Now && Now->window() == window()))
+                    d->guard([&] { CMFocusChanged(); });
+            });
     // A parent given here means the window is due; it is created once the
     // classes derived from this one have finished their construction.
-    if (AOwner) QMetaObject::invokeMethod(this, [this] { d->guard([&] { HandleNeeded(); }); }, Qt::QueuedConnection);
+    if (AOwner)
+        QMetaObject::invokeMethod(
+            this, [this] { d->guard([&] { HandleNeeded(); }); }, Qt::QueuedConnection);
 }
 
 TCustomControl::~TCustomControl() {
@@ -344,9 +350,13 @@ int TCustomControl::ClientWidth() const {
     return std::max(0, width() - 2 * d->currentFrame() - sb);
 }
 
-int TCustomControl::ClientHeight() const { return std::max(0, height() - 2 * d->currentFrame()); }
+int TCustomControl::ClientHeight() const {
+    return std::max(0, height() - 2 * d->currentFrame());
+}
 
-TPoint TCustomControl::ClientOrigin() const { return ClientToScreen({0, 0}); }
+TPoint TCustomControl::ClientOrigin() const {
+    return ClientToScreen({0, 0});
+}
 
 TPoint TCustomControl::ClientToScreen(TPoint P) const {
     const int f = d->currentFrame();
@@ -376,9 +386,13 @@ void TCustomControl::SetParentBackground(bool V) {
     Invalidate();
 }
 
-void TCustomControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void TCustomControl::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
 
-bool TCustomControl::Focused() const { return hasFocus(); }
+bool TCustomControl::Focused() const {
+    return hasFocus();
+}
 
 void TCustomControl::HandleNeeded() {
     if (fHandleAllocated || !parentWidget()) return;
@@ -391,7 +405,9 @@ void TCustomControl::RecreateWnd() {
     CreateWnd();
 }
 
-void TCustomControl::CreateParams(TCreateParams& Params) { Params = TCreateParams{}; }
+void TCustomControl::CreateParams(TCreateParams& Params) {
+    Params = TCreateParams{};
+}
 
 void TCustomControl::CreateWnd() {
     d->readCreateParams();
@@ -425,9 +441,13 @@ void TCustomControl::ShowVertScrollBar(bool Show) {
     if (fHandleAllocated) Resize();
 }
 
-bool TCustomControl::VertScrollBarVisible() const { return d->scrollBarShown; }
+bool TCustomControl::VertScrollBarVisible() const {
+    return d->scrollBarShown;
+}
 
-QScrollBar* TCustomControl::VertScrollBar() const { return d->vbar; }
+QScrollBar* TCustomControl::VertScrollBar() const {
+    return d->vbar;
+}
 
 TCanvas& TCustomControl::Canvas() {
     Q_ASSERT_X(d->canvas, "TCustomControl::Canvas", "the canvas is drawn on inside Paint only");
@@ -484,7 +504,9 @@ void TCustomControl::CMExit() {
     if (OnExit) OnExit(this);
 }
 
-void TCustomControl::CMEnabledChanged() { Invalidate(); }
+void TCustomControl::CMEnabledChanged() {
+    Invalidate();
+}
 
 void TCustomControl::CMFocusChanged() {}
 
@@ -533,7 +555,9 @@ void TCustomControl::KeyPress(char& Key) {
     if (OnKeyPress) OnKeyPress(this, Key);
 }
 
-void TCustomControl::WMGetDlgCode(TWMGetDlgCode& Message) { Message.Result = 0; }
+void TCustomControl::WMGetDlgCode(TWMGetDlgCode& Message) {
+    Message.Result = 0;
+}
 
 void TCustomControl::WMVScroll(TWMScroll&) {}
 
@@ -640,7 +664,8 @@ void TCustomControl::paintEvent(QPaintEvent* e) {
     const QRect client(f, f, ClientWidth(), ClientHeight());
     const QRect dirty = e->rect() & client;
     if (dirty.isEmpty()) return;
-    const TRect clip{dirty.left() - f, dirty.top() - f, dirty.right() + 1 - f, dirty.bottom() + 1 - f};
+    const TRect clip{dirty.left() - f, dirty.top() - f, dirty.right() + 1 - f,
+                     dirty.bottom() + 1 - f};
     // A pass that fails copies nothing to the screen.
     if (d->guard([&] { d->paintPass(clip); })) p.drawImage(QPoint(f, f), d->image);
 }
@@ -699,7 +724,8 @@ void TCustomControl::mouseDoubleClickEvent(QMouseEvent* e) {
     d->captured = true;
     d->guard([&] {
         if (*button == mbLeft && (ControlStyle() & csClickEvents)) DblClick();
-        MouseDown(*button, ShiftStateFromQt(e->modifiers(), e->buttons()).Bits() | ssDouble, p.X, p.Y);
+        MouseDown(*button, ShiftStateFromQt(e->modifiers(), e->buttons()).Bits() | ssDouble, p.X,
+                  p.Y);
     });
 }
 
@@ -721,8 +747,9 @@ void TCustomControl::focusInEvent(QFocusEvent*) {
 void TCustomControl::focusOutEvent(QFocusEvent* e) {
     // Another application or a popup taking the keyboard leaves the control
     // the active control of its window.
-    const bool keepsActive = (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) &&
-                             window()->focusWidget() == this;
+    const bool keepsActive =
+        (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) &&
+        window()->focusWidget() == this;
     if (keepsActive || !d->entered) return;
     d->entered = false;
     d->guard([&] { CMExit(); });

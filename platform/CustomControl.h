@@ -52,7 +52,7 @@ struct TWMScroll {
 struct TWMMouseWheel {
     int WheelDelta{0}; // signed 16-bit, +120 per notch away from the user
     TShiftState Keys;
-    TPoint Pos; // screen coordinates
+    TPoint Pos;    // screen coordinates
     int Result{0}; // 1 when an application event handled it
 };
 struct TWMKey {
@@ -85,13 +85,15 @@ struct THintInfo {
     TRect CursorRect;
 };
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, int& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
-using TMouseWheelEvent =
-    std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
-using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
+using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta,
+                                            TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 /// Tells the application to hide the hint on screen, so that the next one
 /// shown carries the control's new text.

@@ -12,14 +12,17 @@ public:
 /// Input/output failures of files: "Read beyond end of file", "File not found", ...
 class EInOutError : public Exception {
 public:
-    EInOutError(std::string Message, int ErrorCode = 0) : Exception(std::move(Message)), fErrorCode(ErrorCode) {}
+    EInOutError(std::string Message, int ErrorCode = 0)
+        : Exception(std::move(Message)), fErrorCode(ErrorCode) {}
     int ErrorCode() const noexcept { return fErrorCode; }
 
 private:
     int fErrorCode{0};
 };
 /// Read past the end of a file (error code 38).
-inline EInOutError EReadBeyondEndOfFile() { return EInOutError("Read beyond end of file", 38); }
+inline EInOutError EReadBeyondEndOfFile() {
+    return EInOutError("Read beyond end of file", 38);
+}
 
 /// A size or index outside its range ("Range check error").
 class ERangeError : public Exception {

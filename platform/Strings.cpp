@@ -108,7 +108,9 @@ void TStrings::SetText(const std::string& S) {
     Changed();
 }
 
-void TStrings::BeginUpdate() { ++fUpdateCount; }
+void TStrings::BeginUpdate() {
+    ++fUpdateCount;
+}
 
 void TStrings::EndUpdate() {
     if (fUpdateCount == 0) return;

@@ -18,7 +18,8 @@ bool IsThemed(const TCustomControl& Control, TStyleElement Element) {
     return StyleServicesEnabled(Control) && (Control.StyleElements() & Element) != 0;
 }
 
-void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element, const TRect& R) {
+void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element,
+                        const TRect& R) {
     // A flat toolbar button: auto-raised, so that a style may draw nothing
     // for its plain and disabled states.
     QStyle::State state = QStyle::State_AutoRaise;

@@ -25,7 +25,8 @@ bool StyleServicesEnabled(const TCustomControl& Control);
 bool IsThemed(const TCustomControl& Control, TStyleElement Element);
 /// Draws a toolbar-button element (QStyle::PE_PanelButtonTool with the
 /// matching state) over R.
-void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element, const TRect& R);
+void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element,
+                        const TRect& R);
 /// Paints the parent's background for the control into the canvas.
 void DrawParentBackground(TCanvas& Canvas, const TCustomControl& Control);
 /// The color the active style uses for a system color (clBtnFace,

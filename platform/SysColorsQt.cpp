@@ -43,13 +43,16 @@ constexpr std::array<RoleOf, 23> roles{{
     {30, QPalette::Active, QPalette::Window},          // menu bar
 }};
 
-TColor toColor(const QColor& c) { return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+TColor toColor(const QColor& c) {
+    return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 class PaletteFollower : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::ApplicationPaletteChange && Watched == QCoreApplication::instance())
+        if (Event->type() == QEvent::ApplicationPaletteChange &&
+            Watched == QCoreApplication::instance())
             SetSysColors(SysColorsFromPalette(QApplication::palette()));
         return false;
     }
@@ -67,7 +70,8 @@ std::optional<TColor> PaletteSysColor(const QPalette& Palette, TColor SysColor) 
 
 TSysColorTable SysColorsFromPalette(const QPalette& Palette) {
     TSysColorTable table = ClassicSysColors();
-    for (const auto& r : roles) table[static_cast<std::size_t>(r.Index)] = toColor(Palette.color(r.Group, r.Role));
+    for (const auto& r : roles)
+        table[static_cast<std::size_t>(r.Index)] = toColor(Palette.color(r.Group, r.Role));
     return table;
 }
 

@@ -20,7 +20,9 @@ struct TRect {
     constexpr int Height() const { return Bottom - Top; }
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
-constexpr TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
+constexpr TRect Rect(int Left, int Top, int Right, int Bottom) {
+    return {Left, Top, Right, Bottom};
+}
 /// Moves Left/Top by -dx/-dy and Right/Bottom by +dx/+dy; negative amounts shrink.
 void InflateRect(TRect& R, int dx, int dy);
 /// Moves all four edges by dx, dy.

@@ -11,4 +11,5 @@ int VirtualKeyFromQt(int Key, Qt::KeyboardModifiers Modifiers);
 /// The modifier bits of a key message (KD_SHIFT, KD_CTRL, KD_ALT).
 int KeyDataFromQt(Qt::KeyboardModifiers Modifiers);
 /// Shift, Alt, Ctrl and the mouse buttons held.
-TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons = Qt::NoButton);
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers,
+                             Qt::MouseButtons Buttons = Qt::NoButton);

@@ -1,0 +1,63 @@
+#pragma once
+// Installs a fixed system color table for one test and restores the old one.
+
+#include "color/SysColors.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Distinct values for the colors the frames and edges use.
+inline constexpr TColor kFace = 0x00C0C0C0;
+inline constexpr TColor kHighlight = 0x00FAFAFA; // not white, to tell it from the background
+inline constexpr TColor kLight = 0x00E0E0E0;
+inline constexpr TColor kShadow = 0x00808080;
+inline constexpr TColor kDarkShadow = 0x00404040;
+inline constexpr TColor kFrame = 0x00000000;
+
+class FixedSysColors {
+public:
+    FixedSysColors() : fSaved(SysColors()) {
+        TSysColorTable t = ClassicSysColors();
+        t[15] = kFace;
+        t[16] = kShadow;
+        t[20] = kHighlight;
+        t[21] = kDarkShadow;
+        t[22] = kLight;
+        t[6] = kFrame;
+        SetSysColors(t);
+    }
+    ~FixedSysColors() { SetSysColors(fSaved); }
+    FixedSysColors(const FixedSysColors&) = delete;
+    FixedSysColors& operator=(const FixedSysColors&) = delete;
+
+private:
+    TSysColorTable fSaved;
+};
+
+/// The RGB32 pixel of a plain 0x00BBGGRR color.
+inline QRgb rgbOf(TColor c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+/// The image as rows of characters: each known color by the first letter
+/// the legend gives it, any other as '?'.
+inline std::vector<std::string> Grid(const QImage& image,
+                                     std::initializer_list<std::pair<TColor, char>> legend) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            char ch = '?';
+            for (const auto& [color, letter] : legend)
+                if (ch == '?' && (image.pixel(x, y) | 0xFF000000u) == rgbOf(color)) ch = letter;
+            row += ch;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
