@@ -5,6 +5,7 @@
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
