@@ -1,0 +1,106 @@
+#include "platform/ColorDialog.h"
+
+#include "color/SysColors.h"
+#include "platform/CustomColorsText.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QShowEvent>
+
+TColorDialog::TAnswer TColorDialog::TestAnswer;
+
+namespace {
+
+QColor toQColor(TColor Color) {
+    const TRGB rgb = ColorToRGBRec(Color);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+TColor fromQColor(const QColor& Color) {
+    return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(Color.red()),
+                                 static_cast<std::uint8_t>(Color.green()),
+                                 static_cast<std::uint8_t>(Color.blue())));
+}
+
+// Raises the show notification from the first show event: the window has been
+// created by then and is not yet mapped, so a move there is the first
+// position the user sees.
+class NotifyingColorDialog final : public QColorDialog {
+public:
+    NotifyingColorDialog(QWidget* Parent, std::function<void()> OnFirstShow)
+        : QColorDialog(Parent), fOnFirstShow(std::move(OnFirstShow)) {}
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QColorDialog::showEvent(e);
+        if (fNotified || e->spontaneous()) return;
+        fNotified = true;
+        // Exceptions must not cross Qt's event dispatch; a failing handler
+        // leaves the dialog where the system placed it.
+        try {
+            fOnFirstShow();
+        } catch (...) {
+        }
+    }
+
+private:
+    std::function<void()> fOnFirstShow;
+    bool fNotified{false};
+};
+
+// The custom colors live in QColorDialog's process-wide table; every Execute
+// loads all sixteen so that nothing leaks from an earlier dialog.
+void loadCustomColors(const TStrings& Lines) {
+    const TCustomColorSlots colorSlots = ReadCustomColors(Lines.Text());
+    for (int i = 0; i < CustomColorCount; ++i)
+        QColorDialog::setCustomColor(i,
+                                     colorSlots[i] ? toQColor(*colorSlots[i]) : QColor(Qt::white));
+}
+
+std::string customColorsText() {
+    TCustomColorSlots colorSlots;
+    for (int i = 0; i < CustomColorCount; ++i)
+        colorSlots[i] = fromQColor(QColorDialog::customColor(i));
+    return WriteCustomColors(colorSlots);
+}
+
+} // namespace
+
+TColorDialog::TColorDialog() = default;
+
+TColorDialog::~TColorDialog() = default;
+
+bool TColorDialog::Execute() {
+    static_assert(CustomColorCount == 16);
+    Q_ASSERT(QColorDialog::customCount() == CustomColorCount);
+    loadCustomColors(fCustomColors);
+
+    NotifyingColorDialog dialog(QApplication::activeWindow(), [this] {
+        if (OnShow) OnShow(this);
+    });
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(toQColor(fColor));
+    fWindow = &dialog;
+    struct ClearWindow {
+        QColorDialog*& Window;
+        ~ClearWindow() { Window = nullptr; }
+    } clearWindow{fWindow};
+
+    bool confirmed = false;
+    if (TestAnswer) {
+        dialog.show();
+        confirmed = TestAnswer(dialog);
+        if (confirmed)
+            dialog.accept();
+        else
+            dialog.reject();
+    } else {
+        confirmed = dialog.exec() == QDialog::Accepted;
+    }
+
+    if (confirmed) {
+        fColor = fromQColor(dialog.currentColor());
+        fCustomColors.SetText(customColorsText());
+    }
+    return confirmed;
+}

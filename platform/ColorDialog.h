@@ -1,0 +1,59 @@
+#pragma once
+// TColorDialog: the system color dialog, a QColorDialog (never the native
+// one) with the toolkit's Color, CustomColors, Tag, show notification and
+// Execute.
+
+#include "color/ColorTypes.h"
+#include "platform/Strings.h"
+#include "platform/TObject.h"
+
+#include <functional>
+
+class QColorDialog;
+class QWidget;
+
+class TColorDialog : public TObject {
+public:
+    TColorDialog();
+    ~TColorDialog() override;
+    TColorDialog(const TColorDialog&) = delete;
+    TColorDialog& operator=(const TColorDialog&) = delete;
+
+    /// The start color before Execute; the chosen plain RGB color after a
+    /// confirmation. System colors are resolved when the dialog opens.
+    TColor Color() const { return fColor; }
+    void SetColor(TColor V) { fColor = V; }
+
+    /// The sixteen custom colors as "ColorA=BBGGRR" lines. Loaded into the
+    /// dialog when it opens (a slot without a valid line shows white) and
+    /// rewritten with all sixteen slots only when the user confirms.
+    TStrings& CustomColors() { return fCustomColors; }
+    const TStrings& CustomColors() const { return fCustomColors; }
+
+    /// A free integer for the owner's use.
+    int Tag() const { return fTag; }
+    void SetTag(int V) { fTag = V; }
+
+    /// Raised once per Execute, when the dialog window exists and before the
+    /// user works with it; Window() is valid there.
+    TNotifyEvent OnShow;
+
+    /// Runs the dialog modally over the active window; true when the user
+    /// confirmed.
+    bool Execute();
+
+    /// The dialog window while Execute runs, else nullptr.
+    QColorDialog* Window() const { return fWindow; }
+
+    /// Test seam: when set, Execute shows the dialog without a modal loop and
+    /// calls this instead; it may work the dialog (its color, its widgets,
+    /// the custom colors) and returns true to confirm, false to cancel.
+    using TAnswer = std::function<bool(QColorDialog& Dialog)>;
+    static TAnswer TestAnswer;
+
+private:
+    TColor fColor{clBlack};
+    TStringList fCustomColors;
+    int fTag{0};
+    QColorDialog* fWindow{nullptr};
+};

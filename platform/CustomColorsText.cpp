@@ -1,0 +1,69 @@
+#include "platform/CustomColorsText.h"
+
+#include <cassert>
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view kPrefix = "Color";
+constexpr std::size_t kDigits = 6;
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Parses one line into its slot and color; false when the line is malformed.
+bool parseLine(std::string_view Line, int& Slot, TColor& Color) {
+    if (Line.size() != kPrefix.size() + 2 + kDigits || !Line.starts_with(kPrefix)) return false;
+    const char letter = Line[kPrefix.size()];
+    if (letter < 'A' || letter >= 'A' + CustomColorCount || Line[kPrefix.size() + 1] != '=')
+        return false;
+    const std::string_view digits = Line.substr(kPrefix.size() + 2);
+    for (char c : digits)
+        if (!isHexDigit(c)) return false;
+    unsigned value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    Slot = letter - 'A';
+    Color = static_cast<TColor>(value);
+    return true;
+}
+
+} // namespace
+
+TCustomColorSlots ReadCustomColors(std::string_view Text) {
+    TCustomColorSlots colorSlots;
+    while (!Text.empty()) {
+        const std::size_t end = Text.find_first_of("\r\n");
+        const std::string_view line = Text.substr(0, end);
+        int slot = 0;
+        TColor color = 0;
+        if (parseLine(line, slot, color) && !colorSlots[slot]) colorSlots[slot] = color;
+        if (end == std::string_view::npos) break;
+        // CR LF counts as one separator.
+        const std::size_t next = Text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        Text.remove_prefix(next);
+    }
+    return colorSlots;
+}
+
+std::string CustomColorLine(int Slot, TColor Color) {
+    assert(Slot >= 0 && Slot < CustomColorCount);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line{kPrefix};
+    line += static_cast<char>('A' + Slot);
+    line += '=';
+    const auto value = static_cast<std::uint32_t>(Color) & 0xFFFFFFu;
+    for (int shift = 20; shift >= 0; shift -= 4)
+        line += kHex[(value >> shift) & 0xF];
+    return line;
+}
+
+std::string WriteCustomColors(const TCustomColorSlots& Slots) {
+    std::string text;
+    for (int i = 0; i < CustomColorCount; ++i) {
+        if (!Slots[i]) continue;
+        text += CustomColorLine(i, *Slots[i]);
+        text += "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The screen and its monitors (QScreens), the application's forms, and window
+// placement.
+
+#include "platform/Types.h"
+
+class QWidget;
+
+/// A monitor's bounds in virtual-desktop coordinates.
+struct TMonitor {
+    int Left{0};
+    int Top{0};
+    int Width{0};
+    int Height{0};
+    friend constexpr bool operator==(const TMonitor&, const TMonitor&) = default;
+};
+
+/// The monitor that shows most of Form.
+TMonitor MonitorOf(const QWidget& Form);
+/// The first monitor of the desktop; all zero when there is no screen.
+TMonitor FirstMonitor();
+/// The bounds of the primary screen (the toolkit's Screen.Width and Height).
+TMonitor PrimaryScreen();
+
+/// The active top-level window of the application, or nullptr.
+QWidget* ActiveForm();
+/// The application's main form, or nullptr when none is set (or it is gone).
+QWidget* MainForm();
+/// Makes Form the main form; the program sets it once its first form exists.
+void SetMainForm(QWidget* Form);
+
+/// The window's rectangle on screen, frame included, in screen coordinates.
+TRect WindowRect(const QWidget& Window);
+/// Moves the window's frame to (X, Y) without resizing it, without changing
+/// its stacking order and without activating it.
+void MoveWindow(QWidget& Window, int X, int Y);
