@@ -59,23 +59,30 @@ void TCanvas::SetClipRect(const TRect& R) {
     fClip = intersect(normalized(R), TRect{0, 0, fImage.width(), fImage.height()});
 }
 
+void TCanvas::begin() {
+    EndPainter();
+    // One detach per operation, not one per row or pixel.
+    fBits = fImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(fImage.bits());
+    fStride = fImage.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+}
+
 void TCanvas::fill(const TRect& R, unsigned Pixel) {
     const TRect r = intersect(R, fClip);
     if (isEmpty(r)) return;
     for (int y = r.Top; y < r.Bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(fImage.scanLine(y));
+        QRgb* line = fBits + y * fStride;
         std::fill(line + r.Left, line + r.Right, Pixel);
     }
 }
 
 void TCanvas::plot(int X, int Y, unsigned Pixel) {
     if (X < fClip.Left || X >= fClip.Right || Y < fClip.Top || Y >= fClip.Bottom) return;
-    reinterpret_cast<QRgb*>(fImage.scanLine(Y))[X] = Pixel;
+    fBits[Y * fStride + X] = Pixel;
 }
 
 void TCanvas::invert(int X, int Y) {
     if (X < fClip.Left || X >= fClip.Right || Y < fClip.Top || Y >= fClip.Bottom) return;
-    reinterpret_cast<QRgb*>(fImage.scanLine(Y))[X] ^= 0x00FFFFFFu;
+    fBits[Y * fStride + X] ^= 0x00FFFFFFu;
 }
 
 // A pen wider than one pixel puts a Width x Width square on each point,
@@ -91,13 +98,13 @@ void TCanvas::stamp(int X, int Y, unsigned Pixel) {
 }
 
 void TCanvas::FillRect(const TRect& R) {
-    EndPainter();
+    begin();
     if (Brush.Style == bsClear) return;
     fill(R, PixelOf(Brush.Color));
 }
 
 void TCanvas::Rectangle(const TRect& R) {
-    EndPainter();
+    begin();
     const TRect r = normalized(R);
     if (isEmpty(r)) return;
     if (Pen.Style == psClear) {
@@ -130,7 +137,7 @@ void TCanvas::Rectangle(const TRect& R) {
 }
 
 void TCanvas::FrameRect(const TRect& R) {
-    EndPainter();
+    begin();
     if (Brush.Style == bsClear || isEmpty(R)) return;
     const unsigned px = PixelOf(Brush.Color);
     fill(TRect{R.Left, R.Top, R.Right, R.Top + 1}, px);
@@ -144,7 +151,7 @@ void TCanvas::MoveTo(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
-    EndPainter();
+    begin();
     const TPoint from = fPenPos;
     fPenPos = {X, Y};
     if (Pen.Style == psClear) return;
@@ -169,7 +176,7 @@ void TCanvas::LineTo(int X, int Y) {
 }
 
 void TCanvas::DrawFocusRect(const TRect& R) {
-    EndPainter();
+    begin();
     const TRect r = normalized(R);
     if (isEmpty(r)) return;
     // Every boundary pixel once, inverted where x + y is even, so that a
@@ -226,7 +233,7 @@ int TCanvas::TextHeight(const std::string& Text) const {
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-    EndPainter();
+    begin();
     if (Text.empty() || isEmpty(fClip)) return;
     const QString text = QString::fromStdString(Text);
     const QFontMetrics fm(Font());

@@ -7,6 +7,8 @@
 #include "color/ColorTypes.h"
 #include "platform/Types.h"
 
+#include <QtGui/qrgb.h>
+
 #include <memory>
 #include <string>
 
@@ -84,11 +86,15 @@ public:
     static unsigned PixelOf(TColor Color);
 
 private:
+    /// Ends a painter and fetches the pixels for one operation.
+    void begin();
     void fill(const TRect& R, unsigned Pixel);
     void plot(int X, int Y, unsigned Pixel);
     void invert(int X, int Y);
     void stamp(int X, int Y, unsigned Pixel);
     QImage& fImage;
+    QRgb* fBits{nullptr};
+    qsizetype fStride{0};
     TRect fClip;
     TPoint fPenPos;
     std::unique_ptr<QPainter> fPainter;

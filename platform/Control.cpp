@@ -132,9 +132,7 @@ void TControl::SetVisible(bool V) {
 }
 
 void TControl::SetHint(const std::string& V) {
-    if (V == fHint) return;
     fHint = V;
-    fSelf.setToolTip(QString::fromStdString(V));
 }
 
 bool TControl::ShowHint() const {

@@ -89,6 +89,7 @@ public:
     bool Visible() const;
     void SetVisible(bool V);
 
+    /// The hint text; a TCustomControl shows it while ShowHint is on.
     const std::string& Hint() const { return fHint; }
     void SetHint(const std::string& V);
     /// With ParentShowHint on, the parent's ShowHint.

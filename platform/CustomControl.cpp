@@ -380,6 +380,12 @@ void TCustomControl::SetCtl3D(bool V) {
     fParentCtl3D = false;
 }
 
+void TCustomControl::SetParentCtl3D(bool V) {
+    fParentCtl3D = V;
+    if (const auto* p = dynamic_cast<const TCustomControl*>(parentWidget()); V && p)
+        fCtl3D = p->Ctl3D();
+}
+
 void TCustomControl::SetParentBackground(bool V) {
     if (V == fParentBackground) return;
     fParentBackground = V;

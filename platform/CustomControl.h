@@ -127,7 +127,8 @@ public:
     bool Ctl3D() const { return fCtl3D; }
     void SetCtl3D(bool V);
     bool ParentCtl3D() const { return fParentCtl3D; }
-    void SetParentCtl3D(bool V) { fParentCtl3D = V; }
+    /// Turned on, takes the parent's Ctl3D when the parent is a TCustomControl.
+    void SetParentCtl3D(bool V);
     bool ParentBackground() const { return fParentBackground; }
     void SetParentBackground(bool V);
     bool DoubleBuffered() const { return fDoubleBuffered; }
