@@ -1,0 +1,33 @@
+#pragma once
+// TAlignLayout: the toolkit's alignment of child controls. Aligned controls
+// take their place in passes, each pass in child order: top ones stack
+// downwards, bottom ones upwards, then left and right ones fill the height
+// between them, and client ones take what is left. A control aligned with
+// margins keeps its Margins around it. Unaligned controls stay where their
+// code put them, except that their Anchors keep the gaps to the anchored
+// edges when the container is resized.
+
+#include "platform/ControlLayout.h"
+
+#include <QHash>
+
+class TAlignLayout : public TControlLayout {
+public:
+    explicit TAlignLayout(QWidget* Container);
+
+protected:
+    void Arrange(const QRect& Area) override;
+    void ChildRemoved(const QObject* Child) override;
+
+private:
+    /// Where a control was put by its code, and the container's size then.
+    struct TAnchorOrigin {
+        QRect Placed;
+        QSize ContainerSize;
+        QRect Assigned;
+    };
+    void ApplyAnchors(TControl& Control, const QSize& ContainerSize);
+
+    QHash<const QObject*, TAnchorOrigin> fOrigins;
+    QSize fLastContainerSize;
+};

@@ -1,0 +1,8 @@
+#include "platform/FlowPanel.h"
+
+#include "platform/FlowLayout.h"
+
+TFlowPanel::TFlowPanel(QWidget* AOwner) : TCustomPanel(AOwner) {
+    new TFlowLayout(this);
+    UpdateContentsMargins();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Font styles as the toolkit's set type, and the toolkit's default face:
+// "Tahoma" at a character height of 13 pixels.
+
+#include <QFont>
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+/// Set of TFontStyle values; 0 is the normal style.
+using TFontStyles = unsigned;
+
+/// The styles that Font carries.
+TFontStyles FontStylesOf(const QFont& Font);
+/// Font with exactly the given styles switched on.
+QFont WithFontStyles(QFont Font, TFontStyles Styles);
+
+/// Registers the Tahoma face that Debian's fonts-wine ships (fontconfig does
+/// not scan it) once per process; without it the font system substitutes.
+void RegisterToolkitFonts();
+/// Tahoma, 13 pixels; needs a QGuiApplication.
+QFont DefaultFormFont();

@@ -1,0 +1,47 @@
+#include "platform/Form.h"
+
+#include "platform/AlignLayout.h"
+#include "platform/Fonts.h"
+#include "platform/QtColor.h"
+
+#include <QPainter>
+#include <QScreen>
+
+TForm::TForm(QWidget* AOwner)
+    : QWidget(AOwner, Qt::Window), TControl(*static_cast<QWidget*>(this)) {
+    setFont(DefaultFormFont());
+    QPalette P = palette();
+    P.setColor(QPalette::WindowText, ToQColor(clWindowText));
+    setPalette(P);
+    new TAlignLayout(this);
+}
+
+void TForm::SetCaption(const std::string& V) {
+    setWindowTitle(QString::fromStdString(V));
+}
+
+void TForm::SetPadding(const TPadding& V) {
+    if (fPadding == V) return;
+    fPadding = V;
+    layout()->setContentsMargins(V.Left, V.Top, V.Right, V.Bottom);
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+    QPainter P(this);
+    P.fillRect(rect(), ToQColor(Color()));
+}
+
+void TForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (fCentred) return;
+    fCentred = true;
+    if (const QScreen* S = screen()) {
+        QRect Frame = frameGeometry();
+        Frame.moveCenter(S->availableGeometry().center());
+        move(Frame.topLeft());
+    }
+}

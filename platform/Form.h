@@ -1,0 +1,41 @@
+#pragma once
+// TForm: a top-level window. Its children are placed by Align and Anchors
+// inside the Padding; it fills itself with Color (clBtnFace), carries the
+// default font "Tahoma" at 13 pixels with clWindowText for every control on
+// it, and centres itself on its screen when first shown.
+
+#include "platform/Control.h"
+#include "platform/CustomPanel.h"
+
+#include <QWidget>
+
+#include <string>
+
+class TForm : public QWidget, public TControl {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* AOwner = nullptr);
+
+    std::string Caption() const { return windowTitle().toStdString(); }
+    void SetCaption(const std::string& V);
+    /// The client area is the whole widget: a window frame is the desktop's.
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void SetClientWidth(int V) { resize(V, height()); }
+    void SetClientHeight(int V) { resize(width(), V); }
+    const TPadding& Padding() const { return fPadding; }
+    void SetPadding(const TPadding& V);
+
+    /// Raised by DoCreate, once the window's controls exist.
+    TNotifyEvent OnCreate;
+
+protected:
+    /// Raises OnCreate; a window class calls it at the end of its construction.
+    void DoCreate();
+    void paintEvent(QPaintEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    TPadding fPadding;
+    bool fCentred{false};
+};

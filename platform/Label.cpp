@@ -1,0 +1,43 @@
+#include "platform/Label.h"
+
+#include "platform/QtColor.h"
+
+#include <QPainter>
+
+TLabel::TLabel(QWidget* AOwner) : QLabel(AOwner), TControl(*static_cast<QWidget*>(this)) {
+    SetParentColor(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::SetCaption(const std::string& V) {
+    if (fCaption == V) return;
+    fCaption = V;
+    setText(QString::fromStdString(V));
+}
+
+void TLabel::SetFontStyle(TFontStyles V) {
+    if (FontStyle() == V) return;
+    // Only the four style attributes become the label's own; the face and
+    // the size keep following the parent.
+    QFont Styled = WithFontStyles(font(), V);
+    Styled.setResolveMask(QFont::WeightResolved | QFont::StyleResolved | QFont::UnderlineResolved |
+                          QFont::StrikeOutResolved);
+    setFont(Styled);
+}
+
+void TLabel::SetTransparent(bool V) {
+    if (fTransparent == V) return;
+    fTransparent = V;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent* Event) {
+    if (!fTransparent) {
+        QPainter P(this);
+        P.fillRect(rect(), ToQColor(Color()));
+    }
+    QLabel::paintEvent(Event);
+}

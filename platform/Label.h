@@ -1,0 +1,32 @@
+#pragma once
+// TLabel: a line of text in the inherited font. Opaque by default: it fills
+// itself with Color, which follows the parent's color until it is set.
+
+#include "platform/Control.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+
+#include <string>
+
+class TLabel : public QLabel, public TControl {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* AOwner = nullptr);
+
+    const std::string& Caption() const { return fCaption; }
+    void SetCaption(const std::string& V);
+    /// Font.Style: the set of bold, italic, underline and strike-out.
+    TFontStyles FontStyle() const { return FontStylesOf(font()); }
+    /// Sets exactly these styles; the face and size stay inherited.
+    void SetFontStyle(TFontStyles V);
+    bool Transparent() const { return fTransparent; }
+    void SetTransparent(bool V);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    std::string fCaption;
+    bool fTransparent{false};
+};

@@ -1,0 +1,8 @@
+#include "platform/Panel.h"
+
+#include "platform/AlignLayout.h"
+
+TPanel::TPanel(QWidget* AOwner) : TCustomPanel(AOwner) {
+    new TAlignLayout(this);
+    UpdateContentsMargins();
+}
