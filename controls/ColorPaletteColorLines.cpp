@@ -1,0 +1,47 @@
+// TIEColorPalette: the Colors text lines, one palette text line per color,
+// rebuilt on demand and read back when the owner edits them.
+#include "controls/iexColorPalette.h"
+
+#include "color/ColorText.h"
+
+TStrings& TIEColorPalette::Colors() {
+    if (fColorsPropValid) return fStrColors;
+    // Our own rewrite must not be read back as an edit.
+    fInternalChange = true;
+    fStrColors.BeginUpdate();
+    fStrColors.Clear();
+    if (!fDefaultColors)
+        for (TColor C : fColorList) fStrColors.Add(ColorToPaletteText(C));
+    fStrColors.EndUpdate();
+    fInternalChange = false;
+    fColorsPropValid = true;
+    return fStrColors;
+}
+
+void TIEColorPalette::SetColors(const TStrings& Value) {
+    // Assigning the control's own list to itself re-reads it instead of
+    // emptying it.
+    if (&Value == &fStrColors)
+        StrColorsChange(&fStrColors);
+    else
+        fStrColors.Assign(Value);
+}
+
+void TIEColorPalette::StrColorsChange(TObject* /*Sender*/) {
+    if (fInternalChange) return;
+    SetDefaultColors(false);
+    fColorList.clear();
+    for (const std::string& Line : fStrColors.Lines()) {
+        if (Line.empty()) continue;
+        try {
+            fColorList.push_back(PaletteTextToColor(Line));
+        } catch (const EConvertError&) {
+            // An unreadable line is dropped; the others are used.
+        }
+    }
+    ColorListChanged();
+    fSelectedIndex = -1;
+    UpdateColors();
+    DoColorsChange();
+    DoSelectedColorChange();
+}

@@ -1,0 +1,161 @@
+// TIEColorPalette: creation, the color list, the selection and the
+// colors-changed pipeline through which every bulk change passes.
+#include "controls/iexColorPalette.h"
+
+#include "color/SysColors.h"
+#include "controls/HintFormat.h"
+#include "controls/PaletteGenerators.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+// The generated default palette: 80 hues at full saturation and value.
+TIEArrayOfTRGB DefaultHuePalette(int ColorCount) { return MakeHuePalette(ColorCount, 0, 360, 99, 99); }
+} // namespace
+
+TIEColorPalette::TIEColorPalette(QWidget* AOwner) : TCustomControl(AOwner) {
+    // The paint pass covers every pixel of the client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetDoubleBuffered(true);
+    SetParentBackground(true);
+    SetTabStop(true);
+    SetParentShowHint(false);
+    SetShowHint(true);
+    SetWidth(200);
+    SetHeight(200);
+    SetColor(clWindow);
+    SetParentColor(true);
+    fStrColors.OnChange = [this](TObject* Sender) { StrColorsChange(Sender); };
+    SetParentCtl3D(false);
+    SetCtl3D(false);
+    SetDefaultColors(true);
+}
+
+TIEColorPalette::~TIEColorPalette() = default;
+
+TColor TIEColorPalette::ColorAt(int I) const {
+    return I >= 0 && I < ColorCount() ? fColorList[static_cast<std::size_t>(I)] : clNone;
+}
+
+void TIEColorPalette::DoSelectedColorChange() {
+    if (OnSelectedColorChange) OnSelectedColorChange(this);
+    emit selectedColorChanged();
+}
+
+void TIEColorPalette::DoColorsChange() {
+    if (OnColorsChange) OnColorsChange(this);
+    emit colorsChanged();
+}
+
+void TIEColorPalette::DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append) {
+    if (!Append) {
+        fColorList.clear();
+        fSelectedIndex = -1;
+    }
+    fColorList.reserve(fColorList.size() + Palette.size());
+    for (const TRGB& Entry : Palette) fColorList.push_back(RGBRecToColor(Entry));
+    ColorListChanged();
+    UpdateColors();
+    DoColorsChange();
+    DoSelectedColorChange();
+}
+
+void TIEColorPalette::UpdateColors() {
+    if (ColorCount() < fMinColors) {
+        fColorList.resize(static_cast<std::size_t>(fMinColors), clNone);
+        ColorListChanged();
+    }
+    if (fMaxColors > 0 && ColorCount() > fMaxColors) {
+        fColorList.resize(static_cast<std::size_t>(fMaxColors));
+        ColorListChanged();
+    }
+    UpdateLayout();
+    SortColors();
+    Invalidate();
+}
+
+void TIEColorPalette::SetDefaultColors(bool V) {
+    if (V == fDefaultColors) return;
+    fDefaultColors = V;
+    if (V)
+        DoAssignPalette(DefaultHuePalette(80), false);
+    else
+        Clear();
+}
+
+void TIEColorPalette::SetColorCount(int N) {
+    if (fDefaultColors) DoAssignPalette(DefaultHuePalette(N), false);
+}
+
+void TIEColorPalette::Clear() {
+    fDefaultColors = false;
+    fColorList.clear();
+    ColorListChanged();
+    UpdateColors();
+    DoColorsChange();
+}
+
+void TIEColorPalette::AddColor(TColor Color) {
+    SetDefaultColors(false);
+    fColorList.push_back(Color);
+    ColorListChanged();
+}
+
+void TIEColorPalette::AddColor(TRGB Color) {
+    SetDefaultColors(false);
+    AddColor(RGBRecToColor(Color));
+}
+
+void TIEColorPalette::ExchangeColors(int Index1, int Index2) {
+    for (int Index : {Index1, Index2})
+        if (Index < 0 || Index >= ColorCount())
+            throw EIEException("Index out of bounds (" + std::to_string(Index) + ")");
+    std::swap(fColorList[static_cast<std::size_t>(Index1)], fColorList[static_cast<std::size_t>(Index2)]);
+    ColorListChanged();
+    Invalidate();
+}
+
+void TIEColorPalette::SelectIndex(int Index, bool MakeVisible, bool Redraw) {
+    fSelectedIndex = Index < ColorCount() ? Index : -1;
+    if (MakeVisible && fSelectedIndex >= 0) ScrollIntoView();
+    if (Redraw) Invalidate();
+}
+
+void TIEColorPalette::SetSelectedIndex(int V) {
+    SelectIndex(V, true, true);
+    DoSelectedColorChange();
+}
+
+TColor TIEColorPalette::SelectedColor() const { return ColorAt(fSelectedIndex); }
+
+void TIEColorPalette::SetSelectedColor(TColor C) {
+    fSelectedIndex = -1;
+    const auto It = std::find(fColorList.begin(), fColorList.end(), C);
+    if (It != fColorList.end()) SelectIndex(static_cast<int>(It - fColorList.begin()), true, false);
+    Invalidate();
+    DoSelectedColorChange();
+}
+
+TColor TIEColorPalette::ColorUnderCursor() const { return ColorAt(fHoverIndex); }
+
+TIEArrayOfTRGB TIEColorPalette::Palette() const {
+    TIEArrayOfTRGB Result(fColorList.size());
+    std::transform(fColorList.begin(), fColorList.end(), Result.begin(), ColorToRGBRec);
+    return Result;
+}
+
+void TIEColorPalette::SetMinColors(int V) {
+    if (fMaxColors > 0 && V > fMaxColors) V = fMaxColors;
+    if (V == fMinColors) return;
+    fMinColors = V;
+    UpdateColors();
+}
+
+void TIEColorPalette::SetMaxColors(int V) {
+    V = std::max(V, 0);
+    if (V == fMaxColors) return;
+    fMaxColors = V;
+    UpdateColors();
+}

@@ -1,0 +1,255 @@
+// TIEColorPalette: the paint pass. The client area is composed in one
+// client-sized 32-bit image and copied to the control in one draw; only the
+// visible rows are walked.
+#include "controls/iexColorPalette.h"
+
+#include "platform/StyleServices.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+void TIEColorPalette::Paint() {
+    if (ClientWidth() <= 0 || ClientHeight() <= 0) return;
+    QImage Bitmap(ClientWidth(), ClientHeight(), QImage::Format_RGB32);
+    TCanvas C(Bitmap);
+    PaintBackground(C);
+    C.Brush.Color = Color();
+    if (!ParentBackground()) C.FillRect(Rect(0, 0, Bitmap.width(), Bitmap.height()));
+
+    const int Cs = fCellSize;
+    const int Cm = fCurrHorzMargin;
+    const int Vm = fCurrVertMargin;
+    const bool RightToLeft = BiDiMode() == bdRightToLeft;
+    // Rows that end above the visible area (Cs × row < ViewY − Cs) are
+    // skipped in one step: the first row drawn is the smallest one that does not.
+    int Row = fViewY > Cs ? (fViewY - 1) / Cs : 0;
+    const long long FirstIndex = static_cast<long long>(Row) * std::max(fColCount, 0);
+    int Index = static_cast<int>(std::min<long long>(FirstIndex, ColorCount()));
+    int Column = 0;
+    // ColorCount is read every time: a painting event may change the list.
+    while (Index < ColorCount()) {
+        if (Column >= fColCount) {
+            Column = 0;
+            ++Row;
+        }
+        if (ClientHeight() + fViewY < Cs * Row) break;
+        TRect R;
+        R.Top = Vm + Cs * Row - fViewY;
+        R.Bottom = Vm + Cs * (Row + 1) - fViewY;
+        if (RightToLeft) {
+            R.Left = ClientWidth() - (Cm + Cs * (Column + 1));
+            R.Right = ClientWidth() - (Cm + Cs * Column);
+        } else {
+            R.Left = Cm + Cs * Column;
+            R.Right = Cm + Cs * (Column + 1);
+        }
+        PaintCell(C, Index, R);
+        ++Index;
+        ++Column;
+    }
+    Canvas().Draw(0, 0, Bitmap);
+}
+
+void TIEColorPalette::PaintBackground(TCanvas& ACanvas) {
+    ACanvas.Brush.Color = Color();
+    ACanvas.FillRect(Canvas().ClipRect());
+    if (ParentBackground() && IsThemed(*this, seClient)) DrawParentBackground(ACanvas, *this);
+}
+
+TIEColorCellState TIEColorPalette::CellState(int Index) const {
+    if (Index == fSelectedIndex) {
+        if (fSelectedIndex != fHoverIndex) return iestChecked;
+        return fMouseDown ? iestDown : iestCheckedHover;
+    }
+    // While a button is held (mlDown) other cells do not light up.
+    if (Index == fHoverIndex && fMouseLocation == mlOver) return iestOver;
+    return iestNone;
+}
+
+void TIEColorPalette::PaintCell(TCanvas& ACanvas, int Index, const TRect& R) {
+    const TIEColorCellState State = CellState(Index);
+    const TColor CellColor = fColorList[static_cast<std::size_t>(Index)];
+    ACanvas.Brush.Color = Color();
+    // In the grid styles the event rectangle takes in the line shared with
+    // the right neighbour.
+    TRect EventRect = R;
+    if (fCellStyle != iecsDefault && fColCount != 1) EventRect.Right += 1;
+
+    if (OnPaintCell) {
+        bool Handled = false;
+        OnPaintCell(this, ACanvas, EventRect, CellColor, Index, State, fTransparentStyle, Handled);
+        if (Handled) return;
+    }
+    if (fSelectable) PaintCellFrame(ACanvas, R, Index, State);
+    if (Enabled() && CellColor == clTransparent)
+        PaintTransparentCell(ACanvas, R, State);
+    else if (CellColor != clCustom)
+        PaintCellColor(ACanvas, R, CellColor, State);
+    if (OnAfterPaintCell) {
+        bool Handled = false;
+        OnAfterPaintCell(this, ACanvas, EventRect, CellColor, Index, State, fTransparentStyle, Handled);
+    }
+}
+
+void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index, TIEColorCellState State) {
+    const bool Themed = IsThemed(*this, seBorder);
+    if (fCellStyle == iecsDefault) {
+        if (Themed) {
+            if (!Enabled()) {
+                DrawToolBarElement(ACanvas, *this, ttbButtonDisabled, R);
+                return;
+            }
+            switch (State) {
+            case iestNone: break;
+            case iestOver: DrawToolBarElement(ACanvas, *this, ttbButtonHot, R); break;
+            case iestDown: DrawToolBarElement(ACanvas, *this, ttbButtonPressed, R); break;
+            case iestChecked: DrawToolBarElement(ACanvas, *this, ttbButtonChecked, R); break;
+            case iestCheckedHover: DrawToolBarElement(ACanvas, *this, ttbButtonCheckedHot, R); break;
+            }
+            return;
+        }
+        if (!Enabled()) return;
+        if (State == iestNone)
+            ACanvas.FillRect(R);
+        else if (State == iestOver)
+            DrawEdge(ACanvas, R, BDR_RAISEDINNER, BF_RECT);
+        else
+            DrawEdge(ACanvas, R, BDR_SUNKENOUTER, BF_RECT);
+        return;
+    }
+
+    // Plain cells of the flat grid have no lines.
+    if (fCellStyle == iecsFlatGrid && State == iestNone) return;
+    if (Themed) {
+        if (Enabled()) PaintGridLines(ACanvas, R, Index, State == iestNone ? clBlack : clSilver);
+        return;
+    }
+    if (!Enabled()) {
+        ACanvas.Brush.Color = Color();
+        ACanvas.FillRect(R);
+    } else if (State == iestNone) {
+        PaintGridLines(ACanvas, R, Index, clBlack);
+    } else if (State == iestOver) {
+        TRect Raised = R;
+        OffsetRect(Raised, 1, 1);
+        DrawEdge(ACanvas, Raised, EDGE_RAISED, BF_RECT);
+    } else {
+        DrawEdge(ACanvas, R, BDR_SUNKENOUTER, BF_RECT);
+    }
+}
+
+void TIEColorPalette::PaintGridLines(TCanvas& ACanvas, const TRect& R, int Index, TColor LineColor) {
+    ACanvas.Brush.Color = clWhite;
+    ACanvas.Pen.Color = LineColor;
+    // Each cell draws its left and bottom edge; the row above supplies the
+    // top edge and the right neighbour the right edge.
+    ACanvas.MoveTo(R.Left, R.Top);
+    ACanvas.LineTo(R.Left, R.Bottom - 1);
+    ACanvas.LineTo(R.Right, R.Bottom - 1);
+    if (Index < fColCount) {
+        const int Y = std::max(0, R.Top - 1);
+        ACanvas.MoveTo(R.Left, Y);
+        ACanvas.LineTo(R.Right, Y);
+    }
+    if (fColCount > 0 && (Index + 1) % fColCount == 0) {
+        ACanvas.MoveTo(R.Right, R.Top - 1);
+        ACanvas.LineTo(R.Right, R.Bottom);
+    } else if (Index == ColorCount() - 1) {
+        ACanvas.MoveTo(R.Right, R.Top);
+        ACanvas.LineTo(R.Right, R.Bottom);
+    }
+}
+
+void TIEColorPalette::PaintCellColor(TCanvas& ACanvas, TRect R, TColor CellColor, TIEColorCellState State) {
+    if (fCellStyle == iecsDefault) {
+        InflateRect(R, -3, -3);
+        if (Enabled()) {
+            ACanvas.Brush.Color = CellColor;
+            ACanvas.Pen.Color = clBtnShadow;
+        } else {
+            ACanvas.Brush.Color = clGray;
+            ACanvas.Pen.Color = clGray;
+        }
+        ACanvas.Rectangle(R);
+        return;
+    }
+    if (Enabled() && State != iestNone) {
+        InflateRect(R, -2, -2);
+    } else {
+        // Keep the grid lines free.
+        R.Left += 1;
+        R.Bottom -= 1;
+        if (R.Top <= 1) R.Top += 1;
+        if (R.Right == Width()) R.Right -= 1;
+    }
+    ACanvas.Brush.Color = Enabled() ? CellColor : clGray;
+    ACanvas.FillRect(R);
+}
+
+void TIEColorPalette::PaintTransparentCell(TCanvas& ACanvas, TRect R, TIEColorCellState State) {
+    const bool Grid = fCellStyle != iecsDefault;
+    InflateRect(R, -3, -3);
+    if (Grid && State != iestNone) InflateRect(R, -1, -1);
+    // Read now, so that a change made through aStyle in OnPaintCell applies
+    // to this very cell.
+    switch (fTransparentStyle) {
+    case ietsCheckers: {
+        if (Grid) InflateRect(R, 3, 3);
+        ACanvas.Pen.Color = clBtnShadow;
+        ACanvas.Brush.Color = clWhite;
+        ACanvas.Rectangle(R);
+        ACanvas.Brush.Color = clSilver;
+        const int MidX = R.Left + (R.Right - R.Left) / 2;
+        const int MidY = R.Top + (R.Bottom - R.Top) / 2;
+        ACanvas.FillRect(Rect(MidX, R.Top + 1, R.Right - 1, MidY));
+        ACanvas.FillRect(Rect(R.Left + 1, MidY, MidX, R.Bottom - 1));
+        break;
+    }
+    case ietsRedLine:
+        // The outline keeps the pen color the previous drawing left.
+        InflateRect(R, -1, -1);
+        ACanvas.Brush.Color = clWhite;
+        ACanvas.Rectangle(R);
+        ACanvas.Pen.Color = clRed;
+        ACanvas.Pen.Width = 2;
+        InflateRect(R, 1, 1);
+        ACanvas.MoveTo(R.Right - 1, R.Top);
+        ACanvas.LineTo(R.Left, R.Bottom - 1);
+        ACanvas.Pen.Width = 1;
+        ACanvas.Pen.Color = clBlack;
+        break;
+    case ietsCross:
+        if (Grid) {
+            ACanvas.Pen.Color = clBlack;
+            InflateRect(R, 3, 3);
+        } else {
+            ACanvas.Pen.Color = clBtnShadow;
+        }
+        ACanvas.Brush.Color = clWhite;
+        ACanvas.Rectangle(R);
+        ACanvas.MoveTo(R.Left, R.Top);
+        ACanvas.LineTo(R.Right, R.Bottom);
+        ACanvas.MoveTo(R.Right - 1, R.Top);
+        ACanvas.LineTo(R.Left - 1, R.Bottom);
+        break;
+    }
+}
+
+void TIEColorPalette::SetSelectable(bool V) {
+    if (V == fSelectable) return;
+    fSelectable = V;
+    Invalidate();
+}
+
+void TIEColorPalette::SetTransparentCellStyle(TIETransparentStyle V) {
+    if (V == fTransparentStyle) return;
+    fTransparentStyle = V;
+    Invalidate();
+}
+
+void TIEColorPalette::SetCellStyle(TIECellStyle V) {
+    if (V == fCellStyle) return;
+    fCellStyle = V;
+    Invalidate();
+}

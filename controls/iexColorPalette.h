@@ -1,0 +1,271 @@
+#pragma once
+// TIEColorPalette: a focusable grid of square color cells with at most one
+// selected, hot tracking, keyboard navigation, vertical scrolling, token-based
+// hints, generated palettes, sorting and palette files.
+//
+// The implementation is split by concern:
+//   ColorPaletteModel.cpp       creation, color list, selection, colors pipeline
+//   ColorPaletteLayout.cpp      columns, extents, cell geometry, scrolling, frame
+//   ColorPalettePaint.cpp       the paint pass, cell states, frames and markers
+//   ColorPaletteInput.cpp       mouse, focus and keyboard
+//   ColorPaletteHints.cpp       hint text updates and the hint time-out
+//   ColorPaletteColorLines.cpp  the Colors text lines
+//   ColorPaletteAssign.cpp      AssignPalette and the Palette write
+//   ColorPaletteSort.cpp        SortMethod, SortOrder, sorting, nearest color
+//   ColorPaletteFiles.cpp       LoadFromFile, SaveToFile
+//   ColorPaletteGenerators.cpp  the Append...Palette runs
+
+#include "color/ColorTypes.h"
+#include "controls/HintFormat.h"
+#include "controls/PaletteTypes.h"
+#include "platform/CustomControl.h"
+#include "platform/ScrollBarParams.h"
+#include "platform/Strings.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+/// The colors of a palette, in display order.
+using TIEIntegerList = std::vector<TColor>;
+
+using TIECellClickEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                             int Index, TColor aColor, bool& Allow)>;
+using TIEGetHintTextEvent =
+    std::function<void(TObject* Sender, TColor AColor, int Index, std::string& HintStr)>;
+/// CellRect is in client coordinates; aStyle is the control's own
+/// TransparentCellStyle, so a write lasts for all later painting.
+using TIEPaintCellEvent =
+    std::function<void(TObject* Sender, TCanvas& ACanvas, TRect CellRect, TColor aColor, int Index,
+                       TIEColorCellState aState, TIETransparentStyle& aStyle, bool& Handled)>;
+
+class TIEColorPalette : public TCustomControl {
+    Q_OBJECT
+public:
+    /// A 200 × 200 control holding the 80-hue default palette.
+    explicit TIEColorPalette(QWidget* AOwner = nullptr);
+    ~TIEColorPalette() override;
+
+    // Color list and selection.
+
+    /// Empties the list and switches the default palette off.
+    void Clear();
+    /// Appends one color without layout, repaint or event.
+    void AddColor(TColor Color);
+    void AddColor(TRGB Color);
+    /// Swaps two entries; raises EIEException "Index out of bounds (%d)".
+    void ExchangeColors(int Index1, int Index2);
+
+    int ColorCount() const { return static_cast<int>(fColorList.size()); }
+    /// While the default palette is on, regenerates it with N hues.
+    void SetColorCount(int N);
+    int SelectedIndex() const { return fSelectedIndex; }
+    /// Selects (or clears with an index outside the list), scrolls into view,
+    /// repaints and raises OnSelectedColorChange every time.
+    void SetSelectedIndex(int V);
+    /// The selected color, clNone without a selection.
+    TColor SelectedColor() const;
+    /// Selects the first entry equal to C (no selection when there is none)
+    /// and raises OnSelectedColorChange every time.
+    void SetSelectedColor(TColor C);
+    TColor ColorUnderCursor() const;
+    int IndexUnderCursor() const { return fHoverIndex; }
+    /// The colors as RGB triples, system colors resolved.
+    TIEArrayOfTRGB Palette() const;
+    /// AssignPalette(Value, false).
+    void SetPalette(const TIEArrayOfTRGB& Value);
+    bool DefaultColors() const { return fDefaultColors; }
+    void SetDefaultColors(bool V);
+    int MinColors() const { return fMinColors; }
+    void SetMinColors(int V);
+    int MaxColors() const { return fMaxColors; }
+    void SetMaxColors(int V);
+
+    // Bulk assignment; every one switches the default palette off and ends in
+    // the colors pipeline with OnColorsChange, then OnSelectedColorChange.
+
+    void AssignPalette(const TIEArrayOfTRGB& Palette, bool Append);
+    void AssignPalette(std::span<const TRGB> Palette, bool Append);
+    void AssignPalette(std::span<const TColor> Palette, bool Append);
+    /// A TStrings (as Colors), or an image; anything else raises
+    /// EIEException "Invalid Source".
+    void AssignPalette(TObject* Source, bool Append, bool UsedColorsOnly);
+
+    /// The colors as palette text lines, one per color; empty while the
+    /// default palette is on. Editing the returned list reassigns the colors.
+    TStrings& Colors();
+    void SetColors(const TStrings& Value);
+
+    // Generated runs, appended after the current colors.
+
+    void AppendColorLuminancePalette(TColor Color, int ColorCount, int MinL, int MaxL);
+    void AppendHuePalette(int ColorCount, int MinHue, int MaxHue, int Saturation, int Value);
+    void AppendGradientPalette(TColor Color1, TColor Color2, int ColorCount);
+
+    // Sorting and nearest color.
+
+    TIESortMethod SortMethod() const { return fSortMethod; }
+    void SetSortMethod(TIESortMethod Value);
+    TIESortOrder SortOrder() const { return fSortOrder; }
+    void SetSortOrder(TIESortOrder Value);
+    /// Negative when A sorts before B under Method, positive after, 0 equal.
+    static int CompareColors(TColor A, TColor B, TIESortMethod Method);
+    /// Selects the entry nearest to V in RGB distance, the first on a tie.
+    void SelectNearestColor(TColor V);
+
+    // Palette files.
+
+    /// Format -1 by extension, 0 JASC-PAL, 1 ACT, 2 ACO.
+    void LoadFromFile(const std::string& FileName, int Format = -1);
+    /// Writes JASC-PAL; with Truncate at most the first 256 colors.
+    void SaveToFile(const std::string& FileName, bool Truncate = true);
+
+    // Layout and geometry.
+
+    /// Cell rectangle in content space; empty for a negative index.
+    TRect GetCellRect(int idx) const;
+    /// The cell at a client point; -1 (or another negative value) for none.
+    int IndexAtPos(int X, int Y) const;
+    int ColCount() const { return fColCount; }
+    int RowCount() const;
+    int VisibleRowCount() const;
+    int ViewX() const { return 0; }
+    int ViewY() const { return fViewY; }
+    void SetViewY(int V);
+    int ExtentX() const { return fExtentX; }
+    int ExtentY() const { return fExtentY; }
+    TIEScrollBarParams& ScrollBarParams() { return fScrollBarParams; }
+    int CellSize() const { return fCellSize; }
+    /// Sizes of 2 and below are ignored; the layout runs in every case.
+    void SetCellSize(int V);
+    int HorzMargin() const { return fHorzMargin; }
+    /// -1 centers the grid horizontally.
+    void SetHorzMargin(int V);
+    int VertMargin() const { return fVertMargin; }
+    /// -1 centers the grid vertically.
+    void SetVertMargin(int V);
+    TBorderStyle BorderStyle() const { return fBorderStyle; }
+    void SetBorderStyle(TBorderStyle V);
+    using TCustomControl::Ctl3D;
+    /// Stores the value and recreates the window so that the frame follows.
+    void SetCtl3D(bool V);
+
+    // Looks and behaviour.
+
+    bool Selectable() const { return fSelectable; }
+    void SetSelectable(bool V);
+    TIETransparentStyle TransparentCellStyle() const { return fTransparentStyle; }
+    void SetTransparentCellStyle(TIETransparentStyle V);
+    TIECellStyle CellStyle() const { return fCellStyle; }
+    void SetCellStyle(TIECellStyle V);
+    const std::string& HintFormat() const { return fHintFormat; }
+    /// Takes effect at the next move onto another cell; empty turns hints off.
+    void SetHintFormat(const std::string& V) { fHintFormat = V; }
+    bool RightClickSelection() const { return fRightClickSelection; }
+    void SetRightClickSelection(bool V) { fRightClickSelection = V; }
+
+    // Events, raised only when assigned, after which the Qt signals follow.
+
+    TNotifyEvent OnSelectedColorChange;
+    TNotifyEvent OnColorsChange;
+    TIEPaintCellEvent OnPaintCell;
+    TIEPaintCellEvent OnAfterPaintCell;
+    TIECellClickEvent OnCellClick;
+    TIEGetHintTextEvent OnGetHintText;
+
+signals:
+    void selectedColorChanged();
+    void colorsChanged();
+    void cellClicked(int Index, TColor Color);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void Paint() override;
+    void Resize() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void CMMouseEnter() override;
+    void CMMouseLeave() override;
+    void CMEnter() override;
+    void CMExit() override;
+    void CMEnabledChanged() override;
+    void CNKeyDown(TWMKey& Message) override;
+    void WMVScroll(TWMScroll& Message) override;
+    void WMMouseWheel(TWMMouseWheel& Message) override;
+    void CMHintShow(THintInfo& HintInfo) override;
+
+private:
+    /// Test access to the layout fields that have no property.
+    friend struct TIEColorPaletteProbe;
+
+    // Model.
+    void DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append);
+    /// The colors-changed pipeline: pad to MinColors, trim to MaxColors,
+    /// layout, sort, repaint. Raises no event itself.
+    void UpdateColors();
+    void SelectIndex(int Index, bool MakeVisible, bool Redraw);
+    void StrColorsChange(TObject* Sender);
+    void SortColors();
+    void DoSelectedColorChange();
+    void DoColorsChange();
+    /// Marks the Colors lines out of date after a change of the list.
+    void ColorListChanged() { fColorsPropValid = false; }
+    /// The color of cell I, clNone outside the list.
+    TColor ColorAt(int I) const;
+
+    // Layout.
+    void UpdateLayout();
+    void ScrollIntoView();
+    void SetScrollBar();
+
+    // Painting.
+    void PaintBackground(TCanvas& ACanvas);
+    void PaintCell(TCanvas& ACanvas, int Index, const TRect& R);
+    TIEColorCellState CellState(int Index) const;
+    void PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index, TIEColorCellState State);
+    void PaintCellColor(TCanvas& ACanvas, TRect R, TColor Color, TIEColorCellState State);
+    void PaintTransparentCell(TCanvas& ACanvas, TRect R, TIEColorCellState State);
+    void PaintGridLines(TCanvas& ACanvas, const TRect& R, int Index, TColor LineColor);
+
+    // Input and hints.
+    bool IsSelectingButton(TMouseButton Button) const;
+    void UpdateHint(int I);
+
+    TIEMouseLocation fMouseLocation{mlNone};
+    bool fMouseOver{false};
+    bool fMouseDown{false};
+    int fColCount{0};
+    int fRowCount{0};
+    int fHoverIndex{-1};
+    int fSelectedIndex{-1};
+    int fLastHintIndex{-1};
+    int fCellSize{22};
+    bool fDefaultColors{false};
+    TStringList fStrColors;
+    std::string fHintFormat{DefaultHintFormat};
+    int fMinColors{0};
+    int fMaxColors{0};
+    TIESortMethod fSortMethod{iesmNone};
+    TIESortOrder fSortOrder{iesoAscending};
+    TIETransparentStyle fTransparentStyle{ietsCheckers};
+    int fOldIndex{0};
+    TIECellStyle fCellStyle{iecsDefault};
+    int fViewY{0};
+    int fExtentX{0};
+    int fExtentY{0};
+    double fRYScroll{1.0};
+    TIEScrollBarParams fScrollBarParams;
+    TBorderStyle fBorderStyle{bsSingle};
+    bool fSelectable{true};
+    bool fColorsPropValid{false};
+    TIEIntegerList fColorList;
+    bool fInternalChange{false};
+    int fHorzMargin{3};
+    int fVertMargin{3};
+    int fCurrHorzMargin{0};
+    int fCurrVertMargin{0};
+    bool fRightClickSelection{false};
+};
