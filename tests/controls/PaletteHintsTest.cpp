@@ -1,0 +1,154 @@
+// The palette's hint text: rebuilt when the mouse moves onto another cell,
+// rewritten by OnGetHintText, and shown with the global hide time-out.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "PaletteTestSupport.h"
+
+#include <QtTest>
+
+namespace {
+struct HintCall {
+    TColor Color;
+    int Index;
+    std::string Text;
+    friend bool operator==(const HintCall&, const HintCall&) = default;
+};
+
+/// The frameless 6-column grid of the input tests, with the mouse moved by
+/// the palette's own move handler.
+class PaletteHints : public PaletteTest {
+protected:
+    void SetUp() override {
+        PaletteTest::SetUp();
+        fPalette->SetBorderStyle(bsNone);
+        fPalette->SetBounds(50, 50, 366, 126);
+        fPalette->SetCellSize(60);
+        Fill(10);
+        fPalette->OnGetHintText = [this](TObject* Sender, TColor Color, int Index, std::string& Text) {
+            EXPECT_EQ(Sender, fPalette);
+            fCalls.push_back({Color, Index, Text});
+        };
+    }
+    void MoveTo(int Index) {
+        fPalette->MouseMove(0, 3 + 60 * (Index % 6) + 30, 3 + 60 * (Index / 6) + 30);
+    }
+    std::vector<HintCall> fCalls;
+};
+
+std::string DefaultText(TColor C) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "#%02X%02X%02X (RGB: %d, %d, %d)", C & 0xFF, (C >> 8) & 0xFF,
+                  (C >> 16) & 0xFF, C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+    return Buffer;
+}
+} // namespace
+
+TEST_F(PaletteHints, MovingOntoAnotherCellRebuildsTheHint) {
+    MoveTo(3);
+    EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(3)));
+    MoveTo(4);
+    EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(4)));
+    fPalette->MouseMove(0, 3 + 60 * 4 + 5, 10);
+    EXPECT_EQ(fCalls, (std::vector<HintCall>{{CellColor(3), 3, DefaultText(CellColor(3))},
+                                             {CellColor(4), 4, DefaultText(CellColor(4))}}))
+        << "a move within the cell builds nothing";
+
+    MoveTo(11);
+    EXPECT_EQ(fCalls.back(), (HintCall{clNone, -1, ""})) << "the empty space after the last cell";
+    EXPECT_EQ(fPalette->Hint(), "");
+    fPalette->MouseMove(0, 3 + 60 * 5 + 30, 123);
+    EXPECT_EQ(fCalls.size(), 3u) << "still outside the cells";
+}
+
+TEST_F(PaletteHints, HandlerRewritesTheTextAndTheLastCellIsNotRebuilt) {
+    fPalette->OnGetHintText = [this](TObject*, TColor, int Index, std::string& Text) {
+        Text = "Role " + std::to_string(Index) + "\r\n" + Text;
+        fCalls.push_back({});
+    };
+    MoveTo(1);
+    EXPECT_EQ(fPalette->Hint(), "Role 1\r\n" + DefaultText(CellColor(1)));
+    fPalette->CMMouseLeave();
+    fPalette->CMMouseEnter();
+    MoveTo(1);
+    EXPECT_EQ(fCalls.size(), 1u) << "leaving does not forget the last described cell";
+}
+
+TEST_F(PaletteHints, SameTextKeepsTheHint) {
+    fPalette->Clear();
+    fPalette->AddColor(clRed);
+    fPalette->AddColor(clRed);
+    fPalette->SetCellSize(60);
+    MoveTo(0);
+    fPalette->SetHint("kept");
+    fPalette->OnGetHintText = [](TObject*, TColor, int, std::string& Text) { Text = "kept"; };
+    MoveTo(1);
+    EXPECT_EQ(fPalette->Hint(), "kept");
+}
+
+TEST_F(PaletteHints, EmptyFormatOrShowHintOffTurnsHintsOff) {
+    fPalette->SetHint("owner's");
+    fPalette->SetHintFormat("");
+    MoveTo(2);
+    fPalette->SetHintFormat("%INDEX%");
+    fPalette->SetShowHint(false);
+    MoveTo(3);
+    EXPECT_TRUE(fCalls.empty());
+    EXPECT_EQ(fPalette->Hint(), "owner's");
+    fPalette->SetShowHint(true);
+    MoveTo(4);
+    EXPECT_EQ(fPalette->Hint(), "4");
+}
+
+TEST_F(PaletteHints, RealMouseMovesUpdateTheHint) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
+    QTest::mouseMove(fPalette, QPoint(3 + 60 * 2 + 30, 33));
+    EXPECT_EQ(fPalette->IndexUnderCursor(), 2);
+    EXPECT_EQ(fPalette->ColorUnderCursor(), CellColor(2));
+    EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(2)));
+}
+
+namespace {
+struct ExpansionCase {
+    const char* Name;
+    const char* Format;
+    TColor Color;
+    const char* Text;
+};
+const ExpansionCase ExpansionCases[] = {
+    {"DefaultFormat", "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB_B%)", clRed, "#FF0000 (RGB: 255, 0, 0)"},
+    {"WindowFormat", "%HTML% (R: %RGB_R%, G: %RGB_G%, B: %RGB_B%)\r\nHSV-Hue: %HSV_H%\r\nHSV-Saturation: %HSV_S%",
+     0x000081FF, "#FF8100 (R: 255, G: 129, B: 0)\r\nHSV-Hue: 30\r\nHSV-Saturation: 99"},
+    {"Transparent", "%HTML% %RGB_R% %DELPHI%", clTransparent, "Alpha - clTransparent"},
+    {"IndexTwiceAndLowerCase", "%INDEX%/%INDEX% %html%", clRed, "0/0 %html%"},
+};
+class PaletteHintExpansion : public PaletteHints, public ::testing::WithParamInterface<ExpansionCase> {};
+} // namespace
+
+TEST_P(PaletteHintExpansion, CellHintUsesTheFormat) {
+    const ExpansionCase& C = GetParam();
+    fPalette->Clear();
+    fPalette->AddColor(C.Color);
+    fPalette->SetCellSize(60);
+    fPalette->SetHintFormat(C.Format);
+    MoveTo(0);
+    EXPECT_EQ(fPalette->Hint(), C.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PaletteHintExpansion, ::testing::ValuesIn(ExpansionCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PaletteHints, HintShowTakesTheGlobalHideTimeout) {
+    const auto TimeoutShown = [this] {
+        THintInfo Info;
+        fPalette->CMHintShow(Info);
+        return Info.HideTimeout;
+    };
+    EXPECT_EQ(TimeoutShown(), 10000);
+    IEGlobalSettings().SetCustomHintTimeout(2500);
+    EXPECT_EQ(TimeoutShown(), 2500);
+    IEGlobalSettings().SetCustomHintTimeout(10000);
+    fPalette->SetHintFormat("");
+    EXPECT_EQ(TimeoutShown(), -1) << "left untouched";
+    fPalette->SetHintFormat("%HTML%");
+    fPalette->SetShowHint(false);
+    EXPECT_EQ(TimeoutShown(), -1);
+}

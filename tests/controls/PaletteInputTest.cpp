@@ -1,0 +1,203 @@
+// Real mouse and keyboard input on the palette through Qt Test: selection at
+// the press, the cell click with its veto or request, drags out of the
+// control, and every row of the key table.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "PaletteTestSupport.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+using Log = std::vector<std::string>;
+
+/// A frameless 6-column grid of 60-pixel cells: widget and client coordinates agree.
+class PaletteInput : public PaletteTest {
+protected:
+    void SetUp() override {
+        PaletteTest::SetUp();
+        fOther = new QLineEdit(&fWindow);
+        fOther->move(600, 600);
+        fOther->show();
+        fPalette->SetBorderStyle(bsNone);
+        fPalette->SetBounds(50, 50, 366, 126);
+        fPalette->SetCellSize(60);
+        Fill(12);
+        fPalette->SetSelectedIndex(2);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
+        fOther->setFocus();
+        Attach();
+    }
+    static QPoint CenterOf(int Index) { return {3 + 60 * (Index % 6) + 30, 3 + 60 * (Index / 6) + 30}; }
+    void Attach() {
+        fPalette->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            fLog.push_back("MouseDown selected " + std::to_string(fPalette->SelectedIndex()));
+        };
+        fPalette->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { fLog.push_back("MouseUp"); };
+        fPalette->OnSelectedColorChange = [this](TObject*) { fLog.push_back("SelectedColorChange"); };
+        fPalette->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState, int Index, TColor Color,
+                                       bool& Allow) {
+            EXPECT_EQ(Sender, fPalette);
+            fLog.push_back("CellClick " + std::to_string(Button) + " " + std::to_string(Index) + " " +
+                           (Color == (Index >= 0 && Index < 12 ? CellColor(Index) : clNone) ? "color" : "wrong") +
+                           (Allow ? " allowed" : " refused"));
+            if (fFlipAllow) Allow = !Allow;
+        };
+    }
+    void Click(Qt::MouseButton Button, int Index) {
+        QTest::mouseClick(fPalette, Button, Qt::NoModifier, CenterOf(Index));
+    }
+
+    QLineEdit* fOther{nullptr};
+    Log fLog;
+    bool fFlipAllow{false};
+};
+} // namespace
+
+TEST_F(PaletteInput, ClickSelectsAtThePressAndReportsAfterMouseUp) {
+    Click(Qt::LeftButton, 5);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fPalette->SelectedIndex(), 5);
+    EXPECT_TRUE(fPalette->hasFocus());
+}
+
+TEST_F(PaletteInput, VetoedClickRestoresTheSelection) {
+    fFlipAllow = true;
+    Click(Qt::LeftButton, 5);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color refused", "MouseUp"}));
+    EXPECT_EQ(fPalette->SelectedIndex(), 2);
+}
+
+TEST_F(PaletteInput, ClickOnTheSelectedCellReportsNoChange) {
+    Click(Qt::LeftButton, 2);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 0 2 color allowed", "MouseUp"}));
+}
+
+TEST_F(PaletteInput, RightClickSelectsOnlyWhenTheHandlerAsks) {
+    Click(Qt::RightButton, 7);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color refused", "MouseUp"}));
+    EXPECT_FALSE(fPalette->hasFocus());
+    fLog.clear();
+    fFlipAllow = true;
+    Click(Qt::RightButton, 7);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fPalette->SelectedIndex(), 7);
+}
+
+TEST_F(PaletteInput, RightClickSelectionMakesEveryButtonSelect) {
+    fPalette->SetRightClickSelection(true);
+    Click(Qt::RightButton, 7);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 7", "CellClick 1 7 color allowed", "MouseUp", "SelectedColorChange"}));
+    fLog.clear();
+    Click(Qt::MiddleButton, 8);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 8", "CellClick 2 8 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_TRUE(fPalette->hasFocus());
+}
+
+TEST_F(PaletteInput, PressBesideTheLastCellClearsTheSelection) {
+    Fill(10);
+    fPalette->SetSelectedIndex(2);
+    fLog.clear();
+    Click(Qt::LeftButton, 11);
+    EXPECT_EQ(fLog, (Log{"MouseDown selected -1", "CellClick 0 -1 color allowed", "MouseUp", "SelectedColorChange"}));
+}
+
+TEST_F(PaletteInput, DragOutOfTheControlKeepsThePressSelectionWithoutAClick) {
+    QTest::mousePress(fPalette, Qt::LeftButton, Qt::NoModifier, CenterOf(5));
+    QTest::mouseMove(fPalette, QPoint(-30, -30));
+    QTest::mouseRelease(fPalette, Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fPalette->SelectedIndex(), 5);
+}
+
+namespace {
+struct KeyCase {
+    const char* Name;
+    Qt::Key Key;
+    int VirtualKey;
+    int Count;
+    int From, To;
+};
+// A 6-column grid with two visible rows.
+const KeyCase KeyCases[] = {
+    {"Enter", Qt::Key_Return, VK_RETURN, 30, 3, 3},
+    {"Space", Qt::Key_Space, VK_SPACE, 30, 3, 3},
+    {"PageUpBackToThree", Qt::Key_PageUp, VK_PRIOR, 30, 15, 3},
+    {"PageUpStopsAtZero", Qt::Key_PageUp, VK_PRIOR, 30, 5, 0},
+    {"PageUpAtZero", Qt::Key_PageUp, VK_PRIOR, 30, 0, 0},
+    {"PageUpWithoutSelection", Qt::Key_PageUp, VK_PRIOR, 30, -1, -1},
+    {"PageDownTwoRows", Qt::Key_PageDown, VK_NEXT, 30, 3, 15},
+    {"PageDownStopsAtTheEnd", Qt::Key_PageDown, VK_NEXT, 30, 27, 29},
+    {"PageDownWithoutSelection", Qt::Key_PageDown, VK_NEXT, 30, -1, 11},
+    {"End", Qt::Key_End, VK_END, 30, 3, 29},
+    {"EndWithoutSelection", Qt::Key_End, VK_END, 30, -1, 29},
+    {"Home", Qt::Key_Home, VK_HOME, 30, 3, 0},
+    {"HomeWithoutSelection", Qt::Key_Home, VK_HOME, 30, -1, -1},
+    {"Left", Qt::Key_Left, VK_LEFT, 30, 3, 2},
+    {"LeftAtZero", Qt::Key_Left, VK_LEFT, 30, 0, 0},
+    {"Up", Qt::Key_Up, VK_UP, 30, 9, 3},
+    {"UpInTheFirstRow", Qt::Key_Up, VK_UP, 30, 3, 3},
+    {"Right", Qt::Key_Right, VK_RIGHT, 30, 3, 4},
+    {"RightOnTheLastCell", Qt::Key_Right, VK_RIGHT, 30, 29, 29},
+    {"RightWithoutSelection", Qt::Key_Right, VK_RIGHT, 30, -1, 0},
+    {"Down", Qt::Key_Down, VK_DOWN, 30, 3, 9},
+    {"DownOnTheLastRow", Qt::Key_Down, VK_DOWN, 30, 27, 29},
+    {"DownIntoAPartialRow", Qt::Key_Down, VK_DOWN, 28, 22, 27},
+    {"DownWithinTheLastRow", Qt::Key_Down, VK_DOWN, 28, 25, 27},
+    {"DownWithoutSelection", Qt::Key_Down, VK_DOWN, 30, -1, 5},
+};
+class PaletteKeys : public PaletteInput, public ::testing::WithParamInterface<KeyCase> {};
+} // namespace
+
+TEST_P(PaletteKeys, MovesTheSelectionAndReports) {
+    const KeyCase& C = GetParam();
+    fPalette->SetWidth(383); // six columns beside the scroll bar
+    Fill(C.Count);
+    ASSERT_EQ(fPalette->ColCount(), 6);
+    ASSERT_EQ(fPalette->VisibleRowCount(), 2);
+    fPalette->SetSelectedIndex(C.From);
+    fPalette->setFocus();
+    fLog.clear();
+    fPalette->OnKeyDown = [this](TObject*, int& Key, TShiftState) {
+        fLog.push_back("KeyDown " + std::to_string(Key));
+        Key = 0;
+    };
+    QTest::keyClick(fPalette, C.Key);
+    EXPECT_EQ(fPalette->SelectedIndex(), C.To);
+    EXPECT_EQ(fLog, (Log{"KeyDown " + std::to_string(C.VirtualKey), "SelectedColorChange"}));
+    EXPECT_TRUE(fPalette->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyTable, PaletteKeys, ::testing::ValuesIn(KeyCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PaletteInput, OtherKeysLeaveTheSelectionAlone) {
+    fPalette->setFocus();
+    fLog.clear();
+    QTest::keyClick(fPalette, Qt::Key_A);
+    EXPECT_EQ(fPalette->SelectedIndex(), 2);
+    EXPECT_TRUE(std::find(fLog.begin(), fLog.end(), "SelectedColorChange") == fLog.end());
+}
+
+TEST(PaletteInDialog, ReturnAndArrowsStayWithThePalette) {
+    IEGlobalSettings().SetEnableTheming(false);
+    QDialog Dialog;
+    auto* Ok = new QPushButton("OK", &Dialog);
+    Ok->setDefault(true);
+    Ok->move(0, 150);
+    QObject::connect(Ok, &QPushButton::clicked, &Dialog, &QDialog::accept);
+    auto* Palette = new TIEColorPalette(&Dialog);
+    Palette->SetBounds(0, 0, 200, 100);
+    Dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
+    Palette->setFocus();
+    Palette->SetSelectedIndex(0);
+    QTest::keyClick(Palette, Qt::Key_Right);
+    QTest::keyClick(Palette, Qt::Key_Down);
+    QTest::keyClick(Palette, Qt::Key_Return);
+    EXPECT_EQ(Dialog.result(), 0);
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_TRUE(Palette->hasFocus());
+    EXPECT_EQ(Palette->SelectedIndex(), 1 + Palette->ColCount());
+}

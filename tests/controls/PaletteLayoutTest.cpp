@@ -1,0 +1,222 @@
+// The palette's grid layout, cell geometry and vertical scrolling, on the
+// application's wheel (369 × 128, thin line) and shades (688 × 68, no frame).
+#include "PaletteTestSupport.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
+
+namespace {
+struct LayoutCase {
+    const char* Name;
+    bool Shades;
+    int Colors; // -1 keeps the default palette
+    int ClientWidth, ClientHeight;
+    int ColCount, ExtentY, RowCountField, ExtentX;
+    bool ScrollBar;
+    int RowCount, VisibleRowCount;
+};
+
+const LayoutCase LayoutCases[] = {
+    {"Wheel12", false, 12, 367, 126, 6, 126, 2, 366, false, 2, 2},
+    {"Wheel13", false, 13, 350, 126, 5, 186, 3, 306, true, 3, 2},
+    {"Wheel80Default", false, -1, 350, 126, 5, 966, 16, 306, true, 16, 2},
+    {"WheelEmpty", false, 0, 367, 126, 6, 66, 1, 366, false, 0, 0},
+    {"Shades9", true, 9, 688, 68, 11, 66, 1, 666, false, 1, 1},
+};
+
+class PaletteLayout : public PaletteTest, public ::testing::WithParamInterface<LayoutCase> {};
+} // namespace
+
+TEST_P(PaletteLayout, MatchesTheWorkedNumbers) {
+    const LayoutCase& C = GetParam();
+    C.Shades ? MakeShades() : MakeWheel();
+    if (C.Colors >= 0) Fill(C.Colors);
+    const TIEColorPalette& P = *fPalette;
+    EXPECT_EQ(P.ClientWidth(), C.ClientWidth);
+    EXPECT_EQ(P.ClientHeight(), C.ClientHeight);
+    EXPECT_EQ(P.ColCount(), C.ColCount);
+    EXPECT_EQ(P.ExtentY(), C.ExtentY);
+    EXPECT_EQ(TIEColorPaletteProbe::RowCountField(P), C.RowCountField);
+    EXPECT_EQ(P.ExtentX(), C.ExtentX);
+    EXPECT_EQ(P.VertScrollBarVisible(), C.ScrollBar);
+    EXPECT_EQ(P.RowCount(), C.RowCount);
+    EXPECT_EQ(P.VisibleRowCount(), C.VisibleRowCount);
+    EXPECT_EQ(P.ViewX(), 0);
+    EXPECT_EQ(P.ViewY(), 0);
+    if (C.ScrollBar) {
+        EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(P), (C.ExtentY - 1) / 65535.0);
+        EXPECT_EQ(P.VertScrollBar()->pageStep(), static_cast<int>(126 / ((C.ExtentY - 1) / 65535.0)));
+        EXPECT_EQ(P.VertScrollBar()->value(), 0);
+    } else {
+        EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(P), 1.0) << "unchanged while the bar is hidden";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteLayout, ::testing::ValuesIn(LayoutCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PaletteTest, WheelCellRectanglesAndPoints) {
+    MakeWheel();
+    Fill(12);
+    for (int I = 0; I < 12; ++I) {
+        const int L = 3 + 60 * (I % 6), T = 3 + 60 * (I / 6);
+        EXPECT_EQ(fPalette->GetCellRect(I), Rect(L, T, L + 60, T + 60)) << "cell " << I;
+    }
+    EXPECT_EQ(fPalette->GetCellRect(-1), Rect(0, 0, 0, 0));
+    EXPECT_EQ(fPalette->GetCellRect(12), Rect(3, 123, 63, 183)) << "past the end: where it would lie";
+
+    struct Point {
+        int X, Y, Index;
+    };
+    const Point Points[] = {
+        {0, 0, 0},   {62, 62, 0},  {63, 3, 1},    {365, 10, 6} /* right of the last column */,
+        {10, 125, -1}, {362, 122, 11}, {300, 70, 10},
+    };
+    for (const Point& Pt : Points)
+        EXPECT_EQ(fPalette->IndexAtPos(Pt.X, Pt.Y), Pt.Index) << Pt.X << ", " << Pt.Y;
+}
+
+TEST_F(PaletteTest, RightToLeftMirrorsTheColumns) {
+    MakeWheel();
+    Fill(12);
+    fPalette->SetBiDiMode(bdRightToLeft);
+    EXPECT_EQ(fPalette->GetCellRect(0), Rect(304, 3, 364, 63));
+    EXPECT_EQ(fPalette->GetCellRect(7), Rect(244, 63, 304, 123));
+    EXPECT_EQ(fPalette->IndexAtPos(360, 10), 0);
+    EXPECT_EQ(fPalette->IndexAtPos(300, 70), 7);
+}
+
+TEST_F(PaletteTest, MarginsAndCellSizeSetters) {
+    MakeWheel();
+    Fill(12);
+    fPalette->SetHorzMargin(-1);
+    EXPECT_EQ(fPalette->ColCount(), 6);
+    EXPECT_EQ(fPalette->ExtentX(), 360);
+    EXPECT_EQ(TIEColorPaletteProbe::CurrHorzMargin(*fPalette), 3);
+    EXPECT_EQ(fPalette->GetCellRect(0).Left, 3);
+
+    fPalette->SetVertMargin(-1);
+    EXPECT_EQ(TIEColorPaletteProbe::CurrVertMargin(*fPalette), 3) << "(126 - 120) div 2";
+
+    fPalette->SetHorzMargin(-7);
+    EXPECT_EQ(TIEColorPaletteProbe::CurrHorzMargin(*fPalette), 0) << "other negatives count as 0";
+
+    fPalette->SetCellSize(2);
+    EXPECT_EQ(fPalette->CellSize(), 60);
+    fPalette->SetCellSize(3);
+    EXPECT_EQ(fPalette->CellSize(), 3);
+}
+
+TEST_F(PaletteTest, TooNarrowForOneCellKeepsTheLastLayout) {
+    MakeWheel();
+    Fill(12);
+    fPalette->SetWidth(70);
+    EXPECT_EQ(fPalette->ColCount(), 6);
+    EXPECT_EQ(fPalette->ExtentY(), 126);
+    fPalette->SetWidth(369);
+    EXPECT_EQ(fPalette->ColCount(), 6);
+}
+
+TEST_F(PaletteTest, FrameFollowsBorderStyleAndCtl3D) {
+    MakeWheel();
+    EXPECT_EQ(fPalette->ClientHeight(), 126);
+    fPalette->SetCtl3D(true);
+    EXPECT_EQ(fPalette->ClientHeight(), 124) << "sunken two-pixel edge";
+    fPalette->SetBorderStyle(bsNone);
+    EXPECT_EQ(fPalette->ClientHeight(), 128);
+    fPalette->SetBorderStyle(bsSingle);
+    fPalette->SetCtl3D(false);
+    EXPECT_EQ(fPalette->ClientHeight(), 126);
+}
+
+namespace {
+struct ScrollCase {
+    const char* Name;
+    int Code;
+    int Pos;
+    int LineStep, PageStep;
+    bool Tracking;
+    int ViewY; // from 120
+};
+const ScrollCase ScrollCases[] = {
+    {"LineUp", SB_LINEUP, 0, -1, -1, true, 60},
+    {"LineDown", SB_LINEDOWN, 0, -1, -1, true, 180},
+    {"LineDownByStep", SB_LINEDOWN, 0, 10, -1, true, 130},
+    {"PageUpClamps", SB_PAGEUP, 0, -1, -1, true, 0},
+    {"PageDown", SB_PAGEDOWN, 0, -1, -1, true, 246},
+    {"PageUpByStep", SB_PAGEUP, 0, -1, 50, true, 70},
+    {"ThumbPosition", SB_THUMBPOSITION, 32768, -1, -1, true, 482},
+    {"ThumbPositionWithoutTracking", SB_THUMBPOSITION, 32768, -1, -1, false, 482},
+    {"ThumbTrack", SB_THUMBTRACK, 32768, -1, -1, true, 482},
+    {"ThumbTrackWithoutTracking", SB_THUMBTRACK, 32768, -1, -1, false, 120},
+    {"Top", SB_TOP, 0, -1, -1, true, 0},
+    {"Bottom", SB_BOTTOM, 0, -1, -1, true, 840},
+    {"EndScroll", SB_ENDSCROLL, 0, -1, -1, true, 120},
+};
+class PaletteScroll : public PaletteTest, public ::testing::WithParamInterface<ScrollCase> {};
+} // namespace
+
+TEST_P(PaletteScroll, MovesTheViewByTheCode) {
+    const ScrollCase& C = GetParam();
+    MakeWheel();
+    fPalette->SetViewY(120);
+    ASSERT_EQ(fPalette->ViewY(), 120);
+    fPalette->ScrollBarParams() = {C.LineStep, C.PageStep, C.Tracking};
+    TWMScroll Message{C.Code, C.Pos, 0};
+    fPalette->WMVScroll(Message);
+    EXPECT_EQ(fPalette->ViewY(), C.ViewY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PaletteScroll, ::testing::ValuesIn(ScrollCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PaletteTest, ViewYIsClampedByTheLayout) {
+    MakeWheel();
+    fPalette->SetViewY(5000);
+    EXPECT_EQ(fPalette->ViewY(), 966 - 120) << "fExtentY - H";
+    fPalette->SetViewY(-40);
+    EXPECT_EQ(fPalette->ViewY(), 0);
+    Fill(12);
+    fPalette->SetViewY(50);
+    EXPECT_EQ(fPalette->ViewY(), 0) << "content fits";
+}
+
+TEST_F(PaletteTest, WheelMovesOneCellPerMessage) {
+    MakeWheel();
+    fPalette->SetViewY(120);
+    struct Turn {
+        int Delta, ViewY;
+    };
+    for (const Turn T : {Turn{120, 60}, Turn{-120, 120}, Turn{0, 180}, Turn{360, 120}, Turn{120, 60},
+                         Turn{120, 0}, Turn{120, 0}}) {
+        TWMMouseWheel Message;
+        Message.WheelDelta = T.Delta;
+        fPalette->WMMouseWheel(Message);
+        EXPECT_EQ(fPalette->ViewY(), T.ViewY) << "delta " << T.Delta;
+    }
+}
+
+TEST_F(PaletteTest, RealWheelEventsScrollUnlessAnEventHandledThem) {
+    MakeWheel();
+    const QPointF Pos(50, 50);
+    const auto Turn = [&](int Delta) {
+        QWheelEvent E(Pos, fPalette->mapToGlobal(Pos), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(fPalette, &E);
+    };
+    Turn(-120);
+    EXPECT_EQ(fPalette->ViewY(), 60);
+    fPalette->OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& Handled) { Handled = true; };
+    Turn(-120);
+    EXPECT_EQ(fPalette->ViewY(), 60);
+}
+
+TEST_F(PaletteTest, SelectingTheLastCellScrollsItsBottomIntoView) {
+    MakeWheel();
+    fPalette->SetSelectedIndex(79);
+    EXPECT_EQ(fPalette->ViewY(), 963 - 126);
+    EXPECT_EQ(fPalette->VertScrollBar()->value(), static_cast<int>(837 / (965 / 65535.0)));
+    fPalette->SetSelectedIndex(0);
+    EXPECT_EQ(fPalette->ViewY(), 3);
+}

@@ -1,0 +1,187 @@
+// The palette's color list, selection, limits and the events of each change.
+#include "PaletteTestSupport.h"
+
+#include "color/HSV.h"
+#include "platform/Exceptions.h"
+
+namespace {
+using Log = std::vector<std::string>;
+const Log ColorsChange{"ColorsChange"};
+const Log ColorsThenSelected{"ColorsChange", "SelectedColorChange"};
+const Log Selected{"SelectedColorChange"};
+} // namespace
+
+TEST_F(PaletteTest, NewPaletteHoldsTheEightyHueDefaultPalette) {
+    TIEColorPalette P;
+    EXPECT_EQ(P.ColorCount(), 80);
+    EXPECT_TRUE(P.DefaultColors());
+    EXPECT_EQ(P.Colors().Count(), 0);
+    EXPECT_EQ(P.SelectedIndex(), -1);
+    EXPECT_EQ(P.SelectedColor(), clNone);
+    EXPECT_EQ(P.Width(), 200);
+    EXPECT_EQ(P.Height(), 200);
+    EXPECT_EQ(P.CellSize(), 22);
+    EXPECT_EQ(P.HintFormat(), "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB_B%)");
+    EXPECT_FALSE(P.Ctl3D());
+    EXPECT_TRUE(P.TabStop());
+    // Step 4.5: even entries on multiples of 9, odd halves to the even neighbour.
+    const int Hues[] = {0, 4, 9, 14, 18, 22, 27, 32};
+    const TIEArrayOfTRGB Colors = P.Palette();
+    for (int I = 0; I < 8; ++I) EXPECT_EQ(Colors[I], HSVToRGB(Hues[I], 99, 99)) << "entry " << I;
+    EXPECT_EQ(Colors[79], HSVToRGB(356, 99, 99));
+}
+
+TEST_F(PaletteTest, ColorCountRegeneratesOnlyTheDefaultPalette) {
+    EventLog Events;
+    Events.Attach(*fPalette);
+    fPalette->SetColorCount(12);
+    ASSERT_EQ(fPalette->ColorCount(), 12);
+    for (int I = 0; I < 12; ++I) EXPECT_EQ(fPalette->Palette()[I], HSVToRGB(30 * I, 99, 99));
+    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+
+    fPalette->SetDefaultColors(true);
+    EXPECT_TRUE(Events.Take().empty());
+    fPalette->SetDefaultColors(false);
+    EXPECT_EQ(fPalette->ColorCount(), 0);
+    EXPECT_EQ(Events.Take(), ColorsChange);
+    fPalette->SetColorCount(5);
+    EXPECT_EQ(fPalette->ColorCount(), 0);
+}
+
+TEST_F(PaletteTest, ClearThenAddColorKeepsAnOldSelectionIndexWithoutEvents) {
+    fPalette->SetSelectedIndex(3);
+    EventLog Events;
+    Events.Attach(*fPalette);
+    fPalette->Clear();
+    EXPECT_EQ(Events.Take(), ColorsChange);
+    EXPECT_FALSE(fPalette->DefaultColors());
+    for (int I = 0; I < 12; ++I) fPalette->AddColor(CellColor(I));
+    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_EQ(fPalette->ColorCount(), 12);
+    EXPECT_EQ(fPalette->SelectedIndex(), 3);
+    EXPECT_EQ(fPalette->SelectedColor(), CellColor(3));
+    fPalette->AddColor(MakeRGB(1, 2, 3));
+    EXPECT_EQ(fPalette->Palette().back(), MakeRGB(1, 2, 3));
+}
+
+TEST_F(PaletteTest, AddColorOntoTheDefaultPaletteClearsItFirst) {
+    EventLog Events;
+    Events.Attach(*fPalette);
+    fPalette->AddColor(clRed);
+    EXPECT_EQ(fPalette->ColorCount(), 1);
+    EXPECT_EQ(Events.Take(), ColorsChange);
+}
+
+TEST_F(PaletteTest, LimitsPadAndTrimThroughThePipeline) {
+    Fill(5);
+    fPalette->SetMaxColors(5);
+    fPalette->AddColor(clRed);
+    EXPECT_EQ(fPalette->ColorCount(), 6) << "AddColor applies no limit";
+    fPalette->SetMinColors(1);
+    EXPECT_EQ(fPalette->ColorCount(), 5);
+
+    fPalette->SetMinColors(0);
+    fPalette->SetMaxColors(0);
+    Fill(2);
+    fPalette->SetMinColors(5);
+    ASSERT_EQ(fPalette->ColorCount(), 5);
+    EXPECT_EQ(fPalette->Colors().Count(), 5);
+    for (int I = 2; I < 5; ++I) EXPECT_EQ(fPalette->Palette()[I], ColorToRGBRec(clNone));
+    fPalette->SetMinColors(0);
+    fPalette->SetMaxColors(3);
+    EXPECT_EQ(fPalette->ColorCount(), 3);
+
+    fPalette->SetMaxColors(4);
+    fPalette->SetMinColors(10);
+    EXPECT_EQ(fPalette->MinColors(), 4);
+    fPalette->SetMaxColors(-3);
+    EXPECT_EQ(fPalette->MaxColors(), 0);
+    fPalette->SetMinColors(-2);
+    EXPECT_EQ(fPalette->MinColors(), -2);
+}
+
+TEST_F(PaletteTest, SelectionSettersFireEveryTime) {
+    Fill(6);
+    fPalette->AddColor(CellColor(2));
+    EventLog Events;
+    Events.Attach(*fPalette);
+
+    struct Case {
+        const char* Name;
+        bool ByColor;
+        int Value;
+        int Index;
+    };
+    const Case Cases[] = {
+        {"index in range", false, 4, 4},
+        {"same index again", false, 4, 4},
+        {"index at the count", false, 7, -1},
+        {"negative index is stored", false, -5, -5},
+        {"color twice selects the first", true, CellColor(2), 2},
+        {"color not in list", true, clAqua, -1},
+    };
+    for (const Case& C : Cases) {
+        if (C.ByColor)
+            fPalette->SetSelectedColor(C.Value);
+        else
+            fPalette->SetSelectedIndex(C.Value);
+        EXPECT_EQ(fPalette->SelectedIndex(), C.Index) << C.Name;
+        EXPECT_EQ(fPalette->SelectedColor(), C.Index >= 0 ? CellColor(C.Index) : clNone) << C.Name;
+        EXPECT_EQ(Events.Take(), Selected) << C.Name;
+    }
+}
+
+TEST_F(PaletteTest, ExchangeColorsSwapsAndReportsTheFirstBadIndex) {
+    Fill(4);
+    fPalette->SetSelectedIndex(1);
+    fPalette->ExchangeColors(1, 3);
+    EXPECT_EQ(fPalette->SelectedColor(), CellColor(3)) << "the selection follows the index";
+    const auto MessageOf = [this](int A, int B) {
+        try {
+            fPalette->ExchangeColors(A, B);
+        } catch (const EIEException& E) {
+            return E.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(MessageOf(0, 4), "Index out of bounds (4)");
+    EXPECT_EQ(MessageOf(-1, 4), "Index out of bounds (-1)");
+    EXPECT_EQ(fPalette->Palette()[0], ColorToRGBRec(CellColor(0)));
+}
+
+TEST_F(PaletteTest, PaletteReadResolvesSystemColors) {
+    fPalette->Clear();
+    fPalette->AddColor(clBtnFace);
+    fPalette->AddColor(clCustom);
+    const TIEArrayOfTRGB Colors = fPalette->Palette();
+    EXPECT_EQ(Colors[0], ColorToRGBRec(TestBtnFace));
+    EXPECT_EQ(Colors[1], MakeRGB(255, 255, 255));
+}
+
+TEST_F(PaletteTest, ColorLinesAreReadBackNormalized) {
+    TStringList Lines;
+    Lines.Add("");
+    Lines.Add("not a color");
+    Lines.Add("255 128 0");
+    EventLog Events;
+    Events.Attach(*fPalette);
+    fPalette->SetColors(Lines);
+    EXPECT_EQ(Events.Take(), (Log{"ColorsChange", "ColorsChange", "SelectedColorChange"}))
+        << "the implicit Clear of the default palette reports first";
+    EXPECT_EQ(fPalette->ColorCount(), 1);
+    EXPECT_EQ(fPalette->SelectedIndex(), -1);
+    EXPECT_EQ(fPalette->Colors().Lines(), std::vector<std::string>{"$000080FF"});
+
+    Lines.Clear();
+    Lines.Add("clRed");
+    Lines.Add("255 128 0");
+    Lines.Add("#0000FF");
+    fPalette->SetColors(Lines);
+    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+    EXPECT_EQ(fPalette->Colors().Lines(), (std::vector<std::string>{"clRed", "$000080FF", "clBlue"}));
+
+    fPalette->Colors().Add("clLime");
+    EXPECT_EQ(fPalette->ColorCount(), 4) << "editing the returned lines reassigns the colors";
+    fPalette->SetColors(fPalette->Colors());
+    EXPECT_EQ(fPalette->ColorCount(), 4) << "assigning the lines to themselves keeps them";
+}

@@ -1,0 +1,346 @@
+// Rendered pixels of the palette: each cell style in each state, the
+// transparent markers, clCustom, the disabled look, right-to-left columns,
+// row skipping and the painting events. Theming is off, system colors fixed.
+#include "PaletteTestSupport.h"
+
+#include <QImage>
+
+namespace {
+TColor PixelAt(const QImage& Image, int X, int Y) {
+    const QRgb P = Image.pixel(X, Y);
+    return static_cast<TColor>(qRed(P) | (qGreen(P) << 8) | (qBlue(P) << 16));
+}
+
+constexpr TColor Cell = 0x00204080;
+// Cell 1 of the strip: Left 23, Top 3, Right 43, Bottom 23.
+constexpr int L = 23, T = 3, R = 43, B = 23;
+
+// A pixel at (L + DX, T + DY) and the color expected there.
+struct Probe {
+    int DX, DY;
+    TColor Expected;
+};
+
+struct PixelCase {
+    const char* Name;
+    TIECellStyle Style;
+    TIEColorCellState State;
+    bool Enabled;
+    std::vector<Probe> Probes;
+};
+
+const std::vector<PixelCase> PixelCases = {
+    {"DefaultNone", iecsDefault, iestNone, true,
+     {{0, 0, TestBackground}, {2, 2, TestBackground}, {3, 3, TestBtnShadow}, {4, 4, Cell},
+      {16, 16, TestBtnShadow}, {15, 15, Cell}}},
+    {"DefaultOver", iecsDefault, iestOver, true,
+     {{0, 0, TestBtnHighlight}, {10, 0, TestBtnHighlight}, {0, 10, TestBtnHighlight}, {19, 10, TestBtnShadow},
+      {10, 19, TestBtnShadow}, {19, 19, TestBtnShadow}, {1, 1, TestBackground}, {3, 3, TestBtnShadow},
+      {4, 4, Cell}}},
+    {"DefaultDown", iecsDefault, iestDown, true,
+     {{0, 0, TestBtnShadow}, {10, 0, TestBtnShadow}, {19, 10, TestBtnHighlight}, {19, 19, TestBtnHighlight},
+      {1, 1, TestBackground}, {4, 4, Cell}}},
+    {"DefaultChecked", iecsDefault, iestChecked, true,
+     {{0, 0, TestBtnShadow}, {19, 19, TestBtnHighlight}, {4, 4, Cell}}},
+    {"DefaultCheckedHover", iecsDefault, iestCheckedHover, true,
+     {{0, 0, TestBtnShadow}, {19, 19, TestBtnHighlight}, {4, 4, Cell}}},
+    {"DefaultDisabledSelected", iecsDefault, iestChecked, false,
+     {{0, 0, TestBackground}, {3, 3, clGray}, {4, 4, clGray}, {16, 16, clGray}}},
+    {"GridNone", iecsBorderedGrid, iestNone, true,
+     {{0, 5, clBlack}, {5, 19, clBlack}, {5, -1, clBlack}, {20, 5, clBlack}, {1, 0, Cell}, {19, 18, Cell},
+      {1, 18, Cell}}},
+    {"GridOver", iecsBorderedGrid, iestOver, true,
+     {{1, 1, Test3DLight}, {20, 20, Test3DDkShadow}, {19, 19, TestBtnShadow}, {2, 2, Cell}, {17, 17, Cell},
+      {18, 18, TestBackground}}},
+    {"GridChecked", iecsBorderedGrid, iestChecked, true,
+     {{0, 0, TestBtnShadow}, {19, 19, TestBtnHighlight}, {1, 1, TestBackground}, {2, 2, Cell}, {17, 17, Cell}}},
+    {"GridDisabled", iecsBorderedGrid, iestNone, false,
+     {{0, 5, TestBackground}, {1, 5, clGray}, {5, 19, TestBackground}}},
+    {"FlatNone", iecsFlatGrid, iestNone, true, {{0, 5, TestBackground}, {5, 19, TestBackground}, {1, 0, Cell}}},
+    {"FlatOver", iecsFlatGrid, iestOver, true,
+     {{1, 1, Test3DLight}, {20, 20, Test3DDkShadow}, {2, 2, Cell}}},
+};
+
+} // namespace
+
+/// A one-row strip of four 20-pixel cells without a frame, margins 3.
+class PaletteStrip : public PaletteTest {
+protected:
+    void SetUp() override {
+        PaletteTest::SetUp();
+        fPalette->SetBorderStyle(bsNone);
+        fPalette->SetBounds(0, 0, 86, 26);
+        fPalette->SetColor(TestBackground);
+        fPalette->SetParentBackground(false);
+        Colors({Cell, Cell, Cell, Cell});
+    }
+    void Colors(const std::vector<TColor>& List) {
+        fPalette->Clear();
+        for (TColor C : List) fPalette->AddColor(C);
+        fPalette->SetCellSize(20);
+    }
+    /// Puts cell Index into State through the mouse handlers and the selection.
+    void Enter(int Index, TIEColorCellState State) {
+        const int X = 3 + 20 * Index + 10;
+        switch (State) {
+        case iestNone: break;
+        case iestOver:
+            fPalette->CMMouseEnter();
+            fPalette->MouseMove(0, X, 10);
+            break;
+        case iestChecked: fPalette->SetSelectedIndex(Index); break;
+        case iestCheckedHover:
+            fPalette->CMMouseEnter();
+            fPalette->MouseMove(0, X, 10);
+            fPalette->SetSelectedIndex(Index);
+            break;
+        case iestDown:
+            fPalette->CMMouseEnter();
+            fPalette->MouseMove(0, X, 10);
+            fPalette->MouseDown(mbLeft, ssLeft, X, 10);
+            break;
+        }
+    }
+    /// Renders and records the state each cell was painted in.
+    QImage Render() {
+        fStates.clear();
+        fRects.clear();
+        fPalette->OnAfterPaintCell = [this](TObject*, TCanvas&, TRect CellRect, TColor, int, TIEColorCellState S,
+                                            TIETransparentStyle&, bool&) {
+            fStates.push_back(S);
+            fRects.push_back(CellRect);
+        };
+        return fPalette->RenderClient();
+    }
+    std::vector<TIEColorCellState> fStates;
+    std::vector<TRect> fRects;
+};
+
+class PaletteStripPixels : public PaletteStrip, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(PaletteStripPixels, CellEdgesInEachStyleAndState) {
+    const PixelCase& C = GetParam();
+    fPalette->SetCellStyle(C.Style);
+    Enter(1, C.State);
+    fPalette->SetEnabled(C.Enabled);
+    const QImage Image = Render();
+    ASSERT_EQ(Image.size(), QSize(86, 26));
+    ASSERT_EQ(fStates.size(), 4u);
+    EXPECT_EQ(fStates[1], C.State);
+    for (const Probe& P : C.Probes)
+        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected) << "at (L+" << P.DX << ", T+" << P.DY << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PaletteStripPixels, ::testing::ValuesIn(PixelCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PaletteStrip, PressedCellKeepsOtherCellsFromLightingUp) {
+    Enter(1, iestDown);
+    fPalette->MouseMove(ssLeft, 3 + 20 * 2 + 10, 10);
+    Render();
+    EXPECT_EQ(fStates, (std::vector{iestNone, iestChecked, iestNone, iestNone}));
+    fPalette->MouseMove(ssLeft, 3 + 20 * 1 + 10, 10);
+    Render();
+    EXPECT_EQ(fStates[1], iestDown);
+    fPalette->MouseUp(mbLeft, 0, 3 + 20 * 1 + 10, 10);
+    Render();
+    EXPECT_EQ(fStates[1], iestCheckedHover);
+}
+
+TEST_F(PaletteStrip, GridLinesOfTheFirstRowAndTheLastColumn) {
+    fPalette->SetCellStyle(iecsBorderedGrid);
+    fPalette->SetVertMargin(0);
+    QImage Image = Render();
+    EXPECT_EQ(PixelAt(Image, 30, 0), clBlack) << "top line at y = 0 for Top 0";
+    EXPECT_EQ(PixelAt(Image, 30, 1), Cell) << "the fill starts one pixel lower";
+    EXPECT_EQ(PixelAt(Image, 83, 5), clBlack) << "the last column draws its right edge";
+    EXPECT_EQ(PixelAt(Image, 84, 5), TestBackground);
+
+    // A grid that ends at the control's outer width keeps its last pixel free.
+    fPalette->SetHorzMargin(0);
+    fPalette->SetWidth(80);
+    Image = Render();
+    EXPECT_EQ(PixelAt(Image, 78, 5), Cell);
+    EXPECT_EQ(PixelAt(Image, 79, 5), TestBackground);
+}
+
+TEST_F(PaletteStrip, PartialLastRowClosesItsLastCell) {
+    fPalette->SetCellStyle(iecsBorderedGrid);
+    Colors({Cell, Cell, Cell, Cell, Cell});
+    fPalette->SetHeight(46);
+    const QImage Image = Render();
+    EXPECT_EQ(PixelAt(Image, 23, 30), clBlack) << "right edge of cell 4";
+    EXPECT_EQ(PixelAt(Image, 43, 30), TestBackground);
+}
+
+TEST_F(PaletteStrip, EventRectanglesTakeInTheSharedGridLine) {
+    Render();
+    EXPECT_EQ(fRects[1], Rect(L, T, R, B));
+    fPalette->SetCellStyle(iecsFlatGrid);
+    Render();
+    EXPECT_EQ(fRects[1], Rect(L, T, R + 1, B));
+    fPalette->SetWidth(43);
+    ASSERT_EQ(fPalette->ColCount(), 1);
+    Render();
+    EXPECT_EQ(fRects[0], Rect(3, 3, 23, 23)) << "one column: not widened";
+}
+
+TEST_F(PaletteStrip, CustomCellShowsOnlyTheBackgroundAndItsFrame) {
+    Colors({Cell, clCustom, Cell, Cell});
+    QImage Image = Render();
+    EXPECT_EQ(PixelAt(Image, L + 3, T + 3), TestBackground);
+    EXPECT_EQ(PixelAt(Image, L + 10, T + 10), TestBackground);
+    fPalette->SetSelectedIndex(1);
+    Image = Render();
+    EXPECT_EQ(PixelAt(Image, L, T), TestBtnShadow);
+    EXPECT_EQ(PixelAt(Image, L + 10, T + 10), TestBackground);
+}
+
+TEST_F(PaletteStrip, NotSelectableDrawsNoFramesButStillShrinksTheFill) {
+    fPalette->SetSelectable(false);
+    fPalette->SetCellStyle(iecsBorderedGrid);
+    Enter(1, iestChecked);
+    const QImage Image = Render();
+    EXPECT_EQ(PixelAt(Image, L, T + 5), TestBackground) << "no grid line";
+    EXPECT_EQ(PixelAt(Image, L + 1, T + 5), TestBackground);
+    EXPECT_EQ(PixelAt(Image, L + 2, T + 5), Cell);
+    EXPECT_EQ(PixelAt(Image, L - 20, T + 5), TestBackground) << "plain cells have no line either";
+    EXPECT_EQ(PixelAt(Image, L - 19, T), Cell);
+}
+
+namespace {
+struct MarkerCase {
+    const char* Name;
+    TIECellStyle Style;
+    TIETransparentStyle Marker;
+    TIEColorCellState State;
+    std::vector<Probe> Probes;
+};
+const std::vector<MarkerCase> MarkerCases = {
+    {"DefaultCheckers", iecsDefault, ietsCheckers, iestNone,
+     {{3, 3, TestBtnShadow}, {4, 4, clWhite}, {9, 4, clWhite}, {10, 4, clSilver}, {15, 4, clSilver},
+      {4, 9, clWhite}, {4, 10, clSilver}, {15, 15, clWhite}, {16, 16, TestBtnShadow}}},
+    {"DefaultRedLine", iecsDefault, ietsRedLine, iestNone,
+     {{3, 3, TestBackground}, {4, 4, TestBtnShadow}, {6, 6, clWhite}, {10, 9, clRed}, {15, 4, clRed}}},
+    {"DefaultCross", iecsDefault, ietsCross, iestNone,
+     {{3, 3, TestBtnShadow}, {8, 8, TestBtnShadow}, {11, 8, TestBtnShadow}, {5, 8, clWhite}}},
+    {"GridCheckers", iecsBorderedGrid, ietsCheckers, iestNone,
+     {{0, 0, TestBtnShadow}, {1, 1, clWhite}, {10, 1, clSilver}, {1, 10, clSilver}}},
+    {"GridCheckersSelected", iecsBorderedGrid, ietsCheckers, iestChecked,
+     {{0, 0, TestBtnShadow}, {1, 1, TestBtnShadow}, {2, 2, clWhite}}},
+    {"GridRedLine", iecsBorderedGrid, ietsRedLine, iestNone,
+     {{4, 4, clBlack}, {6, 6, clWhite}, {10, 9, clRed}}},
+    {"GridRedLineSelected", iecsBorderedGrid, ietsRedLine, iestChecked,
+     {{4, 4, TestBackground}, {7, 7, clWhite}, {10, 9, clRed}, {5, 14, clRed}}},
+    {"GridCross", iecsBorderedGrid, ietsCross, iestNone, {{0, 0, clBlack}, {5, 5, clBlack}, {2, 5, clWhite}}},
+    {"GridCrossSelected", iecsBorderedGrid, ietsCross, iestChecked,
+     {{0, 0, TestBtnShadow}, {1, 1, clBlack}, {5, 5, clBlack}}},
+};
+class PaletteMarkers : public PaletteStrip, public ::testing::WithParamInterface<MarkerCase> {};
+} // namespace
+
+TEST_P(PaletteMarkers, TransparentCellMarkerGeometry) {
+    const MarkerCase& C = GetParam();
+    Colors({Cell, clTransparent, Cell, Cell});
+    fPalette->SetCellStyle(C.Style);
+    fPalette->SetTransparentCellStyle(C.Marker);
+    Enter(1, C.State);
+    const QImage Image = Render();
+    for (const Probe& P : C.Probes)
+        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected) << "at (L+" << P.DX << ", T+" << P.DY << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, PaletteMarkers, ::testing::ValuesIn(MarkerCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PaletteStrip, DisabledTransparentCellIsGray) {
+    Colors({Cell, clTransparent, Cell, Cell});
+    fPalette->SetEnabled(false);
+    const QImage Image = Render();
+    EXPECT_EQ(PixelAt(Image, L + 3, T + 3), clGray);
+    EXPECT_EQ(PixelAt(Image, L + 4, T + 4), clGray);
+    EXPECT_EQ(PixelAt(Image, L + 10, T + 4), clGray);
+}
+
+TEST_F(PaletteStrip, PaintCellEventsCanTakeOverACellOrChangeTheMarker) {
+    Colors({clTransparent, clTransparent, Cell, Cell});
+    std::vector<int> Before, After;
+    fPalette->OnPaintCell = [&](TObject* Sender, TCanvas& Canvas, TRect, TColor, int Index, TIEColorCellState,
+                                TIETransparentStyle& Style, bool& Handled) {
+        EXPECT_EQ(Sender, fPalette);
+        EXPECT_EQ(Canvas.Brush.Color, TestBackground);
+        Before.push_back(Index);
+        if (Index == 0) Style = ietsCross;
+        Handled = Index == 2;
+    };
+    const QImage Image = fPalette->RenderClient();
+    fPalette->OnAfterPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index, TIEColorCellState,
+                                     TIETransparentStyle&, bool& Handled) {
+        EXPECT_FALSE(Handled);
+        After.push_back(Index);
+    };
+    fPalette->RenderClient();
+    EXPECT_EQ(Before, (std::vector{0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(After, (std::vector{0, 1, 3}));
+    EXPECT_EQ(fPalette->TransparentCellStyle(), ietsCross);
+    EXPECT_EQ(PixelAt(Image, 3 + 8, 3 + 8), TestBtnShadow) << "cell 0 is a cross";
+    EXPECT_EQ(PixelAt(Image, L + 8, T + 8), TestBtnShadow) << "and so is cell 1";
+    EXPECT_EQ(PixelAt(Image, L + 20 + 3, T + 3), TestBackground) << "cell 2 was handled";
+    EXPECT_EQ(PixelAt(Image, L + 20 + 10, T + 10), TestBackground);
+}
+
+TEST_F(PaletteStrip, EmptyPalettePaintsOnlyTheBackground) {
+    Colors({});
+    const QImage Image = fPalette->RenderClient();
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) ASSERT_EQ(PixelAt(Image, X, Y), TestBackground) << X << "," << Y;
+}
+
+TEST_F(PaletteStrip, RightToLeftPutsCellZeroAtTheRightAndKeepsScreenEdges) {
+    Colors({clRed, Cell, Cell, clLime});
+    fPalette->SetBiDiMode(bdRightToLeft);
+    fPalette->SetCellStyle(iecsBorderedGrid);
+    const QImage Image = Render();
+    EXPECT_EQ(fRects[0], Rect(63, 3, 84, 23));
+    EXPECT_EQ(PixelAt(Image, 70, 10), clRed);
+    EXPECT_EQ(PixelAt(Image, 10, 10), clLime);
+    EXPECT_EQ(PixelAt(Image, 63, 10), clBlack) << "cell 0 draws its screen-left edge";
+    EXPECT_EQ(PixelAt(Image, 83, 10), TestBackground) << "nobody draws the right edge of cell 0";
+    EXPECT_EQ(PixelAt(Image, 23, 10), clBlack) << "the last column draws its screen-right edge";
+}
+
+TEST_F(PaletteTest, ScrolledPaintDrawsTheVisibleRows) {
+    MakeWheel();
+    fPalette->SetColor(TestBackground);
+    fPalette->SetParentBackground(false);
+    Fill(80);
+    std::vector<int> Painted;
+    fPalette->OnPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index, TIEColorCellState,
+                                TIETransparentStyle&, bool&) { Painted.push_back(Index); };
+    fPalette->SetViewY(130);
+    const QImage Image = fPalette->RenderClient();
+    ASSERT_EQ(Image.size(), QSize(350, 126));
+    EXPECT_EQ(Painted.front(), 10) << "rows ending above the view are skipped";
+    EXPECT_EQ(Painted.back(), 24) << "the walk stops below the view";
+    EXPECT_EQ(PixelAt(Image, 10, 20), CellColor(10));
+    EXPECT_EQ(PixelAt(Image, 10, 120), CellColor(20));
+}
+
+TEST_F(PaletteStrip, ThemedLooksDrawToolBarElements) {
+    IEGlobalSettings().SetEnableTheming(true);
+    const QImage Plain = fPalette->RenderClient();
+    Enter(1, iestOver);
+    const QImage Hot = fPalette->RenderClient();
+    EXPECT_EQ(PixelAt(Plain, L, T), TestBackground) << "themed plain cells get no element";
+    EXPECT_NE(Hot.copy(L, T, 20, 20), Plain.copy(L, T, 20, 20));
+    EXPECT_EQ(Hot.copy(0, 0, 20, 26), Plain.copy(0, 0, 20, 26));
+    fPalette->SetEnabled(false);
+    const QImage Disabled = fPalette->RenderClient();
+    EXPECT_EQ(PixelAt(Disabled, L + 10, T + 10), clGray);
+
+    fPalette->SetCellStyle(iecsBorderedGrid);
+    fPalette->SetEnabled(true);
+    const QImage Grid = fPalette->RenderClient();
+    EXPECT_EQ(PixelAt(Grid, L - 20, T + 5), clBlack) << "plain cells: black lines";
+    EXPECT_EQ(PixelAt(Grid, L, T + 5), clSilver) << "the hovered cell: silver lines";
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Shared setup of the palette tests: a shown window holding a real palette,
+// theming off and a fixed system color table, with the message handlers and
+// the layout fields that have no property made reachable.
+
+#include "color/SysColors.h"
+#include "controls/iexColorPalette.h"
+#include "platform/GlobalSettings.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class TestPalette : public TIEColorPalette {
+public:
+    using TIEColorPalette::TIEColorPalette;
+    using TIEColorPalette::CMHintShow;
+    using TIEColorPalette::CMMouseEnter;
+    using TIEColorPalette::CMMouseLeave;
+    using TIEColorPalette::MouseDown;
+    using TIEColorPalette::MouseMove;
+    using TIEColorPalette::MouseUp;
+    using TIEColorPalette::CNKeyDown;
+    using TIEColorPalette::WMMouseWheel;
+    using TIEColorPalette::WMVScroll;
+};
+
+struct TIEColorPaletteProbe {
+    static int RowCountField(const TIEColorPalette& P) { return P.fRowCount; }
+    static double RYScroll(const TIEColorPalette& P) { return P.fRYScroll; }
+    static int CurrHorzMargin(const TIEColorPalette& P) { return P.fCurrHorzMargin; }
+    static int CurrVertMargin(const TIEColorPalette& P) { return P.fCurrVertMargin; }
+};
+
+// Distinct values for the slots the painters and edges use, so that a pixel
+// tells which color drew it.
+inline constexpr TColor TestBtnFace = 0x00C8C8C0;
+inline constexpr TColor TestBtnShadow = 0x00804040;
+inline constexpr TColor TestBtnHighlight = 0x00FFFFE0;
+inline constexpr TColor Test3DLight = 0x00E0E0D0;
+inline constexpr TColor Test3DDkShadow = 0x00201010;
+inline constexpr TColor TestWindow = 0x00FAFAFA;
+// The background the pixel tests give the palette.
+inline constexpr TColor TestBackground = 0x00306090;
+
+inline TSysColorTable TestSysColors() {
+    TSysColorTable T = ClassicSysColors();
+    T[15] = TestBtnFace;
+    T[16] = TestBtnShadow;
+    T[20] = TestBtnHighlight;
+    T[21] = Test3DDkShadow;
+    T[22] = Test3DLight;
+    T[5] = TestWindow;
+    return T;
+}
+
+/// A palette in a shown top-level window, theming off, fixed system colors.
+class PaletteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IEGlobalSettings().SetEnableTheming(false);
+        SetSysColors(TestSysColors());
+        fWindow.resize(900, 700);
+        fWindow.show();
+        fPalette = new TestPalette(&fWindow);
+        fPalette->show();
+    }
+    void TearDown() override {
+        delete fPalette;
+        IEGlobalSettings().SetEnableTheming(true);
+        SetSysColors(ClassicSysColors());
+    }
+
+    /// The application's wheel: 369 × 128 with a thin line, cells of 60.
+    void MakeWheel() {
+        fPalette->SetBounds(112, 24, 369, 128);
+        fPalette->SetCellSize(60);
+    }
+    /// The application's shades: 688 × 68 without a frame, cells of 60.
+    void MakeShades() {
+        fPalette->SetBorderStyle(bsNone);
+        fPalette->SetBounds(0, 0, 688, 68);
+        fPalette->SetCellSize(60);
+    }
+    /// Replaces the colors with Count distinct plain colors and lays them out.
+    void Fill(int Count) {
+        fPalette->Clear();
+        for (int I = 0; I < Count; ++I) fPalette->AddColor(CellColor(I));
+        fPalette->SetCellSize(fPalette->CellSize());
+    }
+    static TColor CellColor(int I) { return static_cast<TColor>(0x00102030 + I * 0x00010101); }
+
+    QWidget fWindow;
+    TestPalette* fPalette{nullptr};
+};
+
+/// Records the events of a palette as short names, in order.
+struct EventLog {
+    std::vector<std::string> Events;
+    void Attach(TIEColorPalette& P) {
+        P.OnColorsChange = [this](TObject*) { Events.push_back("ColorsChange"); };
+        P.OnSelectedColorChange = [this](TObject*) { Events.push_back("SelectedColorChange"); };
+    }
+    std::vector<std::string> Take() { return std::exchange(Events, {}); }
+};
