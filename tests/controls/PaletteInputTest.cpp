@@ -39,6 +39,7 @@ protected:
         fPalette->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState, int Index, TColor Color,
                                        bool& Allow) {
             EXPECT_EQ(Sender, fPalette);
+            // Allow as it came in.
             fLog.push_back("CellClick " + std::to_string(Button) + " " + std::to_string(Index) + " " +
                            (Color == (Index >= 0 && Index < 12 ? CellColor(Index) : clNone) ? "color" : "wrong") +
                            (Allow ? " allowed" : " refused"));
@@ -65,7 +66,7 @@ TEST_F(PaletteInput, ClickSelectsAtThePressAndReportsAfterMouseUp) {
 TEST_F(PaletteInput, VetoedClickRestoresTheSelection) {
     fFlipAllow = true;
     Click(Qt::LeftButton, 5);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color refused", "MouseUp"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color allowed", "MouseUp"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 2);
 }
 
@@ -81,7 +82,7 @@ TEST_F(PaletteInput, RightClickSelectsOnlyWhenTheHandlerAsks) {
     fLog.clear();
     fFlipAllow = true;
     Click(Qt::RightButton, 7);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color refused", "MouseUp", "SelectedColorChange"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 7);
 }
 

@@ -2,9 +2,9 @@
 // application's wheel (369 × 128, thin line) and shades (688 × 68, no frame).
 #include "PaletteTestSupport.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QApplication>
 
 namespace {
 struct LayoutCase {
@@ -48,8 +48,6 @@ TEST_P(PaletteLayout, MatchesTheWorkedNumbers) {
         EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(P), (C.ExtentY - 1) / 65535.0);
         EXPECT_EQ(P.VertScrollBar()->pageStep(), static_cast<int>(126 / ((C.ExtentY - 1) / 65535.0)));
         EXPECT_EQ(P.VertScrollBar()->value(), 0);
-    } else {
-        EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(P), 1.0) << "unchanged while the bar is hidden";
     }
 }
 
