@@ -41,6 +41,13 @@ TEST_F(PaletteTest, ColorCountRegeneratesOnlyTheDefaultPalette) {
 
     fPalette->SetDefaultColors(true);
     EXPECT_TRUE(Events.Take().empty());
+    fPalette->SetColorCount(0);
+    EXPECT_EQ(fPalette->ColorCount(), 0);
+    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+    fPalette->SetColorCount(12);
+    EXPECT_THROW(fPalette->SetColorCount(-1), ERangeError);
+    EXPECT_EQ(fPalette->ColorCount(), 12) << "a negative count leaves the list alone";
+    Events.Take();
     fPalette->SetDefaultColors(false);
     EXPECT_EQ(fPalette->ColorCount(), 0);
     EXPECT_EQ(Events.Take(), ColorsChange);
