@@ -16,8 +16,8 @@ TIEArrayOfTRGB DefaultHuePalette(int ColorCount) { return MakeHuePalette(ColorCo
 } // namespace
 
 TIEColorPalette::TIEColorPalette(QWidget* AOwner) : TCustomControl(AOwner) {
-    // The paint pass covers every pixel of the client area.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Holds no child controls; the paint pass covers the whole client area.
+    SetControlStyle((ControlStyle() & ~csAcceptsControls) | csOpaque);
     SetDoubleBuffered(true);
     SetParentBackground(true);
     SetTabStop(true);
