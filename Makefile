@@ -26,7 +26,8 @@ package: build
 	cd build && cpack -G DEB
 	scripts/check-package build/colorwheel_*.deb
 
-bench: deps
+bench:
+	@scripts/install-deps --bench
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCW_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 

@@ -1,0 +1,45 @@
+#pragma once
+// TBitmap: the toolkit's bitmap, a QImage with the toolkit's pixel formats.
+
+#include "platform/TObject.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+/// Pixel formats of a toolkit bitmap; pfCustom is any other QImage format.
+enum TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf8bit, pf24bit, pf32bit, pfCustom };
+
+class TBitmap : public TObject {
+public:
+    TBitmap() = default;
+    /// Adopts Image as it is.
+    explicit TBitmap(QImage Image) : fImage(std::move(Image)) {}
+
+    int Width() const { return fImage.width(); }
+    int Height() const { return fImage.height(); }
+    bool Empty() const { return fImage.isNull(); }
+    /// Resizes to Width x Height in the current pixel format (pf24bit when
+    /// empty), keeping the overlapping pixels and filling the rest with white.
+    void SetSize(int Width, int Height);
+
+    /// pfDevice when empty.
+    TPixelFormat PixelFormat() const;
+    /// Converts the pixels; pfDevice and pfCustom leave the bitmap as it is.
+    void SetPixelFormat(TPixelFormat Value);
+
+    /// Reads any image format Qt reads; raises EIEException "File not
+    /// found: <name>" or "Cannot read image file: <name>".
+    void LoadFromFile(const std::string& FileName);
+
+    const QImage& Image() const { return fImage; }
+    QImage& Image() { return fImage; }
+
+private:
+    QImage fImage;
+};
+
+/// Reads an image file with Qt's readers, raising EIEException as
+/// TBitmap::LoadFromFile describes.
+QImage ReadImageFile(const std::string& FileName);

@@ -1,0 +1,83 @@
+#pragma once
+// Color quantization of 24-bit pixels: at most N colors that keep the squared
+// RGB error of the image small. Plain C++ without Qt, for command-line tools
+// and fuzzers as well as for TIEQuantizer.
+//
+// Method: the pixels go into a fixed histogram of 64 x 64 x 64 cells that
+// keeps each cell's exact mean; greedy variance-minimizing splits of boxes of
+// cells (Wu's criterion, each box cut where it lowers the error most) give
+// the first palette, which a few weighted k-means (Lloyd) passes over the
+// histogram then refine. Deterministic, single-threaded; the memory does not
+// grow with the number of pixels.
+
+#include "color/ColorTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// Most colors a quantization returns.
+inline constexpr int MaxQuantizedColors = 65536;
+/// Most pixels one histogram counts (2^30); more raise std::length_error.
+inline constexpr std::uint64_t MaxHistogramPixels = std::uint64_t{1} << 30;
+
+/// The sampling step that keeps a histogram of PixelCount pixels to about
+/// four million samples: 1 (every pixel) up to that, more above.
+unsigned SampleStepFor(std::uint64_t PixelCount);
+
+/// Gathers the pixels of an image, in one run or row by row, and chooses
+/// its representative colors.
+class TColorHistogram {
+public:
+    /// MaxColors is the most colors wanted, clamped to 0..MaxQuantizedColors.
+    explicit TColorHistogram(int MaxColors);
+    ~TColorHistogram();
+    TColorHistogram(const TColorHistogram&) = delete;
+    TColorHistogram& operator=(const TColorHistogram&) = delete;
+
+    /// Once the pixels hold more than MaxColors distinct colors, count only
+    /// about one pixel in Step (at least 1), each for Step pixels. Set it
+    /// before the first Add.
+    void SetSampleStep(unsigned Step);
+    /// Counts Pixels; throws std::length_error past MaxHistogramPixels in all.
+    /// Rows may come one by one: sampling runs on across calls.
+    void Add(std::span<const TRGB> Pixels);
+    std::uint64_t PixelCount() const { return fPixelCount; }
+
+    /// At most MaxColors distinct colors, the most used first. When the pixels
+    /// hold no more distinct colors than MaxColors, exactly those colors.
+    std::vector<TRGB> Quantize() const;
+
+private:
+    struct Cell {
+        std::uint32_t n;
+        // Sums of the low bits that the cell index drops, per channel.
+        std::uint32_t r, g, b;
+    };
+    struct ExactColor {
+        std::uint32_t key;
+        std::uint32_t count;
+    };
+    std::size_t addWhileExact(std::span<const TRGB> Pixels);
+    void addToCells(std::span<const TRGB> Pixels);
+    void addSampled(std::span<const TRGB> Pixels);
+    bool insertExact(std::uint32_t Key);
+    std::vector<TRGB> exactColors() const;
+
+    int fMaxColors{0};
+    std::uint64_t fPixelCount{0};
+    std::vector<Cell> fCells;
+    unsigned fStep{1};
+    std::size_t fSkip{0}; // pixels to pass over before the next sample
+    unsigned fJitter{0};  // varies the step so that sampling does not follow columns
+    // Distinct colors seen so far, while there are no more than fMaxColors:
+    // an open-addressed table and the keys in the order of first sight.
+    bool fExact{true};
+    std::vector<ExactColor> fExactTable;
+    std::vector<std::uint32_t> fExactOrder;
+    std::size_t fExactLast{0}; // slot of the last color counted
+};
+
+/// At most MaxColors representative colors of Pixels (see TColorHistogram).
+std::vector<TRGB> QuantizeColors(std::span<const TRGB> Pixels, int MaxColors);
