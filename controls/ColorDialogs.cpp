@@ -1,0 +1,70 @@
+#include "controls/ColorDialogs.h"
+
+#include "controls/PaletteDialog.h"
+#include "platform/ColorDialog.h"
+#include "platform/GlobalSettings.h"
+#include "platform/Screen.h"
+
+#include <QColorDialog>
+
+namespace {
+
+constexpr int kPosLimit = 16000;
+constexpr int kPosBase = 32767;
+// 16000 * 32768: shifts both coordinates to non-negative terms.
+constexpr int kPosOffset = 524288000;
+
+} // namespace
+
+bool ShowSystemColorDialog(TColor& Color, int X, int Y) {
+    TColorDialog dialog;
+    dialog.CustomColors().SetText(IEGlobalSettings().ColorDialogCustomColors());
+    dialog.SetColor(Color);
+    if (X != 0 || Y != 0) {
+        dialog.SetTag(PackDialogPos(X, Y));
+        dialog.OnShow = MoveDialogOnShow;
+    }
+    const bool confirmed = dialog.Execute();
+    if (confirmed) Color = dialog.Color();
+    IEGlobalSettings().SetColorDialogCustomColors(dialog.CustomColors().Text());
+    return confirmed;
+}
+
+bool ShowPaletteColorDialog(TColor& Color, PRGBROW Palette, int NumCol, int X, int Y) {
+    TIEPaletteDialog dialog(ActiveForm());
+    dialog.SetCustomPos(X, Y);
+    dialog.SetPalette(Palette, NumCol);
+    if (!dialog.Execute()) return false;
+    Color = dialog.SelCol();
+    return true;
+}
+
+int PackDialogPos(int X, int Y) {
+    if (X < -kPosLimit || X > kPosLimit || Y < -kPosLimit || Y > kPosLimit) return 0;
+    return X + Y * kPosBase + kPosOffset;
+}
+
+TPoint UnpackDialogPos(int Value) {
+    if (Value == 0) return {};
+    return {Value % kPosBase - kPosLimit, Value / kPosBase - kPosLimit};
+}
+
+void MoveDialogOnShow(TObject* Sender) {
+    auto* dialog = dynamic_cast<TColorDialog*>(Sender);
+    if (!dialog || !dialog->Window()) return;
+    const TPoint p = UnpackDialogPos(dialog->Tag());
+    MoveWindowOnMonitor(*dialog->Window(), p.X, p.Y);
+}
+
+void MoveWindowOnMonitor(QWidget& Window, int X, int Y) {
+    TMonitor monitor = FirstMonitor();
+    if (MainForm()) {
+        QWidget* form = ActiveForm() ? ActiveForm() : MainForm();
+        monitor = MonitorOf(*form);
+    }
+    const TRect r = WindowRect(Window);
+    if (monitor.Left + monitor.Width < X + r.Width()) X = monitor.Left + monitor.Width - r.Width();
+    if (monitor.Top + monitor.Height < Y + r.Height())
+        Y = monitor.Top + monitor.Height - r.Height();
+    MoveWindow(Window, X, Y);
+}

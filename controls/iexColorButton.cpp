@@ -1,0 +1,157 @@
+#include "controls/iexColorButton.h"
+
+#include "platform/GlobalSettings.h"
+#include "platform/StyleServices.h"
+
+namespace {
+
+constexpr TColor kCheckerGray = 0x00808080;
+// Drawing the no-color checker needs a second color beside the gray.
+constexpr TColor kNoColorFill = clWhite;
+
+} // namespace
+
+TIEColorButton::TIEColorButton(QWidget* AOwner) : TCustomControl(AOwner) {
+    SetWidth(50);
+    SetHeight(25);
+    SetTabStop(true);
+    // Paint covers the whole client area: nothing is erased beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void TIEColorButton::SetSelectedColor(TColor Value) {
+    if (Value == fSelectedColor) return;
+    fSelectedColor = Value;
+    if (Value != clNone) fPriorColor = Value;
+    Invalidate();
+    DoChange();
+}
+
+void TIEColorButton::SetEnableTransparency(bool Value) {
+    fEnableTransparency = Value;
+    if (fSelectedColor == clNone && !Value) SetSelectedColor(fPriorColor);
+}
+
+void TIEColorButton::SetFrameColor(TColor Value) {
+    fFrameColor = Value;
+    Invalidate();
+}
+
+void TIEColorButton::Paint() {
+    TCanvas& canvas = Canvas();
+    const int w = Width();
+    const int h = Height();
+    const bool enabled = Enabled();
+    const bool noColor = fEnableTransparency && fSelectedColor == clNone;
+
+    TColor fill = fSelectedColor;
+    if (!enabled && fDisabledColor != clNone)
+        fill = StyleColor(*this, fDisabledColor, seClient);
+    else if (noColor)
+        fill = kNoColorFill;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = fill;
+    canvas.FillRect({0, 0, w, h});
+
+    if (noColor) {
+        // Without a pen each rectangle stops one pixel short on the right and
+        // bottom: gray top-left and bottom-right quarters.
+        canvas.Pen.Style = psClear;
+        canvas.Brush.Color = kCheckerGray;
+        canvas.Rectangle(0, 0, w / 2 + 1, h / 2 + 1);
+        canvas.Rectangle(w / 2, h / 2, w, h);
+        canvas.Pen.Style = psSolid;
+    }
+
+    if (Focused() && enabled) {
+        canvas.Brush.Color = clSilver;
+        canvas.FrameRect({0, 0, w, h});
+        canvas.DrawFocusRect({0, 0, w, h});
+        return;
+    }
+    if (fFrameColor == clNone) return;
+    TColor frame = fFrameColor;
+    if (!enabled)
+        frame = StyleColor(*this, clBtnShadow, seBorder);
+    else if (fFrameColor == cl3DDkShadow)
+        frame = StyleColor(*this, cl3DDkShadow, seBorder);
+    canvas.Brush.Color = frame;
+    canvas.FrameRect({0, 0, w, h});
+}
+
+void TIEColorButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+    HandleClick(Shift);
+}
+
+void TIEColorButton::KeyUp(int& Key, TShiftState Shift) {
+    TCustomControl::KeyUp(Key, Shift);
+    if (Key == VK_RETURN || Key == VK_SPACE) HandleClick(Shift);
+}
+
+void TIEColorButton::CMEnabledChanged() {
+    TCustomControl::CMEnabledChanged();
+    Invalidate();
+}
+
+void TIEColorButton::CMFocusChanged() {
+    TCustomControl::CMFocusChanged();
+    Invalidate();
+}
+
+void TIEColorButton::HandleClick(TShiftState Shift) {
+    if (fEnableTransparency && Shift.Contains(ssShift)) {
+        SetSelectedColor(fSelectedColor == clNone ? fPriorColor : clNone);
+        DoSelectColor();
+        return;
+    }
+    PromptForColor(false);
+}
+
+bool TIEColorButton::PromptForColor(bool Centered) {
+    PRGBROW palette = nullptr;
+    int numCol = 0;
+    if (OnGetPalette) OnGetPalette(this, palette, numCol);
+
+    int x = 0;
+    int y = 0;
+    if (!Centered) {
+        const TPoint origin = ClientOrigin();
+        x = origin.X - 2;
+        y = origin.Y + Height() + 2;
+    }
+
+    bool confirmed = false;
+    if (palette && numCol > 0) {
+        // The palette path leaves PriorColor and the custom colors alone.
+        confirmed = ShowPaletteColorDialog(fSelectedColor, palette, numCol, x, y);
+    } else {
+        IEGlobalSettings().SetColorDialogCustomColors(fCustomColors.Text());
+        TColor color = fSelectedColor;
+        if (ShowSystemColorDialog(color, x, y)) {
+            fSelectedColor = color;
+            fPriorColor = color;
+            confirmed = true;
+        }
+        fCustomColors.SetText(IEGlobalSettings().ColorDialogCustomColors());
+    }
+
+    // The dialog paths bypass the setter: both events follow every confirmation.
+    if (confirmed) {
+        DoChange();
+        DoSelectColor();
+    }
+    Invalidate();
+    return confirmed;
+}
+
+void TIEColorButton::DoChange() {
+    if (OnChange) OnChange(this);
+    emit colorChanged();
+}
+
+void TIEColorButton::DoSelectColor() {
+    if (OnSelectColor) OnSelectColor(this);
+    emit colorSelected();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// TIEColorButton: a small focusable control that shows one color as a filled
+// swatch. A click (any mouse button) or Enter or Space on key-up opens a color
+// dialog just below it and takes the confirmed color; with EnableTransparency
+// on, the same gestures with Shift switch between clNone and the last real
+// color. The dialog is the system color dialog, or the palette dialog when
+// OnGetPalette supplies a palette. The color-dialog helpers are declared in
+// ColorDialogs.h.
+
+#include "color/ColorTypes.h"
+#include "controls/ColorDialogs.h"
+#include "platform/CustomControl.h"
+#include "platform/Strings.h"
+
+#include <functional>
+
+/// Asks the owner for a palette before a dialog opens: Palette points to a
+/// caller-owned run of NumCol entries; leaving it unset or NumCol <= 0 keeps
+/// the system color dialog.
+using TGetPaletteEvent = std::function<void(TObject* Sender, PRGBROW& Palette, int& NumCol)>;
+
+class TIEColorButton : public TCustomControl {
+    Q_OBJECT
+public:
+    /// A 50 x 25 white button with TabStop on.
+    explicit TIEColorButton(QWidget* AOwner = nullptr);
+
+    TColor SelectedColor() const { return fSelectedColor; }
+    /// Equal value: nothing. Else stores it (and, unless clNone, as PriorColor),
+    /// repaints and raises OnChange.
+    void SetSelectedColor(TColor Value);
+    /// The last selected color that was not clNone.
+    TColor PriorColor() const { return fPriorColor; }
+    bool EnableTransparency() const { return fEnableTransparency; }
+    /// Turning it off while the color is clNone returns to PriorColor.
+    void SetEnableTransparency(bool Value);
+    TColor FrameColor() const { return fFrameColor; }
+    /// Stores and repaints, also when unchanged; clNone means no frame.
+    void SetFrameColor(TColor Value);
+    TColor DisabledColor() const { return fDisabledColor; }
+    /// Fill while disabled (clNone: the selected color). No repaint.
+    void SetDisabledColor(TColor Value) { fDisabledColor = Value; }
+    /// The sixteen custom colors of the system color dialog, "ColorA=BBGGRR".
+    TStrings& CustomColors() { return fCustomColors; }
+    const TStrings& CustomColors() const { return fCustomColors; }
+    /// Copies the lines of Value.
+    void SetCustomColors(const TStrings& Value) { fCustomColors.Assign(Value); }
+
+    /// Raised when the color changes.
+    TNotifyEvent OnChange;
+    /// Raised when the user has picked or toggled a color, after OnChange.
+    TNotifyEvent OnSelectColor;
+    /// Asked for a palette before a dialog opens.
+    TGetPaletteEvent OnGetPalette;
+
+    /// The reaction to a click or to Enter/Space: the Shift toggle, or the dialog.
+    void HandleClick(TShiftState Shift);
+    /// Opens the dialog (below the button unless Centered) and takes the
+    /// confirmed color, raising OnChange then OnSelectColor even when the color
+    /// is unchanged. Repaints in every case; true when a color was confirmed.
+    bool PromptForColor(bool Centered);
+
+signals:
+    /// Emitted after OnChange.
+    void colorChanged();
+    /// Emitted after OnSelectColor.
+    void colorSelected();
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyUp(int& Key, TShiftState Shift) override;
+    void CMEnabledChanged() override;
+    void CMFocusChanged() override;
+
+private:
+    void DoChange();
+    void DoSelectColor();
+
+    TStringList fCustomColors;
+    TColor fSelectedColor{clWhite};
+    TColor fPriorColor{clWhite};
+    TColor fDisabledColor{clBtnFace};
+    TColor fFrameColor{cl3DDkShadow};
+    bool fEnableTransparency{false};
+};

@@ -1,0 +1,401 @@
+// TIEColorButton as a user meets it: clicks, keys, Shift toggles, the system
+// color dialog answered through its test seam, and the swatch's pixels.
+#include "controls/iexColorButton.h"
+
+#include "color/SysColors.h"
+#include "platform/ColorDialog.h"
+#include "platform/GlobalSettings.h"
+
+#include <QColorDialog>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TColor kBtnFace = 0x00101112;
+constexpr TColor kBtnShadow = 0x00202122;
+constexpr TColor kDkShadow = 0x00303132;
+constexpr TColor kGray = 0x00808080;
+
+TSysColorTable testColors() {
+    TSysColorTable t = ClassicSysColors();
+    t[clBtnFace & 0xFF] = kBtnFace;
+    t[clBtnShadow & 0xFF] = kBtnShadow;
+    t[cl3DDkShadow & 0xFF] = kDkShadow;
+    return t;
+}
+
+TColor pixel(const QImage& Image, int X, int Y) {
+    const QRgb p = Image.pixel(X, Y);
+    return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(qRed(p)),
+                                 static_cast<std::uint8_t>(qGreen(p)),
+                                 static_cast<std::uint8_t>(qBlue(p))));
+}
+
+bool onBorder(const QImage& Image, int X, int Y) {
+    return X == 0 || Y == 0 || X == Image.width() - 1 || Y == Image.height() - 1;
+}
+
+// Counts paint passes, so that tests see the repaints a change asks for.
+class ProbeButton : public TIEColorButton {
+public:
+    using TIEColorButton::TIEColorButton;
+    int Paints{0};
+
+protected:
+    void Paint() override {
+        ++Paints;
+        TIEColorButton::Paint();
+    }
+};
+
+// Answers the system color dialog without a modal loop and records it.
+struct DialogAnswer {
+    bool Confirm{true};
+    QColor Pick;
+    int Calls{0};
+    QPoint TopLeft;
+    std::vector<QColor> CustomSeen;
+};
+
+class ColorButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetSysColors(testColors());
+        IEGlobalSettings().SetEnableTheming(false);
+        IEGlobalSettings().SetColorDialogCustomColors({});
+        form.setGeometry(100, 80, 300, 200);
+        button = new ProbeButton(&form);
+        button->move(10, 10);
+        button->OnChange = [this](TObject* Sender) {
+            EXPECT_EQ(Sender, button);
+            log.push_back("change");
+        };
+        button->OnSelectColor = [this](TObject* Sender) {
+            EXPECT_EQ(Sender, button);
+            log.push_back("select");
+        };
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        TColorDialog::TestAnswer = [this](QColorDialog& d) {
+            ++answer.Calls;
+            answer.TopLeft = d.frameGeometry().topLeft();
+            answer.CustomSeen.clear();
+            for (int i = 0; i < QColorDialog::customCount(); ++i)
+                answer.CustomSeen.push_back(QColorDialog::customColor(i));
+            if (answer.Pick.isValid()) d.setCurrentColor(answer.Pick);
+            return answer.Confirm;
+        };
+    }
+    void TearDown() override {
+        TColorDialog::TestAnswer = nullptr;
+        IEGlobalSettings().SetEnableTheming(true);
+        SetSysColors(ClassicSysColors());
+    }
+
+    // Paint passes that Action leads to once the pending events are processed.
+    template <class F> int paintsAfter(F Action) {
+        QCoreApplication::processEvents();
+        button->Paints = 0;
+        Action();
+        QCoreApplication::processEvents();
+        return button->Paints;
+    }
+
+    void shiftClick() {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    }
+
+    QWidget form;
+    ProbeButton* button{nullptr};
+    std::vector<std::string> log;
+    DialogAnswer answer;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(ColorButtonTest, NewButtonIsAWhite50x25TabStop) {
+    TIEColorButton b;
+    EXPECT_EQ(b.Width(), 50);
+    EXPECT_EQ(b.Height(), 25);
+    EXPECT_EQ(b.SelectedColor(), clWhite);
+    EXPECT_EQ(b.PriorColor(), clWhite);
+    EXPECT_FALSE(b.EnableTransparency());
+    EXPECT_EQ(b.FrameColor(), cl3DDkShadow);
+    EXPECT_EQ(b.DisabledColor(), clBtnFace);
+    EXPECT_EQ(b.CustomColors().Count(), 0);
+    EXPECT_TRUE(b.TabStop());
+}
+
+TEST_F(ColorButtonTest, SetterActsOnlyOnADifferentColor) {
+    EXPECT_EQ(paintsAfter([&] { button->SetSelectedColor(clWhite); }), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_GE(paintsAfter([&] { button->SetSelectedColor(clRed); }), 1);
+    EXPECT_EQ(log, Log{"change"});
+    EXPECT_EQ(button->PriorColor(), clRed);
+    button->SetSelectedColor(clNone);
+    EXPECT_EQ(button->SelectedColor(), clNone);
+    EXPECT_EQ(button->PriorColor(), clRed);
+}
+
+TEST_F(ColorButtonTest, ShiftClickTogglesNoColorWithBothEvents) {
+    button->SetEnableTransparency(true);
+    button->SetSelectedColor(clRed);
+    log.clear();
+    shiftClick();
+    EXPECT_EQ(button->SelectedColor(), clNone);
+    EXPECT_EQ(log, (Log{"change", "select"}));
+    shiftClick();
+    EXPECT_EQ(button->SelectedColor(), clRed);
+    EXPECT_EQ(log, (Log{"change", "select", "change", "select"}));
+    EXPECT_EQ(answer.Calls, 0);
+}
+
+TEST_F(ColorButtonTest, NoColorPaintsAWhiteAndGrayChecker) {
+    button->SetEnableTransparency(true);
+    button->SetFrameColor(clNone);
+    button->HandleClick(ssShift);
+    ASSERT_EQ(button->SelectedColor(), clNone);
+    button->clearFocus();
+    const QImage img = button->RenderClient();
+    ASSERT_EQ(img.size(), QSize(50, 25));
+    // Rectangle (0, 0, 26, 13) and (25, 12, 50, 25) without a pen: each
+    // interior stops one pixel short on the right and bottom.
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 50; ++x) {
+            const bool gray = (x < 25 && y < 12) || (x >= 25 && x < 49 && y >= 12 && y < 24);
+            ASSERT_EQ(pixel(img, x, y), gray ? kGray : clWhite) << x << "," << y;
+        }
+}
+
+TEST_F(ColorButtonTest, ShiftClickWithoutTransparencyOpensTheDialog) {
+    shiftClick();
+    EXPECT_EQ(answer.Calls, 1);
+}
+
+TEST_F(ColorButtonTest, TurningTransparencyOffReturnsToThePriorColor) {
+    button->SetEnableTransparency(true);
+    button->SetSelectedColor(clBlue);
+    button->SetSelectedColor(clNone);
+    log.clear();
+    button->SetEnableTransparency(false);
+    EXPECT_EQ(button->SelectedColor(), clBlue);
+    EXPECT_EQ(log, Log{"change"});
+}
+
+TEST_F(ColorButtonTest, EnterAndSpaceActOnKeyUpOnly) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        answer.Calls = 0;
+        QTest::keyPress(button, key);
+        EXPECT_EQ(answer.Calls, 0) << key;
+        QTest::keyRelease(button, key);
+        EXPECT_EQ(answer.Calls, 1) << key;
+    }
+}
+
+TEST_F(ColorButtonTest, ShiftSpaceTogglesLikeShiftClick) {
+    button->SetEnableTransparency(true);
+    QTest::keyClick(button, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(button->SelectedColor(), clNone);
+    EXPECT_EQ(log, (Log{"change", "select"}));
+    EXPECT_EQ(answer.Calls, 0);
+}
+
+TEST_F(ColorButtonTest, KeyUpHandlerClearingTheKeyStopsIt) {
+    int keyUps = 0;
+    button->OnKeyUp = [&](TObject*, int& Key, TShiftState) {
+        ++keyUps;
+        Key = 0;
+    };
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(keyUps, 1);
+    EXPECT_EQ(answer.Calls, 0);
+}
+
+TEST_F(ColorButtonTest, EveryMouseButtonOpensTheDialog) {
+    int downs = 0;
+    button->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++downs; };
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseClick(button, b, {}, QPoint(5, 5));
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(answer.Calls, 3);
+}
+
+TEST_F(ColorButtonTest, ConfirmedColorRaisesChangeThenSelect) {
+    answer.Pick = QColor(0x12, 0x34, 0x56);
+    EXPECT_TRUE(button->PromptForColor(false));
+    EXPECT_EQ(button->SelectedColor(), TColor{0x563412});
+    EXPECT_EQ(button->PriorColor(), TColor{0x563412});
+    EXPECT_EQ(log, (Log{"change", "select"}));
+}
+
+TEST_F(ColorButtonTest, ConfirmingTheUnchangedColorStillRaisesBothEvents) {
+    button->SetSelectedColor(clRed);
+    log.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(button->SelectedColor(), clRed);
+    EXPECT_EQ(log, (Log{"change", "select"}));
+}
+
+TEST_F(ColorButtonTest, CancelRaisesNothingButRepaints) {
+    button->SetSelectedColor(clRed);
+    log.clear();
+    answer.Confirm = false;
+    answer.Pick = Qt::blue;
+    bool result = true;
+    EXPECT_GE(paintsAfter([&] { result = button->PromptForColor(false); }), 1);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(button->SelectedColor(), clRed);
+    EXPECT_EQ(button->PriorColor(), clRed);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ColorButtonTest, QtSignalsFollowTheEvents) {
+    std::vector<std::string> order;
+    button->OnChange = [&](TObject*) { order.push_back("OnChange"); };
+    button->OnSelectColor = [&](TObject*) { order.push_back("OnSelectColor"); };
+    QObject::connect(button, &TIEColorButton::colorChanged,
+                     [&] { order.push_back("colorChanged"); });
+    QObject::connect(button, &TIEColorButton::colorSelected,
+                     [&] { order.push_back("colorSelected"); });
+    button->PromptForColor(false);
+    EXPECT_EQ(order, (Log{"OnChange", "colorChanged", "OnSelectColor", "colorSelected"}));
+}
+
+TEST_F(ColorButtonTest, DialogOpensJustBelowTheButton) {
+    button->PromptForColor(false);
+    EXPECT_EQ(answer.TopLeft, button->mapToGlobal(QPoint(-2, button->height() + 2)));
+}
+
+TEST_F(ColorButtonTest, DialogIsPulledBackInsideTheMonitor) {
+    const QRect screen = form.screen()->geometry();
+    form.move(screen.right() - 120, screen.bottom() - 60);
+    QCoreApplication::processEvents();
+    QRect dialog;
+    TColorDialog::TestAnswer = [&](QColorDialog& d) {
+        dialog = d.frameGeometry();
+        return false;
+    };
+    button->PromptForColor(false);
+    EXPECT_EQ(dialog.right(), screen.right());
+    EXPECT_EQ(dialog.bottom(), screen.bottom());
+}
+
+TEST_F(ColorButtonTest, EmptyCustomColorsComeBackAsTheDefaults) {
+    IEGlobalSettings().SetColorDialogCustomColors("ColorA=000001");
+    answer.Confirm = false;
+    button->PromptForColor(false);
+    ASSERT_EQ(answer.CustomSeen.size(), 16u);
+    EXPECT_EQ(answer.CustomSeen[0], QColor(0xDA, 0x70, 0xD6)); // default ColorA=D670DA
+    ASSERT_EQ(button->CustomColors().Count(), 16);
+    EXPECT_EQ(button->CustomColors()[0], "ColorA=D670DA");
+    EXPECT_EQ(button->CustomColors()[15], "ColorP=1E69D2");
+    EXPECT_EQ(IEGlobalSettings().ColorDialogCustomColors(), button->CustomColors().Text());
+}
+
+TEST_F(ColorButtonTest, CustomColorsSurviveAConfirmAndNotACancel) {
+    button->CustomColors().SetText(TIEGlobalSettings::DefaultCustomColors());
+    TColorDialog::TestAnswer = [](QColorDialog&) {
+        QColorDialog::setCustomColor(4, QColor(0x01, 0x02, 0x03));
+        return true;
+    };
+    ASSERT_TRUE(button->PromptForColor(false));
+    EXPECT_EQ(button->CustomColors()[4], "ColorE=030201");
+    const std::string confirmed = button->CustomColors().Text();
+
+    TColorDialog::TestAnswer = [](QColorDialog&) {
+        QColorDialog::setCustomColor(4, QColor(Qt::black));
+        return false;
+    };
+    EXPECT_FALSE(button->PromptForColor(false));
+    EXPECT_EQ(button->CustomColors().Text(), confirmed);
+}
+
+TEST_F(ColorButtonTest, TwoButtonsKeepTheirOwnCustomColors) {
+    auto* other = new TIEColorButton(&form);
+    button->CustomColors().SetText("ColorA=000001");
+    other->CustomColors().SetText("ColorA=000002");
+    answer.Confirm = false;
+    other->PromptForColor(true);
+    EXPECT_EQ(answer.CustomSeen.at(0), QColor(2, 0, 0));
+    button->PromptForColor(true);
+    EXPECT_EQ(answer.CustomSeen.at(0), QColor(1, 0, 0));
+    EXPECT_EQ(button->CustomColors()[0], "ColorA=000001");
+    EXPECT_EQ(other->CustomColors()[0], "ColorA=000002");
+}
+
+TEST_F(ColorButtonTest, EnabledAndFocusChangesRepaint) {
+    EXPECT_GE(paintsAfter([&] { button->SetEnabled(false); }), 1);
+    EXPECT_GE(paintsAfter([&] { button->SetEnabled(true); }), 1);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_GE(paintsAfter([&] { button->SetFocus(); }), 1);
+    EXPECT_GE(paintsAfter([&] { button->clearFocus(); }), 1);
+}
+
+// The looks: fill and frame for each state, on a 50 x 25 button.
+struct LookCase {
+    const char* Name;
+    bool Enabled;
+    TColor Selected;
+    TColor Disabled;
+    TColor Frame;
+    TColor ExpectFill;
+    TColor ExpectFrame;
+};
+
+class ColorButtonLook : public ColorButtonTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(ColorButtonLook, FillAndFrame) {
+    const LookCase& c = GetParam();
+    button->SetSelectedColor(c.Selected);
+    button->SetDisabledColor(c.Disabled);
+    button->SetFrameColor(c.Frame);
+    button->SetEnabled(c.Enabled);
+    button->clearFocus();
+    const QImage img = button->RenderClient();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_EQ(pixel(img, x, y), onBorder(img, x, y) ? c.ExpectFrame : c.ExpectFill)
+                << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColorButtonLook,
+    ::testing::Values(
+        LookCase{"EnabledDefaultFrame", true, clRed, clBtnFace, cl3DDkShadow, clRed, kDkShadow},
+        LookCase{"EnabledOwnFrame", true, clRed, clBtnFace, clBlue, clRed, clBlue},
+        LookCase{"FrameNone", true, clRed, clBtnFace, clNone, clRed, clRed},
+        LookCase{"DisabledFace", false, clRed, clBtnFace, clBlue, kBtnFace, kBtnShadow},
+        LookCase{"DisabledColorNone", false, clRed, clNone, cl3DDkShadow, clRed, kBtnShadow},
+        LookCase{"DisabledFrameNone", false, clRed, clNone, clNone, clRed, clRed}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ColorButtonTest, FocusedLookIsSilverFrameWithFocusRectangle) {
+    button->SetSelectedColor(clRed);
+    button->SetFrameColor(clBlue);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    button->SetFocus();
+    ASSERT_TRUE(button->Focused());
+    const QImage img = button->RenderClient();
+    constexpr TColor inverted = 0x003F3F3F; // silver drawn over by the inverting dots
+    int dots = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const TColor p = pixel(img, x, y);
+            if (!onBorder(img, x, y)) {
+                ASSERT_EQ(p, clRed) << x << "," << y;
+                continue;
+            }
+            ASSERT_TRUE(p == clSilver || p == inverted) << x << "," << y;
+            dots += p == inverted;
+        }
+    EXPECT_GT(dots, 0);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// TIEPaletteDialog in its modal loop: picking by click and by keyboard,
+// cancelling, and where it opens.
+#include "controls/PaletteDialog.h"
+
+#include "controls/iexColorPalette.h"
+#include "platform/Screen.h"
+#include "tests/ModalAnswer.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PaletteDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 20; ++i)
+            entries.push_back(MakeRGB(static_cast<std::uint8_t>(10 * i), 0x80, 0x40));
+        dialog.SetPalette(entries.data(), static_cast<int>(entries.size()));
+    }
+    TColor entry(int I) const { return RGBRecToColor(entries[static_cast<std::size_t>(I)]); }
+
+    std::vector<TRGB> entries;
+    TIEPaletteDialog dialog;
+};
+
+TEST_F(PaletteDialogTest, OffersExactlyTheGivenEntries) {
+    EXPECT_EQ(dialog.PaletteControl().ColorCount(), 20);
+    EXPECT_EQ(dialog.PaletteControl().Palette(), entries);
+}
+
+TEST_F(PaletteDialogTest, ClickPicksTheCell) {
+    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+        TIEColorPalette& p = d.PaletteControl();
+        const TRect r = p.GetCellRect(17);
+        // Client coordinates lie inside the control's frame.
+        const QPoint center = p.mapFromGlobal(QPoint(p.ClientOrigin().X, p.ClientOrigin().Y)) +
+                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2 - p.ViewY());
+        QTest::mouseClick(&p, Qt::LeftButton, {}, center);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.SelCol(), entry(17));
+}
+
+TEST_F(PaletteDialogTest, ArrowsAndEnterPickTheCell) {
+    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+        QWidget* grid = &d.PaletteControl();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Right); // nothing selected: selects cell 0
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.SelCol(), entry(dialog.PaletteControl().ColCount() + 1));
+}
+
+TEST_F(PaletteDialogTest, EscapeCancels) {
+    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+        QTest::keyClick(&d.PaletteControl(), Qt::Key_Right);
+        QTest::keyClick(&d.PaletteControl(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.Execute());
+}
+
+struct PlaceCase {
+    const char* Name;
+    int X; // a negative value counts from the screen's right edge
+    int Y;
+    bool Custom;
+};
+
+class PaletteDialogPlacement : public PaletteDialogTest,
+                               public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PaletteDialogPlacement, CustomPositionOnlyWhenItFits) {
+    const PlaceCase& c = GetParam();
+    const TMonitor screen = PrimaryScreen();
+    const int x = c.X < 0 ? screen.Width + c.X : c.X;
+    dialog.SetCustomPos(x, c.Y);
+    QRect frame;
+    AnswerModal<TIEPaletteDialog>([&](TIEPaletteDialog& d) {
+        frame = d.frameGeometry();
+        d.reject();
+    });
+    dialog.Execute();
+    if (c.Custom) {
+        EXPECT_EQ(frame.topLeft(), QPoint(x, c.Y));
+    } else {
+        EXPECT_EQ(frame.left(), (screen.Width - frame.width()) / 2);
+        EXPECT_EQ(frame.top(), (screen.Height - frame.height()) / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaletteDialogPlacement,
+                         ::testing::Values(PlaceCase{"Fits", 120, 90, true},
+                                           PlaceCase{"OriginMeansCentered", 0, 0, false},
+                                           PlaceCase{"PastTheRightEdge", -20, 90, false},
+                                           PlaceCase{"PastTheBottom", 120, 5000, false},
+                                           PlaceCase{"OnlyXZeroIsAPosition", 0, 90, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
