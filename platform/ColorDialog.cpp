@@ -1,6 +1,7 @@
 #include "platform/ColorDialog.h"
 
 #include "color/SysColors.h"
+#include "platform/Application.h"
 #include "platform/CustomColorsText.h"
 
 #include <QApplication>
@@ -27,23 +28,25 @@ TColor fromQColor(const QColor& Color) {
 // position the user sees.
 class NotifyingColorDialog final : public QColorDialog {
 public:
-    NotifyingColorDialog(QWidget* Parent, std::function<void()> OnFirstShow)
-        : QColorDialog(Parent), fOnFirstShow(std::move(OnFirstShow)) {}
+    NotifyingColorDialog(QWidget* Parent, TObject* Owner, std::function<void()> OnFirstShow)
+        : QColorDialog(Parent), fOwner(Owner), fOnFirstShow(std::move(OnFirstShow)) {}
 
 protected:
     void showEvent(QShowEvent* e) override {
         QColorDialog::showEvent(e);
         if (fNotified || e->spontaneous()) return;
         fNotified = true;
-        // Exceptions must not cross Qt's event dispatch; a failing handler
-        // leaves the dialog where the system placed it.
+        // Exceptions must not cross Qt's event dispatch; after a failing
+        // handler the dialog stays where the system placed it.
         try {
             fOnFirstShow();
-        } catch (...) {
+        } catch (const std::exception& E) {
+            Application().HandleException(fOwner, E);
         }
     }
 
 private:
+    TObject* fOwner;
     std::function<void()> fOnFirstShow;
     bool fNotified{false};
 };
@@ -71,11 +74,10 @@ TColorDialog::TColorDialog() = default;
 TColorDialog::~TColorDialog() = default;
 
 bool TColorDialog::Execute() {
-    static_assert(CustomColorCount == 16);
     Q_ASSERT(QColorDialog::customCount() == CustomColorCount);
     loadCustomColors(fCustomColors);
 
-    NotifyingColorDialog dialog(QApplication::activeWindow(), [this] {
+    NotifyingColorDialog dialog(QApplication::activeWindow(), this, [this] {
         if (OnShow) OnShow(this);
     });
     dialog.setOption(QColorDialog::DontUseNativeDialog);

@@ -4,6 +4,8 @@
 #include "platform/ColorDialog.h"
 
 #include "color/SysColors.h"
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
 
 #include "tests/ModalAnswer.h"
 
@@ -122,6 +124,21 @@ TEST(ColorDialog, ShowNotificationComesOnceWithTheWindowBeforeTheUser) {
     EXPECT_TRUE(windowCreated);
     EXPECT_TRUE(answeredAfterShow);
     EXPECT_EQ(dialog.Window(), nullptr);
+}
+
+TEST(ColorDialog, FailingShowHandlerGoesToTheApplicationAndTheDialogRuns) {
+    std::string reported;
+    Application().OnException = [&](TObject*, const std::exception& E) { reported = E.what(); };
+    TColorDialog dialog;
+    dialog.OnShow = [](TObject*) { throw EIEException("no monitor"); };
+    ScopedAnswer answer([](QColorDialog& d) {
+        d.setCurrentColor(QColor(1, 2, 3));
+        return true;
+    });
+    EXPECT_TRUE(dialog.Execute());
+    Application().OnException = nullptr;
+    EXPECT_EQ(reported, "no monitor");
+    EXPECT_EQ(dialog.Color(), TColor{0x030201});
 }
 
 // The real modal loop, answered through the application's active modal widget.
