@@ -1,6 +1,9 @@
-// TIEColorPalette: the sort key and direction, and the sort step of the
-// colors pipeline.
+// TIEColorPalette: the sort key and direction, the sort step of the colors
+// pipeline, and the nearest-color selection.
 #include "controls/iexColorPalette.h"
+
+#include "color/SysColors.h"
+#include "controls/ColorCompare.h"
 
 void TIEColorPalette::SetSortMethod(TIESortMethod Value) {
     if (Value == fSortMethod) return;
@@ -16,5 +19,24 @@ void TIEColorPalette::SetSortOrder(TIESortOrder Value) {
     Invalidate();
 }
 
-// The list keeps its insertion order until the sort keys are in place.
-void TIEColorPalette::SortColors() {}
+void TIEColorPalette::SortColors() {
+    if (ColorCount() < 2 || fSortMethod == iesmNone) return;
+    // The selected color, not the index, survives the sort: the first entry
+    // of that color is selected afterwards.
+    const TColor Selected = SelectedColor();
+    SortColorList(fColorList, fSortMethod, fSortOrder);
+    ColorListChanged();
+    SetSelectedColor(Selected);
+    Invalidate();
+}
+
+int TIEColorPalette::CompareColors(TColor A, TColor B, TIESortMethod Method) {
+    return ::CompareColors(A, B, Method);
+}
+
+void TIEColorPalette::SelectNearestColor(TColor V) {
+    const TIEArrayOfTRGB Entries = Palette();
+    const int Nearest =
+        FindNearestColor(Entries.data(), static_cast<int>(Entries.size()), ColorToRGBRec(V));
+    if (Nearest >= 0) SetSelectedIndex(Nearest);
+}

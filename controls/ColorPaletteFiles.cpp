@@ -1,0 +1,17 @@
+// TIEColorPalette: loading and saving palette files.
+#include "controls/iexColorPalette.h"
+
+#include "controls/PaletteFiles.h"
+
+void TIEColorPalette::LoadFromFile(const std::string& FileName, int Format) {
+    // A failing read leaves the palette cleared: Clear runs first and the
+    // assignment only once the whole file is read.
+    Clear();
+    TIEArrayOfTRGB Loaded;
+    LoadPaletteFile(FileName, Format, nullptr, Loaded);
+    AssignPalette(Loaded, false);
+}
+
+void TIEColorPalette::SaveToFile(const std::string& FileName, bool Truncate) {
+    WriteJascPalFile(FileName, Palette(), Truncate);
+}
