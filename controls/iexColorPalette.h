@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+class TIEBitmap;
+
 /// The colors of a palette, in display order.
 using TIEIntegerList = std::vector<TColor>;
 
@@ -208,6 +210,9 @@ private:
     void UpdateColors();
     void SelectIndex(int Index, bool MakeVisible, bool Redraw);
     void StrColorsChange(TObject* Sender);
+    /// The image steps of AssignPalette(Source, ...): its palette entries,
+    /// or with UsedColorsOnly at most MaxColors representative colors.
+    void AssignImageColors(const TIEBitmap& Image, bool Append, bool UsedColorsOnly);
     void SortColors();
     void DoSelectedColorChange();
     void DoColorsChange();
