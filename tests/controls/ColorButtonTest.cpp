@@ -7,6 +7,7 @@
 #include "platform/GlobalSettings.h"
 
 #include <QColorDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -331,10 +332,13 @@ TEST_F(ColorButtonTest, TwoButtonsKeepTheirOwnCustomColors) {
 TEST_F(ColorButtonTest, EnabledAndFocusChangesRepaint) {
     EXPECT_GE(paintsAfter([&] { button->SetEnabled(false); }), 1);
     EXPECT_GE(paintsAfter([&] { button->SetEnabled(true); }), 1);
+    auto* other = new QLineEdit(&form);
+    other->show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    other->setFocus();
     EXPECT_GE(paintsAfter([&] { button->SetFocus(); }), 1);
-    EXPECT_GE(paintsAfter([&] { button->clearFocus(); }), 1);
+    EXPECT_GE(paintsAfter([&] { other->setFocus(); }), 1);
 }
 
 // The looks: fill and frame for each state, on a 50 x 25 button.
