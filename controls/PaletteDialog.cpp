@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -25,6 +26,7 @@ TIEPaletteDialog::TIEPaletteDialog(QWidget* AOwner) : QDialog(AOwner) {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fPalette = new TIEColorPalette(this);
+    fPalette->SetCellSize(kCellSize);
     fPalette->SetHorzMargin(kMargin);
     fPalette->SetVertMargin(kMargin);
     fPalette->SetHintFormat({});
@@ -50,9 +52,7 @@ void TIEPaletteDialog::SetCustomPos(int PosX, int PosY) {
 void TIEPaletteDialog::SetPalette(PRGBROW Palette, int NumCol) {
     const std::size_t count = Palette && NumCol > 0 ? static_cast<std::size_t>(NumCol) : 0;
     fEntries.assign(Palette, Palette + count);
-    fPalette->Clear();
-    for (const TRGB& entry : fEntries)
-        fPalette->AddColor(entry);
+    fPalette->AssignPalette(std::span<const TRGB>(fEntries), false);
     FitToColors();
 }
 
@@ -86,8 +86,6 @@ void TIEPaletteDialog::FitToColors() {
     int width = columns * kCellSize + chrome;
     if (rows > kMaxRows) width += GetSystemMetrics(SM_CXVSCROLL);
     fPalette->setFixedSize(width, std::min(rows, kMaxRows) * kCellSize + chrome);
-    // AddColor lays nothing out; setting the cell size runs the layout.
-    fPalette->SetCellSize(kCellSize);
 }
 
 // A custom position counts only when the whole dialog fits on the screen

@@ -58,6 +58,24 @@ TEST_F(PaletteDialogTest, ArrowsAndEnterPickTheCell) {
     EXPECT_EQ(dialog.SelCol(), entry(dialog.PaletteControl().ColCount() + 1));
 }
 
+TEST_F(PaletteDialogTest, LongPaletteScrollsToItsLastEntry) {
+    std::vector<TRGB> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(
+            MakeRGB(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 256), 7));
+    dialog.SetPalette(many.data(), static_cast<int>(many.size()));
+    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+        TIEColorPalette& p = d.PaletteControl();
+        EXPECT_TRUE(p.VertScrollBarVisible());
+        EXPECT_EQ(p.ColCount(), 16);
+        QTest::keyClick(&p, Qt::Key_End);
+        EXPECT_GT(p.ViewY(), 0);
+        QTest::keyClick(&p, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.SelCol(), RGBRecToColor(many.back()));
+}
+
 TEST_F(PaletteDialogTest, EscapeCancels) {
     AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Right);
