@@ -1,0 +1,97 @@
+#include "app/Unit1.h"
+
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/FlowPanel.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+
+TForm1::TForm1(QWidget* AOwner) : TForm(AOwner) {
+    CreateControls();
+    DoCreate();
+}
+
+TLabel* TForm1::CaptionLabel(THarmony Harmony) const {
+    return this->*Swatches[static_cast<std::size_t>(Harmony)].Caption;
+}
+
+TLabel* TForm1::SwatchLabel(THarmony Harmony) const {
+    return this->*Swatches[static_cast<std::size_t>(Harmony)].Color;
+}
+
+void TForm1::FormCreate(TObject*) {
+    lstColorCombinations->SetItemIndex(0);
+    // The button starts out white, so this raises btnColorChange, which
+    // builds the first wheel.
+    btnColor->SetSelectedColor(clRed);
+}
+
+void TForm1::btnColorChange(TObject*) {
+    UpdateColorWheel();
+    lstColorCombinations->SetEnabled(true);
+    ResetLabelFonts(flowpanelColorSchemes);
+}
+
+void TForm1::lstColorCombinationsClick(TObject*) {
+    UpdateColorCombinations();
+    UpdateColorWheel();
+    ResetLabelFonts(flowpanelColorSchemes);
+}
+
+void TForm1::ColorPalette1CellClick(TObject*, TMouseButton, TShiftState, int Index, TColor aColor,
+                                    bool&) {
+    // Cells 0, 2 and 10 stand for no harmony: the emphasis stays as it is.
+    if (const std::optional<THarmony> Harmony = CellHarmony(Index))
+        HighlightSchemeLabel(CaptionLabel(*Harmony));
+    ShowShades(Index, aColor);
+}
+
+void TForm1::ColorPalette1GetHintText(TObject*, TColor, int Index, std::string& HintStr) {
+    HintStr = CellRoleName(Index) + "\r\n" + HintStr;
+}
+
+void TForm1::UpdateColorCombinations() {
+    FColorCombinations = CombinationCells(lstColorCombinations->ItemIndex(), FColorCombinations);
+}
+
+void TForm1::UpdateColorWheel() {
+    ColorPalette1->Clear();
+    UpdateColorCombinations();
+    const TColor Base = btnColor->SelectedColor();
+    for (TColor Cell : WheelColors(Base, FColorCombinations, ColorPalette1->Color()))
+        ColorPalette1->AddColor(Cell);
+    ColorPalette1->SetSelectedIndex(0);
+    ShowShades(0, ColorPalette1->SelectedColor());
+
+    const THarmonyColors Harmonies = HarmonyColors(Base);
+    for (const TSwatchFields& S : Swatches)
+        (this->*S.Color)->SetColor(Harmonies[static_cast<std::size_t>(S.Harmony)]);
+}
+
+void TForm1::ShowShades(int Index, TColor aColor) {
+    ColorPaletteShades->Clear();
+    const std::optional<TShades> Shades = ShadeColors(Index, aColor, FColorCombinations);
+    if (!Shades) return; // a blank cell: no shades and no selection
+    for (TColor Shade : Shades->Colors)
+        ColorPaletteShades->AddColor(Shade);
+    ColorPaletteShades->SetSelectedIndex(Shades->SelectedIndex);
+}
+
+void TForm1::HighlightSchemeLabel(TLabel* Label) {
+    ResetLabelFonts(flowpanelColorSchemes);
+    Label->SetFontStyle(fsBold);
+}
+
+void TForm1::ResetLabelFonts(QWidget* Container) {
+    // The children list is taken once; panels are searched in turn, labels
+    // with a caption go back to the normal style, the swatch labels (no
+    // caption) and every other control are left alone.
+    const QObjectList Children = Container->children();
+    for (QObject* Child : Children) {
+        if (auto* Panel = dynamic_cast<TPanel*>(Child))
+            ResetLabelFonts(Panel);
+        else if (auto* Label = dynamic_cast<TLabel*>(Child); Label && !Label->Caption().empty())
+            Label->SetFontStyle(0);
+    }
+}

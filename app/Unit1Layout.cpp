@@ -1,0 +1,143 @@
+// The stored layout of the window: every control with its place, size,
+// alignment, margins, anchors, captions, items, hint formats and events.
+// Sizes are pixels at 96 dots per inch.
+#include "app/Unit1.h"
+
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/FlowPanel.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+
+namespace {
+
+// A control of the window, named after its field.
+template <typename T> T* Create(QWidget* Parent, const std::string& Name) {
+    auto* Control = new T(Parent);
+    Control->setObjectName(QString::fromStdString(Name));
+    return Control;
+}
+
+constexpr const char* WheelHintFormat =
+    "%HTML% (R: %RGB_R%, G: %RGB_G%, B: %RGB_B%)\r\nHSV-Hue: %HSV_H%\r\nHSV-Saturation: %HSV_S%";
+constexpr const char* ShadesHintFormat =
+    "%HTML% (R: %RGB_R%, G: %RGB_G%, B: %RGB_B%)\r\nHSV-Saturation: %HSV_S%";
+
+} // namespace
+
+const std::array<TForm1::TSwatchFields, HarmonyCount> TForm1::Swatches{{
+    {THarmony::ColorComplementary, "ColorComplementary", &TForm1::pnlColorComplementary,
+     &TForm1::lblColorComplementaryTop, &TForm1::lblColorComplementaryClient},
+    {THarmony::ColorAnalogousColor1, "ColorAnalogousColor1", &TForm1::pnlColorAnalogousColor1,
+     &TForm1::lblColorAnalogousColor1Top, &TForm1::lblColorAnalogousColor1Client},
+    {THarmony::ColorAnalogousColor2, "ColorAnalogousColor2", &TForm1::pnlColorAnalogousColor2,
+     &TForm1::lblColorAnalogousColor2Top, &TForm1::lblColorAnalogousColor2Client},
+    {THarmony::ColorSplitComplementary1, "ColorSplitComplementary1",
+     &TForm1::pnlColorSplitComplementary1, &TForm1::lblColorSplitComplementary1Top,
+     &TForm1::lblColorSplitComplementary1Client},
+    {THarmony::ColorSplitComplementary2, "ColorSplitComplementary2",
+     &TForm1::pnlColorSplitComplementary2, &TForm1::lblColorSplitComplementary2Top,
+     &TForm1::lblColorSplitComplementary2Client},
+    {THarmony::ColorTriadic1, "ColorTriadic1", &TForm1::pnlColorTriadic1,
+     &TForm1::lblColorTriadic1Top, &TForm1::lblColorTriadic1Client},
+    {THarmony::ColorTriadic2, "ColorTriadic2", &TForm1::pnlColorTriadic2,
+     &TForm1::lblColorTriadic2Top, &TForm1::lblColorTriadic2Client},
+    {THarmony::ColorTetradic1, "ColorTetradic1", &TForm1::pnlColorTetradic1,
+     &TForm1::lblColorTetradic1Top, &TForm1::lblColorTetradic1Client},
+    {THarmony::ColorTetradic2, "ColorTetradic2", &TForm1::pnlColorTetradic2,
+     &TForm1::lblColorTetradic2Top, &TForm1::lblColorTetradic2Client},
+}};
+
+void TForm1::CreateControls() {
+    setObjectName(QStringLiteral("Form1"));
+    SetCaption("Color Wheel Colors using the HSV color model");
+    SetClientWidth(699);
+    SetClientHeight(577);
+    SetColor(clBtnFace);
+    QFont Font(QStringLiteral("Tahoma"));
+    Font.setPixelSize(13);
+    setFont(Font);
+    SetPadding({0, 0, 5, 5});
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+
+    // Children of the form stack from the top in creation order.
+    pnlTop = Create<TPanel>(this, "pnlTop");
+    pnlTop->SetBounds(0, 0, 694, 169);
+    pnlTop->SetAlign(alTop);
+    pnlTop->SetBevelOuter(bvNone);
+    pnlTop->SetColor(clBtnFace);
+    pnlTop->SetParentBackground(false);
+
+    btnColor = Create<TIEColorButton>(pnlTop, "btnColor");
+    btnColor->SetBounds(24, 24, 73, 73);
+    btnColor->OnChange = [this](TObject* Sender) { btnColorChange(Sender); };
+
+    ColorPalette1 = Create<TIEColorPalette>(pnlTop, "ColorPalette1");
+    ColorPalette1->SetBounds(112, 24, 369, 128);
+    ColorPalette1->SetCellSize(60);
+    ColorPalette1->SetBorderStyle(bsSingle);
+    ColorPalette1->SetParentColor(true);
+    ColorPalette1->SetHintFormat(WheelHintFormat);
+    ColorPalette1->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                        int Index, TColor aColor, bool& Allow) {
+        ColorPalette1CellClick(Sender, Button, Shift, Index, aColor, Allow);
+    };
+    ColorPalette1->OnGetHintText = [this](TObject* Sender, TColor AColor, int Index,
+                                          std::string& HintStr) {
+        ColorPalette1GetHintText(Sender, AColor, Index, HintStr);
+    };
+
+    lstColorCombinations = Create<TListBox>(pnlTop, "lstColorCombinations");
+    lstColorCombinations->SetBounds(496, 24, 179, 128);
+    lstColorCombinations->SetAnchors(akLeft | akTop | akRight);
+    lstColorCombinations->SetEnabled(false);
+    for (std::string_view Item : CombinationNames)
+        lstColorCombinations->Items().Add(std::string(Item));
+    lstColorCombinations->OnClick = [this](TObject* Sender) { lstColorCombinationsClick(Sender); };
+
+    lblShades = Create<TLabel>(this, "lblShades");
+    lblShades->SetAlign(alTop);
+    lblShades->SetAlignWithMargins(true);
+    lblShades->SetMargins({9, 3, 3, 3});
+    lblShades->SetHeight(16);
+    lblShades->SetCaption("Shades of selected color:");
+
+    ColorPaletteShades = Create<TIEColorPalette>(this, "ColorPaletteShades");
+    ColorPaletteShades->SetAlign(alTop);
+    ColorPaletteShades->SetAlignWithMargins(true);
+    ColorPaletteShades->SetMargins({3, 0, 3, 3});
+    ColorPaletteShades->SetHeight(68);
+    ColorPaletteShades->SetBorderStyle(bsNone);
+    ColorPaletteShades->SetCellSize(60);
+    ColorPaletteShades->SetHintFormat(ShadesHintFormat);
+
+    flowpanelColorSchemes = Create<TFlowPanel>(this, "flowpanelColorSchemes");
+    flowpanelColorSchemes->SetAlign(alClient);
+    flowpanelColorSchemes->SetBevelOuter(bvNone);
+
+    // Three rows of three at the design width.
+    for (const TSwatchFields& S : Swatches) {
+        const std::string Name(S.Name);
+        TPanel* Panel = Create<TPanel>(flowpanelColorSchemes, ("pnl" + Name));
+        Panel->SetBounds(0, 0, 220, 96);
+        Panel->SetBevelOuter(bvNone);
+        Panel->SetAlignWithMargins(true);
+        Panel->SetMargins({5, 0, 0, 5});
+
+        TLabel* Top = Create<TLabel>(Panel, ("lbl" + Name + "Top"));
+        Top->SetAlign(alTop);
+        Top->SetAlignWithMargins(true);
+        Top->SetMargins({0, 3, 3, 3});
+        Top->SetHeight(16);
+        Top->SetCaption(std::string(HarmonyInfo(S.Harmony).Caption));
+
+        TLabel* Swatch = Create<TLabel>(Panel, ("lbl" + Name + "Client"));
+        Swatch->SetAlign(alClient);
+        Swatch->SetColor(clWindow);
+
+        this->*S.Panel = Panel;
+        this->*S.Caption = Top;
+        this->*S.Color = Swatch;
+    }
+}

@@ -1,0 +1,39 @@
+// colorwheel: the color-scheme explorer.
+#include "app/AppIcon.h"
+#include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
+#include "app/Unit1.h"
+#include "app/Version.h"
+#include "platform/SysColorsQt.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    const TCommandLine Options = ParseCommandLine(argc, argv);
+    if (Options.Version) {
+        std::printf("colorwheel %s\n", cw::kVersion);
+        return 0;
+    }
+    if (Options.Help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (const std::string Reason = NoDisplayReason(Options.Platform, Options.Display);
+        !Reason.empty()) {
+        std::fprintf(stderr, "colorwheel: cannot show the window: %s\n", Reason.c_str());
+        return 1;
+    }
+    QApplication Application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("colorwheel"));
+    QApplication::setApplicationVersion(QString::fromLatin1(cw::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(cw::kAppId));
+    QApplication::setWindowIcon(ColorWheelIcon());
+    LoadSysColorsFromApplication();
+    // The main window is a top-level window of its own, so it is the one
+    // taskbar entry; closing it ends the event loop and the program.
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

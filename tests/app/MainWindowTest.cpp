@@ -1,0 +1,292 @@
+// The real main window on the offscreen platform, driven with the mouse as a
+// person would: start-up state, combinations, cell clicks, caption emphasis,
+// hints and geometry.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "app/Unit1.h"
+#include "color/HSV.h"
+#include "color/SysColors.h"
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/ColorDialog.h"
+#include "platform/FlowPanel.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "tests/QtPrinters.h"
+
+#include <QColorDialog>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using TColors = std::vector<TColor>;
+
+// The worked example for red.
+const TColors RedWheel{0x000000FF, 0x000081FF, 0x0000FFFF, 0x0000FF81, 0x0000FF00, 0x0081FF00,
+                       0x00FFFF00, 0x00FF8100, 0x00FF0000, 0x00FF0081, 0x00FF00FF, 0x008100FF};
+const TColors RedHarmonies{0x00FFFF00, 0x000081FF, 0x008100FF, 0x0081FF00, 0x00FF8100,
+                           0x0000FF00, 0x00FF0000, 0x0000FF81, 0x00FF0081};
+const TColors RedShades{0x00E3E3FF, 0x00C6C6FF, 0x00AAAAFF, 0x008E8EFF, 0x007171FF,
+                        0x005555FF, 0x003939FF, 0x001C1CFF, 0x000000FF};
+
+constexpr THarmony AllHarmonies[] = {THarmony::ColorComplementary,
+                                     THarmony::ColorAnalogousColor1,
+                                     THarmony::ColorAnalogousColor2,
+                                     THarmony::ColorSplitComplementary1,
+                                     THarmony::ColorSplitComplementary2,
+                                     THarmony::ColorTriadic1,
+                                     THarmony::ColorTriadic2,
+                                     THarmony::ColorTetradic1,
+                                     THarmony::ColorTetradic2};
+
+QRect Bounds(const TControl& C) {
+    return {C.Left(), C.Top(), C.Width(), C.Height()};
+}
+
+// The cell colors as the palette shows them (system colors resolved).
+TColors ShownColors(const TIEColorPalette& Palette) {
+    TColors Result;
+    for (const TRGB& C : Palette.Palette())
+        Result.push_back(RGBRecToColor(C));
+    return Result;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void TearDown() override { TColorDialog::TestAnswer = nullptr; }
+
+    // A point given in the palette's client space, in widget coordinates.
+    static QPoint WidgetPoint(const TIEColorPalette& Palette, int X, int Y) {
+        const TPoint Origin = Palette.ClientOrigin();
+        return Palette.mapFromGlobal(QPoint(Origin.X + X, Origin.Y + Y));
+    }
+    static QPoint CellCentre(const TIEColorPalette& Palette, int Index) {
+        const TRect R = Palette.GetCellRect(Index);
+        return WidgetPoint(Palette, (R.Left + R.Right) / 2,
+                           (R.Top + R.Bottom) / 2 - Palette.ViewY());
+    }
+    void ClickCell(TIEColorPalette& Palette, int Index) {
+        QTest::mouseClick(&Palette, Qt::LeftButton, {}, CellCentre(Palette, Index));
+    }
+    void PickCombination(int Item) {
+        TListBox& List = *Form->lstColorCombinations;
+        QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
+                          List.visualItemRect(List.item(Item)).center());
+    }
+    // The hint the palette holds after the mouse moved onto cell Index.
+    std::string HintOver(TIEColorPalette& Palette, int Index) {
+        QTest::mouseMove(&Palette, CellCentre(Palette, Index));
+        return Palette.Hint();
+    }
+    std::vector<THarmony> BoldCaptions() const {
+        std::vector<THarmony> Result;
+        for (THarmony H : AllHarmonies)
+            if (Form->CaptionLabel(H)->FontStyle() & fsBold) Result.push_back(H);
+        return Result;
+    }
+    TColors SwatchColors() const {
+        TColors Result;
+        for (THarmony H : AllHarmonies)
+            Result.push_back(Form->SwatchLabel(H)->Color());
+        return Result;
+    }
+    static TColors Blanked(const TColors& Wheel, std::initializer_list<int> Shown) {
+        TColors Result(Wheel.size(), ColorToRGB(clBtnFace));
+        for (int i : Shown)
+            Result[i] = Wheel[i];
+        return Result;
+    }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(MainWindowTest, StartsWithTheWheelOfRedAndItsShades) {
+    EXPECT_EQ(Form->btnColor->SelectedColor(), clRed);
+    EXPECT_EQ(ShownColors(*Form->ColorPalette1), RedWheel);
+    EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 0);
+    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+    EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 8);
+    EXPECT_EQ(SwatchColors(), RedHarmonies);
+    EXPECT_EQ(Form->lstColorCombinations->ItemIndex(), 0);
+    EXPECT_TRUE(Form->lstColorCombinations->Enabled());
+    EXPECT_TRUE(BoldCaptions().empty());
+    EXPECT_EQ(Form->ColorPalette1->Color(), clBtnFace);
+}
+
+TEST_F(MainWindowTest, ComplementaryLeavesTwoCellsAndABlankCellClickEmptiesTheShades) {
+    PickCombination(1);
+    EXPECT_EQ(ShownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 6}));
+    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+
+    ClickCell(*Form->ColorPalette1, 3);
+    EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorTetradic1});
+    EXPECT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
+    EXPECT_EQ(Form->ColorPaletteShades->SelectedColor(), clNone); // no cell is selected
+    EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 3);
+}
+
+TEST_F(MainWindowTest, CellSixThenCellZeroKeepsTheComplementaryCaptionBold) {
+    ClickCell(*Form->ColorPalette1, 6);
+    EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
+    TColors Cyan;
+    for (int i = 1; i <= 9; ++i)
+        Cyan.push_back(HSVToColor(180, 11 * i, 99));
+    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), Cyan);
+    EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 8);
+
+    ClickCell(*Form->ColorPalette1, 0);
+    EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
+    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+}
+
+TEST_F(MainWindowTest, OnlyOneCaptionIsBoldAtATime) {
+    ClickCell(*Form->ColorPalette1, 6);
+    ClickCell(*Form->ColorPalette1, 4);
+    EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorTriadic1});
+    ClickCell(*Form->ColorPalette1, 11);
+    EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorAnalogousColor2});
+}
+
+TEST_F(MainWindowTest, AnotherCombinationClearsTheEmphasis) {
+    ClickCell(*Form->ColorPalette1, 6);
+    PickCombination(4);
+    EXPECT_TRUE(BoldCaptions().empty());
+    EXPECT_EQ(ShownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 4, 8}));
+    EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 0);
+}
+
+TEST_F(MainWindowTest, ConfirmingTheSameColorRebuildsAndClearsTheEmphasis) {
+    ClickCell(*Form->ColorPalette1, 6);
+    ASSERT_FALSE(BoldCaptions().empty());
+    int Shown = 0;
+    TColorDialog::TestAnswer = [&Shown](QColorDialog&) {
+        ++Shown;
+        return true; // confirm the start color, red
+    };
+    QTest::mouseClick(Form->btnColor, Qt::LeftButton);
+    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(Form->btnColor->SelectedColor(), clRed);
+    EXPECT_TRUE(BoldCaptions().empty());
+    EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 0);
+    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+}
+
+TEST_F(MainWindowTest, ANewBaseColorRebuildsEverything) {
+    TColorDialog::TestAnswer = [](QColorDialog& Dialog) {
+        Dialog.setCurrentColor(QColor(0xDC, 0x14, 0x3C));
+        return true;
+    };
+    QTest::mouseClick(Form->btnColor, Qt::LeftButton);
+    ASSERT_EQ(Form->btnColor->SelectedColor(), 0x003C14DC);
+    const TColors Wheel = ShownColors(*Form->ColorPalette1);
+    ASSERT_EQ(Wheel.size(), 12u);
+    EXPECT_EQ(Wheel[0], 0x003B17DB);
+    const TColors Crimson{0x00C9C4DB, 0x00B4ADDB, 0x00A093DB, 0x008E7CDB, 0x007962DB,
+                          0x00644BDB, 0x005231DB, 0x003E1ADB, 0x002900DB};
+    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), Crimson);
+    EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 7);
+}
+
+TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
+    ClickCell(*Form->ColorPalette1, 6);
+    TColorDialog::TestAnswer = [](QColorDialog& Dialog) {
+        Dialog.setCurrentColor(Qt::blue);
+        return false;
+    };
+    QTest::mouseClick(Form->btnColor, Qt::LeftButton);
+    EXPECT_EQ(Form->btnColor->SelectedColor(), clRed);
+    EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
+}
+
+class CombinationTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CombinationTest, SwatchesShowAllNineHarmoniesWhateverTheCombination) {
+    PickCombination(GetParam());
+    EXPECT_EQ(Form->lstColorCombinations->ItemIndex(), GetParam());
+    EXPECT_EQ(SwatchColors(), RedHarmonies);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllItems, CombinationTest, ::testing::Range(0, CombinationCount));
+
+TEST_F(MainWindowTest, WheelHintsStartWithTheCellsRole) {
+    EXPECT_EQ(HintOver(*Form->ColorPalette1, 1),
+              "Analogous Color 1\r\n#FF8100 (R: 255, G: 129, B: 0)\r\nHSV-Hue: 30\r\n"
+              "HSV-Saturation: 99");
+}
+
+TEST_F(MainWindowTest, BlankCellHintReadsTheButtonFaceValueUnresolved) {
+    PickCombination(1);
+    int H = 0, S = 0, V = 0;
+    ColorToHSV(clBtnFace, H, S, V);
+    EXPECT_EQ(HintOver(*Form->ColorPalette1, 1),
+              "Analogous Color 1\r\n#0F0000 (R: 15, G: 0, B: 0)\r\nHSV-Hue: " + std::to_string(H) +
+                  "\r\nHSV-Saturation: " + std::to_string(S));
+}
+
+TEST_F(MainWindowTest, ShadeHintsHaveNoRoleAndNoHue) {
+    EXPECT_EQ(HintOver(*Form->ColorPaletteShades, 8),
+              "#FF0000 (R: 255, G: 0, B: 0)\r\nHSV-Saturation: 99");
+    EXPECT_EQ(HintOver(*Form->ColorPaletteShades, 0),
+              "#FFE3E3 (R: 255, G: 227, B: 227)\r\nHSV-Saturation: 11");
+}
+
+TEST_F(MainWindowTest, HintOfAnIndexWithoutRoleBeginsWithTheLineBreak) {
+    std::string Hint = "text";
+    Form->ColorPalette1GetHintText(Form->ColorPalette1, clNone, -1, Hint);
+    EXPECT_EQ(Hint, "\r\ntext");
+}
+
+TEST_F(MainWindowTest, GeometryAtTheDesignSize) {
+    EXPECT_EQ(Form->Caption(), "Color Wheel Colors using the HSV color model");
+    EXPECT_EQ(QSize(Form->ClientWidth(), Form->ClientHeight()), QSize(699, 577));
+    EXPECT_EQ(Bounds(*Form->pnlTop), QRect(0, 0, 694, 169));
+    EXPECT_EQ(Bounds(*Form->btnColor), QRect(24, 24, 73, 73));
+    EXPECT_EQ(Bounds(*Form->ColorPalette1), QRect(112, 24, 369, 128));
+    EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
+    EXPECT_EQ(Bounds(*Form->lblShades), QRect(9, 172, 682, 16));
+    EXPECT_EQ(Bounds(*Form->ColorPaletteShades), QRect(3, 191, 688, 68));
+    EXPECT_EQ(Bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 694, 310));
+    for (int i = 0; i < HarmonyCount; ++i) {
+        const THarmony H = AllHarmonies[i];
+        const TControl& Panel = *dynamic_cast<TControl*>(Form->CaptionLabel(H)->parentWidget());
+        EXPECT_EQ(Bounds(Panel), QRect(5 + 225 * (i % 3), 101 * (i / 3), 220, 96)) << i;
+        EXPECT_EQ(Bounds(*Form->CaptionLabel(H)), QRect(0, 3, 217, 16)) << i;
+        EXPECT_EQ(Bounds(*Form->SwatchLabel(H)), QRect(0, 22, 220, 74)) << i;
+    }
+}
+
+TEST_F(MainWindowTest, TheListWidensWithTheWindow) {
+    Form->resize(799, 600);
+    EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 279, 128));
+    EXPECT_EQ(Bounds(*Form->ColorPalette1), QRect(112, 24, 369, 128));
+    EXPECT_EQ(Bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 794, 333));
+    Form->resize(699, 577);
+    EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
+}
+
+TEST_F(MainWindowTest, SwatchesAndTheWheelArePaintedInTheirColors) {
+    const QImage Shot = Form->grab().toImage();
+    for (int i = 0; i < HarmonyCount; ++i) {
+        const QPoint Centre =
+            Form->SwatchLabel(AllHarmonies[i])->mapTo(Form.get(), QPoint(110, 37));
+        const TRGB C = ColorToRGBRec(RedHarmonies[i]);
+        EXPECT_EQ(Shot.pixelColor(Centre), QColor(C.r, C.g, C.b)) << i;
+    }
+    TIEColorPalette& Wheel = *Form->ColorPalette1;
+    PickCombination(1);
+    const QImage Blank = Form->grab().toImage();
+    const TRGB Face = ColorToRGBRec(clBtnFace);
+    EXPECT_EQ(Blank.pixelColor(Wheel.mapTo(Form.get(), CellCentre(Wheel, 3))),
+              QColor(Face.r, Face.g, Face.b));
+}
+
+} // namespace
