@@ -26,6 +26,9 @@ for _ in $(seq 200); do
 done
 export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# Qt wants a private runtime directory; without one it warns on every start.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 "$probe" "$program" >/dev/null # warm the file cache
 for i in $(seq "$runs"); do

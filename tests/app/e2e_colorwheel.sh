@@ -60,6 +60,9 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
+# Qt wants a private runtime directory; without one it warns on every start.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 # Qt keeps some allocations until exit by design; leaks are not this test's subject.
 export ASAN_OPTIONS=detect_leaks=0
