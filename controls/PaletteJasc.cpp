@@ -74,7 +74,9 @@ void ParseJascText(std::string_view Text, TIEArrayOfTRGB& Palette) {
     while (!Text.empty()) {
         // CR, LF and CR LF all end a line; the empty line between CR and LF
         // is skipped like any other empty line.
-        const std::size_t end = std::min(Text.find_first_of("\r\n"), Text.size());
+        const std::size_t end = static_cast<std::size_t>(
+            std::find_if(Text.begin(), Text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+            Text.begin());
         const std::string_view line = Trimmed(Text.substr(0, end));
         Text.remove_prefix(std::min(end + 1, Text.size()));
         if (line.empty() || SplitLine(line, parts) != 3) continue;
