@@ -5,7 +5,9 @@
 #include "platform/Bitmap.h"
 #include "platform/IEBitmap.h"
 
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -123,6 +125,30 @@ TEST_F(PaletteImageTest, ToolkitBitmapGoesThroughAPackCopy) {
     TBitmap PalettedBitmap(Paletted(Five));
     fPalette->AssignPalette(&PalettedBitmap, false, false);
     EXPECT_EQ(List(), FiveColors);
+}
+
+TEST_F(PaletteImageTest, ImageFilesFeedAPalette) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Png = Dir.filePath("paletted.png");
+    ASSERT_TRUE(Paletted(Five).save(Png, "PNG"));
+    TIEBitmap FromPng;
+    FromPng.LoadFromFile(Png.toStdString());
+    fPalette->AssignPalette(&FromPng, false, false);
+    EXPECT_EQ(List(), FiveColors) << "a paletted file gives its table";
+
+    const QString Jpeg = Dir.filePath("photo.jpg");
+    QImage Flat(32, 32, QImage::Format_RGB32);
+    Flat.fill(qRgb(200, 40, 40));
+    ASSERT_TRUE(Flat.save(Jpeg, "JPEG", 100));
+    TBitmap FromJpeg;
+    FromJpeg.LoadFromFile(Jpeg.toStdString());
+    fPalette->AssignPalette(&FromJpeg, false, true);
+    ASSERT_GE(fPalette->ColorCount(), 1);
+    const TRGB First = fPalette->Palette()[0];
+    EXPECT_NEAR(First.r, 200, 3);
+    EXPECT_NEAR(First.g, 40, 3);
+    EXPECT_NEAR(First.b, 40, 3);
 }
 
 } // namespace
