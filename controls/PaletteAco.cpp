@@ -203,5 +203,7 @@ void ParseAco(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette,
 
 void ReadAcoFile(const std::string& FileName, TIEArrayOfTRGB& Palette,
                  std::vector<std::string>* Names) {
+    // The names go even when the file cannot be opened.
+    if (Names) Names->clear();
     ParseAco(cw::palettefiles::ReadWholeFile(FileName), Palette, Names);
 }

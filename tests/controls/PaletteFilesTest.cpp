@@ -355,6 +355,14 @@ TEST(ReadAco, VersionAbove2IsRejectedWithItsNumber) {
     EXPECT_THROW(ReadAcoFile(dir.Write("v.aco", AcoHeader(0x8000, 0)), palette), EIEException);
 }
 
+TEST(ReadAco, NamesAreClearedAlsoWhenTheFileCannotBeOpened) {
+    TempDir dir;
+    std::vector<std::string> names{"stale"};
+    TIEArrayOfTRGB palette;
+    EXPECT_THROW(ReadAcoFile(dir.File("missing.aco"), palette, &names), EInOutError);
+    EXPECT_TRUE(names.empty());
+}
+
 TEST(ReadAco, TruncatedFilesAreAReadPastTheEnd) {
     Bytes entries = AcoHeader(2, 2);
     AcoName2(AcoEntry(entries, 0, 1), u"first");
