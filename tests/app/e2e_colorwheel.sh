@@ -59,6 +59,12 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
+for _ in $(seq 200); do
+  xdpyinfo >/dev/null 2>&1 && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb on $DISPLAY ended: $(cat "$work/xvfb.log")"
+  sleep 0.05
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY accepts no connection: $(cat "$work/xvfb.log")"
 unset WAYLAND_DISPLAY
 # Qt wants a private runtime directory; without one it warns on every start.
 mkdir -m 700 "$work/runtime"
