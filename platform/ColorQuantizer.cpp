@@ -18,8 +18,17 @@ constexpr int kLowBits = 8 - kCellBits;
 constexpr std::uint32_t kLowMask = (1u << kLowBits) - 1;
 constexpr std::size_t kCellCount = std::size_t{1} << (3 * kCellBits);
 
-// Lloyd passes after the splits; they stop earlier once no cell moves.
-constexpr int kMaxRefinePasses = 8;
+// Lloyd passes after the splits, on merged cells and then on the cells;
+// they stop earlier once no cell moves.
+constexpr int kCoarsePasses = 8;
+constexpr int kFinePasses = 3;
+// Up to this many centers the nearest search walks neighbor lists, whose
+// building costs the square of the count.
+constexpr std::size_t kMaxListCenters = 1024;
+// Up to this many colors the splits start twice, in both orders.
+constexpr int kTwoStartColors = 64;
+// The lists are built anew once a center has moved this far since.
+constexpr float kListSlack = 3.0f;
 
 constexpr std::uint32_t cellIndex(TRGB p) {
     return (std::uint32_t{p.r} >> kLowBits) << (2 * kCellBits) |
@@ -28,14 +37,8 @@ constexpr std::uint32_t cellIndex(TRGB p) {
 constexpr std::uint32_t colorKey(TRGB p) {
     return std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
 }
-template <typename CellT> void addCell(CellT* cells, TRGB p) {
-    CellT& c = cells[cellIndex(p)];
-    ++c.n;
-    c.r += p.r & kLowMask;
-    c.g += p.g & kLowMask;
-    c.b += p.b & kLowMask;
-}
-template <typename CellT> void addCell(CellT* cells, TRGB p, std::uint32_t weight) {
+// Counts one pixel, or a sample standing for weight pixels, into its cell.
+template <typename CellT> void addCell(CellT* cells, TRGB p, std::uint32_t weight = 1) {
     CellT& c = cells[cellIndex(p)];
     c.n += weight;
     c.r += (p.r & kLowMask) * weight;
@@ -50,19 +53,30 @@ constexpr TRGB keyColor(std::uint32_t key) {
                    static_cast<std::uint8_t>(key));
 }
 
-// One occupied histogram cell: its mean color, its pixel count, the mean
-// rounded to bytes (the coordinates that boxes are cut along) and its
-// position on the principal axis of the colors (for the nearest search).
+// One occupied histogram cell, or a merged cell: its mean color, its pixel
+// count, the mean rounded to bytes (the coordinates that boxes are cut
+// along) and its position on the principal axis of the colors (for the
+// nearest search).
 struct Point {
     std::array<float, 3> c;
     float w;
     float t;
+    std::uint32_t id; // the coarse point a fine one lies in; a coarse point's own index
     std::array<std::uint8_t, 3> key;
 };
 
 float dist2(const std::array<float, 3>& a, float x, float y, float z) {
     const float dx = a[0] - x, dy = a[1] - y, dz = a[2] - z;
     return dx * dx + dy * dy + dz * dz;
+}
+
+// Rounds a channel mean in 0..255 to its byte.
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
+
+double norm2(const std::array<double, 3>& s) {
+    return s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
 }
 
 // A box of points [begin, end) with its sums and the cut that lowers its
@@ -72,14 +86,12 @@ struct Box {
     std::uint32_t end{0};
     double w{0};
     std::array<double, 3> s{};
+    double q{0}; // weighted sum of squared colors, for the error
     double gain{0};
     int axis{0};
     int cut{0};
+    double error() const { return q - norm2(s) / w; }
 };
-
-double norm2(const std::array<double, 3>& s) {
-    return s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
-}
 
 // Sums the box and finds its best cut: on each axis, the marginal sums per
 // byte value give the error of every cut plane at once (Wu's criterion:
@@ -93,9 +105,12 @@ void measureBox(Box& box, const std::vector<Point>& points) {
     std::array<int, 3> hi{0, 0, 0};
     box.w = 0;
     box.s = {0, 0, 0};
+    box.q = 0;
     for (std::uint32_t i = box.begin; i < box.end; ++i) {
         const Point& p = points[i];
         box.w += p.w;
+        box.q += double{p.w} *
+                 (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
         for (int a = 0; a < 3; ++a) {
             box.s[a] += double{p.w} * p.c[a];
             lo[a] = std::min<int>(lo[a], p.key[a]);
@@ -141,17 +156,25 @@ void measureBox(Box& box, const std::vector<Point>& points) {
     }
 }
 
-// Greedy splits: always cut the box whose cut gains most, until there are
-// MaxColors boxes or no box can be cut. Reorders points so that each box is
-// a contiguous run.
-std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors) {
+// Which box the greedy splits cut next: the one whose cut gains most, or
+// the one with the largest error (Wu's order).
+enum class SplitOrder { LargestGain, LargestError };
+
+// Greedy splits until there are MaxColors boxes or no box can be cut.
+// Reorders points so that each box is a contiguous run.
+std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrder order) {
     std::vector<Box> boxes;
     boxes.reserve(static_cast<std::size_t>(maxColors));
     boxes.push_back(Box{0, static_cast<std::uint32_t>(points.size())});
     measureBox(boxes[0], points);
-    // Largest gain first; the lower index wins a tie, which keeps it deterministic.
-    auto lessGain = [&boxes](std::uint32_t x, std::uint32_t y) {
-        return boxes[x].gain < boxes[y].gain || (boxes[x].gain == boxes[y].gain && x > y);
+    auto priority = [&boxes, order](std::uint32_t x) {
+        const Box& b = boxes[x];
+        return order == SplitOrder::LargestGain || b.gain <= 0 ? b.gain : b.error();
+    };
+    // The lower index wins a tie, which keeps it deterministic.
+    auto lessGain = [priority](std::uint32_t x, std::uint32_t y) {
+        const double px = priority(x), py = priority(y);
+        return px < py || (px == py && x > y);
     };
     std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, decltype(lessGain)> queue(
         lessGain);
@@ -291,50 +314,172 @@ private:
     std::vector<Entry> fSorted;        // by rank
 };
 
-// Weighted Lloyd passes over the points, starting from the boxes' means,
-// with Hamerly's bounds: each point keeps an upper bound on the distance to
-// its center and a lower bound on the distance to any other; both follow the
-// centers' moves, and only a point whose bounds cross is searched again.
-std::vector<std::array<float, 3>> refine(const std::vector<Point>& points,
-                                         const std::vector<Box>& boxes,
-                                         std::vector<double>& weights) {
-    const std::size_t k = boxes.size();
-    const std::size_t n = points.size();
-    std::vector<std::array<float, 3>> centers(k);
-    std::vector<std::array<double, 4>> sums(k); // weight and weighted channel sums
-    std::vector<std::uint32_t> assigned(n);
-    for (std::size_t c = 0; c < k; ++c) {
-        const Box& b = boxes[c];
-        sums[c] = {b.w, b.s[0], b.s[1], b.s[2]};
-        for (int a = 0; a < 3; ++a)
-            centers[c][a] = static_cast<float>(b.s[a] / b.w);
-        std::fill(assigned.begin() + b.begin, assigned.begin() + b.end,
-                  static_cast<std::uint32_t>(c));
-    }
-    auto finish = [&] {
-        weights.resize(k);
-        for (std::size_t c = 0; c < k; ++c)
-            weights[c] = sums[c][0];
-        return centers;
-    };
-    if (k < 2 || k == n) return finish();
+// For each center, its nearest other centers in order of distance. A point
+// at distance u from center c can only be nearer to a center j than to its
+// second nearest found so far (distance e) when d(c, j) < u + e (the
+// triangle inequality), so the search walks c's list and stops there
+// (Orchard's method); a list that runs out hands over to CenterIndex.
+// The lists outlive small moves of the centers: the distances they hold
+// are then lowered by how far the centers have moved since.
+class NeighborLists {
+public:
+    static constexpr std::size_t kLength = 32;
 
-    const std::array<float, 3> axis = principalAxis(points);
-    CenterIndex index;
-    // Unknown bounds at first: every point is measured in the first pass.
-    std::vector<float> upper(n, std::numeric_limits<float>::infinity());
-    std::vector<float> lower(n, 0);
-    std::vector<float> halfGap(k);
+    void build(const std::vector<std::array<float, 3>>& centers) {
+        const std::size_t k = centers.size();
+        fLength = std::min(kLength, k - 1);
+        fComplete = fLength == k - 1;
+        fEntries.resize(k * fLength);
+        fMoved.assign(k, 0);
+        fMostMoved = 0;
+        std::vector<Entry> others(k - 1);
+        auto closer = [](const Entry& a, const Entry& b) { return a.d < b.d; };
+        const auto length = static_cast<std::ptrdiff_t>(fLength);
+        for (std::size_t c = 0; c < k; ++c) {
+            std::size_t m = 0;
+            for (std::size_t j = 0; j < k; ++j)
+                if (j != c)
+                    others[m++] =
+                        Entry{dist2(centers[c], centers[j][0], centers[j][1], centers[j][2]),
+                              static_cast<std::uint32_t>(j)};
+            if (length < static_cast<std::ptrdiff_t>(others.size()))
+                std::nth_element(others.begin(), others.begin() + length - 1, others.end(), closer);
+            std::sort(others.begin(), others.begin() + length, closer);
+            Entry* e = fEntries.data() + c * fLength;
+            for (std::size_t i = 0; i < fLength; ++i)
+                e[i] = Entry{std::sqrt(others[i].d), others[i].center};
+        }
+    }
+
+    /// Records that center c moved by Distance since the lists were built.
+    void moved(std::size_t c, float Distance) {
+        fMoved[c] += Distance;
+        fMostMoved = std::max(fMostMoved, fMoved[c]);
+    }
+    /// How far some center has moved since the lists were built.
+    float staleness() const { return fMostMoved; }
+
+    /// A lower bound on the distance from center c to every other.
+    float gap(std::uint32_t c) const {
+        return std::max(0.0f, fEntries[c * fLength].d - fMoved[c] - fMostMoved);
+    }
+
+    // The two nearest centers to p, whose squared distance to its center c
+    // is d1; false when the list of c was too short to decide.
+    bool nearest(const std::array<float, 3>& p, std::uint32_t c, float d1,
+                 const std::vector<std::array<float, 3>>& centers,
+                 CenterIndex::Nearest& found) const {
+        // Each listed distance is now at least its value less this slack.
+        const float reachBase = std::sqrt(d1) + fMoved[c] + fMostMoved;
+        const float px = p[0], py = p[1], pz = p[2];
+        std::uint32_t best = c;
+        float d2 = std::numeric_limits<float>::infinity();
+        float reach = d2;
+        const Entry* e = fEntries.data() + c * fLength;
+        for (std::size_t i = 0; i < fLength; ++i) {
+            if (e[i].d >= reach) {
+                found = CenterIndex::Nearest{best, d1, d2};
+                return true;
+            }
+            const auto& q = centers[e[i].center];
+            const float dx = q[0] - px, dy = q[1] - py, dz = q[2] - pz;
+            const float d = dx * dx + dy * dy + dz * dz;
+            if (d < d2) {
+                if (d < d1) {
+                    d2 = d1;
+                    d1 = d;
+                    best = e[i].center;
+                } else {
+                    d2 = d;
+                }
+                reach = reachBase + std::sqrt(d2);
+            }
+        }
+        // Every entry was within reach: decided only if the list holds all.
+        found = CenterIndex::Nearest{best, d1, d2};
+        return fComplete;
+    }
+
+private:
+    struct Entry {
+        float d; // distance from the list's center (squared while building)
+        std::uint32_t center;
+    };
+    std::size_t fLength{0};
+    bool fComplete{false};       // the lists hold every other center
+    std::vector<Entry> fEntries; // fLength entries per center
+    std::vector<float> fMoved;   // per center, since the build
+    float fMostMoved{0};
+};
+
+// Weighted Lloyd passes over the points from the given assignment, with
+// Hamerly's bounds: each point keeps an upper bound on the distance to its
+// center and a lower bound on the distance to any other; both follow the
+// centers' moves, and only a point whose bounds cross is searched again.
+// Lower holds a lower bound per point on its distance to every center but
+// its own (zero if unknown) and is left valid for the final centers.
+// Returns the weight of each center; a center that has none keeps its place.
+std::vector<double> lloyd(const std::vector<Point>& points, const std::array<float, 3>& axis,
+                          std::vector<std::uint32_t>& assigned,
+                          std::vector<std::array<float, 3>>& centers, std::vector<float>& lower,
+                          int maxPasses) {
+    const std::size_t k = centers.size();
+    const std::size_t n = points.size();
+    std::vector<std::array<double, 4>> sums(k, {0, 0, 0, 0}); // weight, weighted channels
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& s = sums[assigned[i]];
+        const Point& p = points[i];
+        s[0] += p.w;
+        for (int a = 0; a < 3; ++a)
+            s[a + 1] += double{p.w} * p.c[a];
+    }
     std::vector<float> drift(k, 0);
     float maxDrift = 0, secondDrift = 0;
     std::uint32_t maxDrifter = 0;
-    for (int pass = 0; pass < kMaxRefinePasses; ++pass) {
+    auto moveCenters = [&] {
+        maxDrift = secondDrift = 0;
+        for (std::size_t c = 0; c < k; ++c) {
+            drift[c] = 0;
+            if (!(sums[c][0] > 0)) continue;
+            std::array<float, 3> mean{};
+            for (int a = 0; a < 3; ++a)
+                mean[a] = static_cast<float>(sums[c][a + 1] / sums[c][0]);
+            drift[c] = std::sqrt(dist2(centers[c], mean[0], mean[1], mean[2]));
+            centers[c] = mean;
+            if (drift[c] > maxDrift) {
+                secondDrift = maxDrift;
+                maxDrift = drift[c];
+                maxDrifter = static_cast<std::uint32_t>(c);
+            } else if (drift[c] > secondDrift) {
+                secondDrift = drift[c];
+            }
+        }
+    };
+    moveCenters();
+    auto weights = [&] {
+        std::vector<double> w(k);
+        for (std::size_t c = 0; c < k; ++c)
+            w[c] = sums[c][0];
+        return w;
+    };
+    if (k < 2 || k >= n) return weights();
+
+    CenterIndex index;
+    NeighborLists lists;
+    const bool useLists = k <= kMaxListCenters;
+    // The upper bounds are unknown at first: every point is measured once.
+    std::vector<float> upper(n, std::numeric_limits<float>::infinity());
+    std::vector<float> halfGap(k);
+    for (int pass = 0; pass < maxPasses; ++pass) {
         index.build(centers, axis);
+        if (useLists && (pass == 0 || lists.staleness() > kListSlack)) lists.build(centers);
         for (std::size_t c = 0; c < k; ++c) {
             const auto& cc = centers[c];
             const float tc = axis[0] * cc[0] + axis[1] * cc[1] + axis[2] * cc[2];
             halfGap[c] =
-                std::sqrt(index.nearest(cc, tc, static_cast<std::uint32_t>(c), true).d1) / 2;
+                useLists
+                    ? lists.gap(static_cast<std::uint32_t>(c)) / 2
+                    : std::sqrt(index.nearest(cc, tc, static_cast<std::uint32_t>(c), true).d1) / 2;
         }
         std::size_t moved = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -344,9 +489,12 @@ std::vector<std::array<float, 3>> refine(const std::vector<Point>& points,
             lower[i] -= c == maxDrifter ? secondDrift : maxDrift;
             const float bound = std::max(lower[i], halfGap[c]);
             if (upper[i] <= bound) continue;
-            upper[i] = std::sqrt(dist2(p.c, centers[c][0], centers[c][1], centers[c][2]));
+            const float d = dist2(p.c, centers[c][0], centers[c][1], centers[c][2]);
+            upper[i] = std::sqrt(d);
             if (upper[i] <= bound) continue;
-            const CenterIndex::Nearest found = index.nearest(p.c, p.t, c);
+            CenterIndex::Nearest found{};
+            if (!useLists || !lists.nearest(p.c, c, d, centers, found))
+                found = index.nearest(p.c, p.t, c);
             upper[i] = std::sqrt(found.d1);
             lower[i] = std::sqrt(found.d2);
             if (found.center == c) continue;
@@ -363,32 +511,80 @@ std::vector<std::array<float, 3>> refine(const std::vector<Point>& points,
             ++moved;
         }
         if (moved == 0) break;
-        maxDrift = secondDrift = 0;
-        for (std::size_t c = 0; c < k; ++c) {
-            // An emptied center keeps its place and may win points back.
-            if (!(sums[c][0] > 0)) {
-                drift[c] = 0;
-                continue;
-            }
-            std::array<float, 3> moved{};
-            for (int a = 0; a < 3; ++a)
-                moved[a] = static_cast<float>(sums[c][a + 1] / sums[c][0]);
-            drift[c] = std::sqrt(dist2(centers[c], moved[0], moved[1], moved[2]));
-            centers[c] = moved;
-            if (drift[c] > maxDrift) {
-                secondDrift = maxDrift;
-                maxDrift = drift[c];
-                maxDrifter = static_cast<std::uint32_t>(c);
-            } else if (drift[c] > secondDrift) {
-                secondDrift = drift[c];
-            }
-        }
+        moveCenters();
+        if (useLists)
+            for (std::size_t c = 0; c < k; ++c)
+                lists.moved(c, drift[c]);
+        if (pass + 1 == maxPasses)
+            for (std::size_t i = 0; i < n; ++i)
+                lower[i] -= assigned[i] == maxDrifter ? secondDrift : maxDrift;
     }
-    return finish();
+    return weights();
 }
 
-std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+// The points of the histogram's cells merged 2 x 2 x 2: their exact means
+// and weights. Sets each fine point's id to its coarse point.
+std::vector<Point> coarsen(std::vector<Point>& fine) {
+    constexpr int bits = kCellBits - 1;
+    std::vector<std::uint32_t> slot(std::size_t{1} << (3 * bits), ~0u);
+    std::vector<std::array<double, 4>> sums;
+    for (Point& p : fine) {
+        const std::uint32_t cell = (std::uint32_t{p.key[0]} >> (8 - bits)) << (2 * bits) |
+                                   (std::uint32_t{p.key[1]} >> (8 - bits)) << bits |
+                                   (std::uint32_t{p.key[2]} >> (8 - bits));
+        if (slot[cell] == ~0u) {
+            slot[cell] = static_cast<std::uint32_t>(sums.size());
+            sums.push_back({0, 0, 0, 0});
+        }
+        p.id = slot[cell];
+        auto& s = sums[p.id];
+        s[0] += p.w;
+        for (int a = 0; a < 3; ++a)
+            s[a + 1] += double{p.w} * p.c[a];
+    }
+    std::vector<Point> coarse(sums.size());
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        Point& q = coarse[i];
+        q.w = static_cast<float>(sums[i][0]);
+        q.id = static_cast<std::uint32_t>(i);
+        for (int a = 0; a < 3; ++a) {
+            q.c[a] = static_cast<float>(sums[i][a + 1] / sums[i][0]);
+            q.key[a] = toByte(q.c[a]);
+        }
+    }
+    return coarse;
+}
+
+// Splits a copy of the points into boxes and runs Lloyd passes from there.
+struct Clustering {
+    std::vector<Point> points; // in the order the splits left them
+    std::vector<std::uint32_t> assigned;
+    std::vector<std::array<float, 3>> centers;
+    std::vector<double> weights;
+    std::vector<float> lower; // Lloyd's lower bounds per point
+    double error{0};          // squared error of the points against their centers
+};
+Clustering cluster(std::vector<Point> points, const std::array<float, 3>& axis, int maxColors,
+                   SplitOrder order, int passes) {
+    Clustering result;
+    const std::vector<Box> boxes = splitBoxes(points, maxColors, order);
+    result.centers.resize(boxes.size());
+    result.assigned.resize(points.size());
+    for (std::size_t c = 0; c < boxes.size(); ++c) {
+        const Box& b = boxes[c];
+        for (int a = 0; a < 3; ++a)
+            result.centers[c][a] = static_cast<float>(b.s[a] / b.w);
+        std::fill(result.assigned.begin() + b.begin, result.assigned.begin() + b.end,
+                  static_cast<std::uint32_t>(c));
+    }
+    result.lower.assign(points.size(), 0);
+    result.weights = lloyd(points, axis, result.assigned, result.centers, result.lower, passes);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& c = result.centers[result.assigned[i]];
+        result.error += double{points[i].w} * dist2(points[i].c, c[0], c[1], c[2]);
+    }
+    result.points = std::move(points);
+    return result;
 }
 
 } // namespace
@@ -527,12 +723,50 @@ std::vector<TRGB> TColorHistogram::Quantize() const {
         points.push_back(p);
     }
     const std::array<float, 3> axis = principalAxis(points);
-    for (Point& p : points)
-        p.t = axis[0] * p.c[0] + axis[1] * p.c[1] + axis[2] * p.c[2];
+    auto project = [&axis](std::vector<Point>& ps) {
+        for (Point& p : ps)
+            p.t = axis[0] * p.c[0] + axis[1] * p.c[1] + axis[2] * p.c[2];
+    };
+    project(points);
 
-    const std::vector<Box> boxes = splitBoxes(points, fMaxColors);
+    // Splits and most Lloyd passes run on cells merged 2 x 2 x 2, which are
+    // fewer; the last passes on the histogram's own cells. Many colors
+    // against few cells skip the merged level.
+    std::vector<Point> coarse = coarsen(points);
+    const bool twoLevels = std::size_t(fMaxColors) * 4 <= coarse.size();
+    std::vector<std::array<float, 3>> centers;
     std::vector<double> weights;
-    const std::vector<std::array<float, 3>> centers = refine(points, boxes, weights);
+    if (twoLevels) {
+        project(coarse);
+        // Few colors get two starts, one per split order, and keep the
+        // better: their k-means optima differ most.
+        Clustering best = cluster(coarse, axis, fMaxColors, SplitOrder::LargestGain, kCoarsePasses);
+        if (fMaxColors <= kTwoStartColors) {
+            Clustering other =
+                cluster(coarse, axis, fMaxColors, SplitOrder::LargestError, kCoarsePasses);
+            if (other.error < best.error) best = std::move(other);
+        }
+        // The split reordered the coarse points; ids still name them. A
+        // cell starts with its merged cell's center, and its lower bound is
+        // that of the merged cell less the distance between their means.
+        std::vector<std::uint32_t> byId(coarse.size());
+        for (std::size_t i = 0; i < best.points.size(); ++i)
+            byId[best.points[i].id] = static_cast<std::uint32_t>(i);
+        std::vector<std::uint32_t> fineAssigned(points.size());
+        std::vector<float> fineLower(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::uint32_t j = byId[points[i].id];
+            const Point& q = best.points[j];
+            fineAssigned[i] = best.assigned[j];
+            fineLower[i] = best.lower[j] - std::sqrt(dist2(points[i].c, q.c[0], q.c[1], q.c[2]));
+        }
+        centers = std::move(best.centers);
+        weights = lloyd(points, axis, fineAssigned, centers, fineLower, kFinePasses);
+    } else {
+        Clustering only = cluster(points, axis, fMaxColors, SplitOrder::LargestGain, kCoarsePasses);
+        centers = std::move(only.centers);
+        weights = std::move(only.weights);
+    }
 
     // Most used first; centers that round to the same color merge.
     struct Entry {

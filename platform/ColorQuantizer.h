@@ -4,11 +4,16 @@
 // and fuzzers as well as for TIEQuantizer.
 //
 // Method: the pixels go into a fixed histogram of 64 x 64 x 64 cells that
-// keeps each cell's exact mean; greedy variance-minimizing splits of boxes of
-// cells (Wu's criterion, each box cut where it lowers the error most) give
-// the first palette, which a few weighted k-means (Lloyd) passes over the
-// histogram then refine. Deterministic, single-threaded; the memory does not
-// grow with the number of pixels.
+// keeps each cell's exact mean. Greedy variance-minimizing splits of boxes of
+// cells (Wu's criterion: each box is cut on the axis and at the plane that
+// lower its squared error most) give a first palette, which weighted k-means
+// (Lloyd) passes then refine, first over cells merged 2 x 2 x 2 and last over
+// the cells themselves; Hamerly's bounds and per-center neighbor lists spare
+// most distance computations. Up to 64 colors the splits run in two orders
+// and the result with the smaller error is kept. Images above about four
+// million pixels are sampled once they show more than the wanted number of
+// colors. Deterministic and single-threaded; the memory does not grow with
+// the number of pixels.
 
 #include "color/ColorTypes.h"
 
