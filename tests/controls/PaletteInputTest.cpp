@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -201,4 +202,29 @@ TEST(PaletteInDialog, ReturnAndArrowsStayWithThePalette) {
     EXPECT_TRUE(Dialog.isVisible());
     EXPECT_TRUE(Palette->hasFocus());
     EXPECT_EQ(Palette->SelectedIndex(), 1 + Palette->ColCount());
+}
+
+TEST_F(PaletteTest, PressOnAPartlyVisibleCellScrollsItIntoView) {
+    MakeWheel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
+    // Client (10, 125) is cell 10, whose bottom edge lies at 183; the thin
+    // line puts the client origin at widget (1, 1).
+    QTest::mousePress(fPalette, Qt::LeftButton, Qt::NoModifier, QPoint(11, 126));
+    EXPECT_EQ(fPalette->SelectedIndex(), 10);
+    EXPECT_EQ(fPalette->ViewY(), 183 - 126);
+    QTest::mouseRelease(fPalette, Qt::LeftButton, Qt::NoModifier, QPoint(11, 126));
+}
+
+TEST_F(PaletteTest, ScrollBarActionsReachTheView) {
+    MakeWheel();
+    QScrollBar* Bar = fPalette->VertScrollBar();
+    Bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(fPalette->ViewY(), 60);
+    Bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(fPalette->ViewY(), 186);
+    Bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(fPalette->ViewY(), 840);
+    EXPECT_EQ(Bar->value(), 65535 - 8556 + 1) << "the position stops where the page meets the end";
+    Bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(fPalette->ViewY(), 0);
 }
