@@ -29,7 +29,8 @@ void PaintPasses(benchmark::State& State, int Colors) {
     Palette.SetCellSize(60);
     if (Colors > 0) {
         Palette.Clear();
-        for (int I = 0; I < Colors; ++I) Palette.AddColor(static_cast<TColor>(I & 0xFFFFFF));
+        for (int I = 0; I < Colors; ++I)
+            Palette.AddColor(static_cast<TColor>(I & 0xFFFFFF));
         Palette.SetCellSize(60);
         Palette.SetViewY(Palette.ExtentY() / 2);
     }
@@ -41,8 +42,12 @@ void PaintPasses(benchmark::State& State, int Colors) {
     State.counters["viewY"] = Palette.ViewY();
 }
 
-void BM_PaintDefaultWheel(benchmark::State& State) { PaintPasses(State, 0); }
-void BM_PaintMillionScrolledToMiddle(benchmark::State& State) { PaintPasses(State, 1'000'000); }
+void BM_PaintDefaultWheel(benchmark::State& State) {
+    PaintPasses(State, 0);
+}
+void BM_PaintMillionScrolledToMiddle(benchmark::State& State) {
+    PaintPasses(State, 1'000'000);
+}
 } // namespace
 
 BENCHMARK(BM_PaintDefaultWheel)->Unit(benchmark::kMicrosecond);

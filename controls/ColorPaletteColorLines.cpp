@@ -11,7 +11,8 @@ TStrings& TIEColorPalette::Colors() {
     fStrColors.BeginUpdate();
     fStrColors.Clear();
     if (!fDefaultColors)
-        for (TColor C : fColorList) fStrColors.Add(ColorToPaletteText(C));
+        for (TColor C : fColorList)
+            fStrColors.Add(ColorToPaletteText(C));
     fStrColors.EndUpdate();
     fInternalChange = false;
     fColorsPropValid = true;

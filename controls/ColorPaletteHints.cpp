@@ -23,5 +23,6 @@ void TIEColorPalette::UpdateHint(int I) {
 }
 
 void TIEColorPalette::CMHintShow(THintInfo& HintInfo) {
-    if (ShowHint() && !fHintFormat.empty()) HintInfo.HideTimeout = IEGlobalSettings().CustomHintTimeout();
+    if (ShowHint() && !fHintFormat.empty())
+        HintInfo.HideTimeout = IEGlobalSettings().CustomHintTimeout();
 }

@@ -97,7 +97,8 @@ void TIEColorPalette::CNKeyDown(TWMKey& Message) {
     const auto Move = [this](int Index) { SelectIndex(Index, true, false); };
     switch (Message.CharCode) {
     case VK_RETURN:
-    case VK_SPACE: break;
+    case VK_SPACE:
+        break;
     case VK_PRIOR:
         if (S > 0) Move(std::max(0, S - V * C));
         break;
@@ -125,7 +126,9 @@ void TIEColorPalette::CNKeyDown(TWMKey& Message) {
         else if (C > 0 && S / C < RowCount())
             Move(N - 1);
         break;
-    default: TCustomControl::CNKeyDown(Message); return;
+    default:
+        TCustomControl::CNKeyDown(Message);
+        return;
     }
     Invalidate();
     if (OnKeyDown) {

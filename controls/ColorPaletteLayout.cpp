@@ -68,8 +68,8 @@ void TIEColorPalette::UpdateLayout() {
 }
 
 void TIEColorPalette::SetScrollBar() {
-    SetVertScrollInfo(0, ScrollRange, TruncToInt(ClientHeight() / fRYScroll), TruncToInt(fViewY / fRYScroll),
-                      true);
+    SetVertScrollInfo(0, ScrollRange, TruncToInt(ClientHeight() / fRYScroll),
+                      TruncToInt(fViewY / fRYScroll), true);
 }
 
 TRect TIEColorPalette::GetCellRect(int idx) const {
@@ -132,18 +132,33 @@ void TIEColorPalette::WMVScroll(TWMScroll& Message) {
     const int Thumb = TruncToInt(static_cast<std::uint16_t>(Message.Pos) * fRYScroll);
     int NewY = fViewY;
     switch (Message.ScrollCode) {
-    case SB_LINEUP: NewY = fViewY - Line; break;
-    case SB_LINEDOWN: NewY = fViewY + Line; break;
-    case SB_PAGEUP: NewY = fViewY - Page; break;
-    case SB_PAGEDOWN: NewY = fViewY + Page; break;
-    case SB_THUMBPOSITION: NewY = Thumb; break;
+    case SB_LINEUP:
+        NewY = fViewY - Line;
+        break;
+    case SB_LINEDOWN:
+        NewY = fViewY + Line;
+        break;
+    case SB_PAGEUP:
+        NewY = fViewY - Page;
+        break;
+    case SB_PAGEDOWN:
+        NewY = fViewY + Page;
+        break;
+    case SB_THUMBPOSITION:
+        NewY = Thumb;
+        break;
     case SB_THUMBTRACK:
         if (!P.Tracking) return;
         NewY = Thumb;
         break;
-    case SB_TOP: NewY = 0; break;
-    case SB_BOTTOM: NewY = fExtentY - ClientHeight(); break;
-    default: break;
+    case SB_TOP:
+        NewY = 0;
+        break;
+    case SB_BOTTOM:
+        NewY = fExtentY - ClientHeight();
+        break;
+    default:
+        break;
     }
     SetViewY(NewY);
 }

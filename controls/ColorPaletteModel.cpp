@@ -12,7 +12,9 @@
 
 namespace {
 // The generated default palette: 80 hues at full saturation and value.
-TIEArrayOfTRGB DefaultHuePalette(int ColorCount) { return MakeHuePalette(ColorCount, 0, 360, 99, 99); }
+TIEArrayOfTRGB DefaultHuePalette(int ColorCount) {
+    return MakeHuePalette(ColorCount, 0, 360, 99, 99);
+}
 } // namespace
 
 TIEColorPalette::TIEColorPalette(QWidget* AOwner) : TCustomControl(AOwner) {
@@ -55,7 +57,8 @@ void TIEColorPalette::DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append
         fSelectedIndex = -1;
     }
     fColorList.reserve(fColorList.size() + Palette.size());
-    for (const TRGB& Entry : Palette) fColorList.push_back(RGBRecToColor(Entry));
+    for (const TRGB& Entry : Palette)
+        fColorList.push_back(RGBRecToColor(Entry));
     ColorListChanged();
     UpdateColors();
     DoColorsChange();
@@ -112,7 +115,8 @@ void TIEColorPalette::ExchangeColors(int Index1, int Index2) {
     for (int Index : {Index1, Index2})
         if (Index < 0 || Index >= ColorCount())
             throw EIEException("Index out of bounds (" + std::to_string(Index) + ")");
-    std::swap(fColorList[static_cast<std::size_t>(Index1)], fColorList[static_cast<std::size_t>(Index2)]);
+    std::swap(fColorList[static_cast<std::size_t>(Index1)],
+              fColorList[static_cast<std::size_t>(Index2)]);
     ColorListChanged();
     Invalidate();
 }
@@ -128,7 +132,9 @@ void TIEColorPalette::SetSelectedIndex(int V) {
     DoSelectedColorChange();
 }
 
-TColor TIEColorPalette::SelectedColor() const { return ColorAt(fSelectedIndex); }
+TColor TIEColorPalette::SelectedColor() const {
+    return ColorAt(fSelectedIndex);
+}
 
 void TIEColorPalette::SetSelectedColor(TColor C) {
     fSelectedIndex = -1;
@@ -138,7 +144,9 @@ void TIEColorPalette::SetSelectedColor(TColor C) {
     DoSelectedColorChange();
 }
 
-TColor TIEColorPalette::ColorUnderCursor() const { return ColorAt(fHoverIndex); }
+TColor TIEColorPalette::ColorUnderCursor() const {
+    return ColorAt(fHoverIndex);
+}
 
 TIEArrayOfTRGB TIEColorPalette::Palette() const {
     TIEArrayOfTRGB Result(fColorList.size());

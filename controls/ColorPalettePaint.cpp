@@ -88,11 +88,13 @@ void TIEColorPalette::PaintCell(TCanvas& ACanvas, int Index, const TRect& R) {
         PaintCellColor(ACanvas, R, CellColor, State);
     if (OnAfterPaintCell) {
         bool Handled = false;
-        OnAfterPaintCell(this, ACanvas, EventRect, CellColor, Index, State, fTransparentStyle, Handled);
+        OnAfterPaintCell(this, ACanvas, EventRect, CellColor, Index, State, fTransparentStyle,
+                         Handled);
     }
 }
 
-void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index, TIEColorCellState State) {
+void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index,
+                                     TIEColorCellState State) {
     const bool Themed = IsThemed(*this, seBorder);
     if (fCellStyle == iecsDefault) {
         if (Themed) {
@@ -101,11 +103,20 @@ void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index
                 return;
             }
             switch (State) {
-            case iestNone: break;
-            case iestOver: DrawToolBarElement(ACanvas, *this, ttbButtonHot, R); break;
-            case iestDown: DrawToolBarElement(ACanvas, *this, ttbButtonPressed, R); break;
-            case iestChecked: DrawToolBarElement(ACanvas, *this, ttbButtonChecked, R); break;
-            case iestCheckedHover: DrawToolBarElement(ACanvas, *this, ttbButtonCheckedHot, R); break;
+            case iestNone:
+                break;
+            case iestOver:
+                DrawToolBarElement(ACanvas, *this, ttbButtonHot, R);
+                break;
+            case iestDown:
+                DrawToolBarElement(ACanvas, *this, ttbButtonPressed, R);
+                break;
+            case iestChecked:
+                DrawToolBarElement(ACanvas, *this, ttbButtonChecked, R);
+                break;
+            case iestCheckedHover:
+                DrawToolBarElement(ACanvas, *this, ttbButtonCheckedHot, R);
+                break;
             }
             return;
         }
@@ -139,7 +150,8 @@ void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index
     }
 }
 
-void TIEColorPalette::PaintGridLines(TCanvas& ACanvas, const TRect& R, int Index, TColor LineColor) {
+void TIEColorPalette::PaintGridLines(TCanvas& ACanvas, const TRect& R, int Index,
+                                     TColor LineColor) {
     ACanvas.Brush.Color = clWhite;
     ACanvas.Pen.Color = LineColor;
     // Each cell draws its left and bottom edge; the row above supplies the
@@ -161,7 +173,8 @@ void TIEColorPalette::PaintGridLines(TCanvas& ACanvas, const TRect& R, int Index
     }
 }
 
-void TIEColorPalette::PaintCellColor(TCanvas& ACanvas, TRect R, TColor CellColor, TIEColorCellState State) {
+void TIEColorPalette::PaintCellColor(TCanvas& ACanvas, TRect R, TColor CellColor,
+                                     TIEColorCellState State) {
     if (fCellStyle == iecsDefault) {
         InflateRect(R, -3, -3);
         if (Enabled()) {

@@ -15,7 +15,13 @@ enum TIECellStyle : std::uint8_t { iecsDefault, iecsBorderedGrid, iecsFlatGrid }
 enum TIETransparentStyle : std::uint8_t { ietsCheckers, ietsRedLine, ietsCross };
 
 /// The state of one cell while it is painted.
-enum TIEColorCellState : std::uint8_t { iestNone, iestOver, iestDown, iestChecked, iestCheckedHover };
+enum TIEColorCellState : std::uint8_t {
+    iestNone,
+    iestOver,
+    iestDown,
+    iestChecked,
+    iestCheckedHover
+};
 
 /// Where the mouse is with respect to the control.
 enum TIEMouseLocation : std::uint8_t { mlNone, mlOver, mlDown };

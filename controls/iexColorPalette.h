@@ -32,8 +32,9 @@ class TIEBitmap;
 /// The colors of a palette, in display order.
 using TIEIntegerList = std::vector<TColor>;
 
-using TIECellClickEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
-                                             int Index, TColor aColor, bool& Allow)>;
+using TIECellClickEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int Index,
+                       TColor aColor, bool& Allow)>;
 using TIEGetHintTextEvent =
     std::function<void(TObject* Sender, TColor AColor, int Index, std::string& HintStr)>;
 /// CellRect is in client coordinates; aStyle is the control's own

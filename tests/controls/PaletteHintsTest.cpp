@@ -23,7 +23,8 @@ protected:
         fPalette->SetBounds(50, 50, 366, 126);
         fPalette->SetCellSize(60);
         Fill(10);
-        fPalette->OnGetHintText = [this](TObject* Sender, TColor Color, int Index, std::string& Text) {
+        fPalette->OnGetHintText = [this](TObject* Sender, TColor Color, int Index,
+                                         std::string& Text) {
             EXPECT_EQ(Sender, fPalette);
             fCalls.push_back({Color, Index, Text});
         };
@@ -36,8 +37,8 @@ protected:
 
 std::string DefaultText(TColor C) {
     char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "#%02X%02X%02X (RGB: %d, %d, %d)", C & 0xFF, (C >> 8) & 0xFF,
-                  (C >> 16) & 0xFF, C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+    std::snprintf(Buffer, sizeof Buffer, "#%02X%02X%02X (RGB: %d, %d, %d)", C & 0xFF,
+                  (C >> 8) & 0xFF, (C >> 16) & 0xFF, C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
     return Buffer;
 }
 } // namespace
@@ -115,12 +116,14 @@ struct ExpansionCase {
 };
 const ExpansionCase ExpansionCases[] = {
     {"DefaultFormat", "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB_B%)", clRed, "#FF0000 (RGB: 255, 0, 0)"},
-    {"WindowFormat", "%HTML% (R: %RGB_R%, G: %RGB_G%, B: %RGB_B%)\r\nHSV-Hue: %HSV_H%\r\nHSV-Saturation: %HSV_S%",
+    {"WindowFormat",
+     "%HTML% (R: %RGB_R%, G: %RGB_G%, B: %RGB_B%)\r\nHSV-Hue: %HSV_H%\r\nHSV-Saturation: %HSV_S%",
      0x000081FF, "#FF8100 (R: 255, G: 129, B: 0)\r\nHSV-Hue: 30\r\nHSV-Saturation: 99"},
     {"Transparent", "%HTML% %RGB_R% %DELPHI%", clTransparent, "Alpha - clTransparent"},
     {"IndexTwiceAndLowerCase", "%INDEX%/%INDEX% %html%", clRed, "0/0 %html%"},
 };
-class PaletteHintExpansion : public PaletteHints, public ::testing::WithParamInterface<ExpansionCase> {};
+class PaletteHintExpansion : public PaletteHints,
+                             public ::testing::WithParamInterface<ExpansionCase> {};
 } // namespace
 
 TEST_P(PaletteHintExpansion, CellHintUsesTheFormat) {

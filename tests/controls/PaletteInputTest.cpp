@@ -30,20 +30,28 @@ protected:
         fOther->setFocus();
         Attach();
     }
-    static QPoint CenterOf(int Index) { return {3 + 60 * (Index % 6) + 30, 3 + 60 * (Index / 6) + 30}; }
+    static QPoint CenterOf(int Index) {
+        return {3 + 60 * (Index % 6) + 30, 3 + 60 * (Index / 6) + 30};
+    }
     void Attach() {
         fPalette->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
             fLog.push_back("MouseDown selected " + std::to_string(fPalette->SelectedIndex()));
         };
-        fPalette->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { fLog.push_back("MouseUp"); };
-        fPalette->OnSelectedColorChange = [this](TObject*) { fLog.push_back("SelectedColorChange"); };
-        fPalette->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState, int Index, TColor Color,
-                                       bool& Allow) {
+        fPalette->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            fLog.push_back("MouseUp");
+        };
+        fPalette->OnSelectedColorChange = [this](TObject*) {
+            fLog.push_back("SelectedColorChange");
+        };
+        fPalette->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState, int Index,
+                                       TColor Color, bool& Allow) {
             EXPECT_EQ(Sender, fPalette);
             // Allow as it came in.
-            fLog.push_back("CellClick " + std::to_string(Button) + " " + std::to_string(Index) + " " +
-                           (Color == (Index >= 0 && Index < 12 ? CellColor(Index) : clNone) ? "color" : "wrong") +
-                           (Allow ? " allowed" : " refused"));
+            fLog.push_back(
+                "CellClick " + std::to_string(Button) + " " + std::to_string(Index) + " " +
+                (Color == (Index >= 0 && Index < 12 ? CellColor(Index) : clNone) ? "color"
+                                                                                 : "wrong") +
+                (Allow ? " allowed" : " refused"));
             if (fFlipAllow) Allow = !Allow;
         };
     }
@@ -59,7 +67,8 @@ protected:
 
 TEST_F(PaletteInput, ClickSelectsAtThePressAndReportsAfterMouseUp) {
     Click(Qt::LeftButton, 5);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color allowed", "MouseUp",
+                         "SelectedColorChange"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 5);
     EXPECT_TRUE(fPalette->hasFocus());
 }
@@ -83,17 +92,20 @@ TEST_F(PaletteInput, RightClickSelectsOnlyWhenTheHandlerAsks) {
     fLog.clear();
     fFlipAllow = true;
     Click(Qt::RightButton, 7);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color refused", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color refused", "MouseUp",
+                         "SelectedColorChange"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 7);
 }
 
 TEST_F(PaletteInput, RightClickSelectionMakesEveryButtonSelect) {
     fPalette->SetRightClickSelection(true);
     Click(Qt::RightButton, 7);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected 7", "CellClick 1 7 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 7", "CellClick 1 7 color allowed", "MouseUp",
+                         "SelectedColorChange"}));
     fLog.clear();
     Click(Qt::MiddleButton, 8);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected 8", "CellClick 2 8 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected 8", "CellClick 2 8 color allowed", "MouseUp",
+                         "SelectedColorChange"}));
     EXPECT_TRUE(fPalette->hasFocus());
 }
 
@@ -102,7 +114,8 @@ TEST_F(PaletteInput, PressBesideTheLastCellClearsTheSelection) {
     fPalette->SetSelectedIndex(2);
     fLog.clear();
     Click(Qt::LeftButton, 11);
-    EXPECT_EQ(fLog, (Log{"MouseDown selected -1", "CellClick 0 -1 color allowed", "MouseUp", "SelectedColorChange"}));
+    EXPECT_EQ(fLog, (Log{"MouseDown selected -1", "CellClick 0 -1 color allowed", "MouseUp",
+                         "SelectedColorChange"}));
 }
 
 TEST_F(PaletteInput, DragOutOfTheControlKeepsThePressSelectionWithoutAClick) {

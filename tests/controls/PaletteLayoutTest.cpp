@@ -46,7 +46,8 @@ TEST_P(PaletteLayout, MatchesTheWorkedNumbers) {
     EXPECT_EQ(P.ViewY(), 0);
     if (C.ScrollBar) {
         EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(P), (C.ExtentY - 1) / 65535.0);
-        EXPECT_EQ(P.VertScrollBar()->pageStep(), static_cast<int>(126 / ((C.ExtentY - 1) / 65535.0)));
+        EXPECT_EQ(P.VertScrollBar()->pageStep(),
+                  static_cast<int>(126 / ((C.ExtentY - 1) / 65535.0)));
         EXPECT_EQ(P.VertScrollBar()->value(), 0);
     }
 }
@@ -62,13 +63,14 @@ TEST_F(PaletteTest, WheelCellRectanglesAndPoints) {
         EXPECT_EQ(fPalette->GetCellRect(I), Rect(L, T, L + 60, T + 60)) << "cell " << I;
     }
     EXPECT_EQ(fPalette->GetCellRect(-1), Rect(0, 0, 0, 0));
-    EXPECT_EQ(fPalette->GetCellRect(12), Rect(3, 123, 63, 183)) << "past the end: where it would lie";
+    EXPECT_EQ(fPalette->GetCellRect(12), Rect(3, 123, 63, 183))
+        << "past the end: where it would lie";
 
     struct Point {
         int X, Y, Index;
     };
     const Point Points[] = {
-        {0, 0, 0},   {62, 62, 0},  {63, 3, 1},    {365, 10, 6} /* right of the last column */,
+        {0, 0, 0},     {62, 62, 0},    {63, 3, 1},    {365, 10, 6} /* right of the last column */,
         {10, 125, -1}, {362, 122, 11}, {300, 70, 10},
     };
     for (const Point& Pt : Points)
@@ -186,8 +188,8 @@ TEST_F(PaletteTest, WheelMovesOneCellPerMessage) {
     struct Turn {
         int Delta, ViewY;
     };
-    for (const Turn T : {Turn{120, 60}, Turn{-120, 120}, Turn{0, 180}, Turn{360, 120}, Turn{120, 60},
-                         Turn{120, 0}, Turn{120, 0}}) {
+    for (const Turn T : {Turn{120, 60}, Turn{-120, 120}, Turn{0, 180}, Turn{360, 120},
+                         Turn{120, 60}, Turn{120, 0}, Turn{120, 0}}) {
         TWMMouseWheel Message;
         Message.WheelDelta = T.Delta;
         fPalette->WMMouseWheel(Message);
@@ -199,13 +201,15 @@ TEST_F(PaletteTest, RealWheelEventsScrollUnlessAnEventHandledThem) {
     MakeWheel();
     const QPointF Pos(50, 50);
     const auto Turn = [&](int Delta) {
-        QWheelEvent E(Pos, fPalette->mapToGlobal(Pos), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent E(Pos, fPalette->mapToGlobal(Pos), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(fPalette, &E);
     };
     Turn(-120);
     EXPECT_EQ(fPalette->ViewY(), 60);
-    fPalette->OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& Handled) { Handled = true; };
+    fPalette->OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& Handled) {
+        Handled = true;
+    };
     Turn(-120);
     EXPECT_EQ(fPalette->ViewY(), 60);
 }

@@ -27,7 +27,8 @@ TEST_F(PaletteTest, NewPaletteHoldsTheEightyHueDefaultPalette) {
     // Step 4.5: even entries on multiples of 9, odd halves to the even neighbour.
     const int Hues[] = {0, 4, 9, 14, 18, 22, 27, 32};
     const TIEArrayOfTRGB Colors = P.Palette();
-    for (int I = 0; I < 8; ++I) EXPECT_EQ(Colors[I], HSVToRGB(Hues[I], 99, 99)) << "entry " << I;
+    for (int I = 0; I < 8; ++I)
+        EXPECT_EQ(Colors[I], HSVToRGB(Hues[I], 99, 99)) << "entry " << I;
     EXPECT_EQ(Colors[79], HSVToRGB(356, 99, 99));
 }
 
@@ -36,7 +37,8 @@ TEST_F(PaletteTest, ColorCountRegeneratesOnlyTheDefaultPalette) {
     Events.Attach(*fPalette);
     fPalette->SetColorCount(12);
     ASSERT_EQ(fPalette->ColorCount(), 12);
-    for (int I = 0; I < 12; ++I) EXPECT_EQ(fPalette->Palette()[I], HSVToRGB(30 * I, 99, 99));
+    for (int I = 0; I < 12; ++I)
+        EXPECT_EQ(fPalette->Palette()[I], HSVToRGB(30 * I, 99, 99));
     EXPECT_EQ(Events.Take(), ColorsThenSelected);
 
     fPalette->SetDefaultColors(true);
@@ -62,7 +64,8 @@ TEST_F(PaletteTest, ClearThenAddColorKeepsAnOldSelectionIndexWithoutEvents) {
     fPalette->Clear();
     EXPECT_EQ(Events.Take(), ColorsChange);
     EXPECT_FALSE(fPalette->DefaultColors());
-    for (int I = 0; I < 12; ++I) fPalette->AddColor(CellColor(I));
+    for (int I = 0; I < 12; ++I)
+        fPalette->AddColor(CellColor(I));
     EXPECT_TRUE(Events.Take().empty());
     EXPECT_EQ(fPalette->ColorCount(), 12);
     EXPECT_EQ(fPalette->SelectedIndex(), 3);
@@ -93,7 +96,8 @@ TEST_F(PaletteTest, LimitsPadAndTrimThroughThePipeline) {
     fPalette->SetMinColors(5);
     ASSERT_EQ(fPalette->ColorCount(), 5);
     EXPECT_EQ(fPalette->Colors().Count(), 5);
-    for (int I = 2; I < 5; ++I) EXPECT_EQ(fPalette->Palette()[I], ColorToRGBRec(clNone));
+    for (int I = 2; I < 5; ++I)
+        EXPECT_EQ(fPalette->Palette()[I], ColorToRGBRec(clNone));
     fPalette->SetMinColors(0);
     fPalette->SetMaxColors(3);
     EXPECT_EQ(fPalette->ColorCount(), 3);
@@ -185,7 +189,8 @@ TEST_F(PaletteTest, ColorLinesAreReadBackNormalized) {
     Lines.Add("#0000FF");
     fPalette->SetColors(Lines);
     EXPECT_EQ(Events.Take(), ColorsThenSelected);
-    EXPECT_EQ(fPalette->Colors().Lines(), (std::vector<std::string>{"clRed", "$000080FF", "clBlue"}));
+    EXPECT_EQ(fPalette->Colors().Lines(),
+              (std::vector<std::string>{"clRed", "$000080FF", "clBlue"}));
 
     fPalette->Colors().Add("clLime");
     EXPECT_EQ(fPalette->ColorCount(), 4) << "editing the returned lines reassigns the colors";

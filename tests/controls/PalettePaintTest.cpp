@@ -29,37 +29,103 @@ struct PixelCase {
     std::vector<Probe> Probes;
 };
 
+// clang-format off: one case per row reads better as a table.
 const std::vector<PixelCase> PixelCases = {
-    {"DefaultNone", iecsDefault, iestNone, true,
-     {{0, 0, TestBackground}, {2, 2, TestBackground}, {3, 3, TestBtnShadow}, {4, 4, Cell},
-      {16, 16, TestBtnShadow}, {15, 15, Cell}}},
-    {"DefaultOver", iecsDefault, iestOver, true,
-     {{0, 0, TestBtnHighlight}, {10, 0, TestBtnHighlight}, {0, 10, TestBtnHighlight}, {19, 10, TestBtnShadow},
-      {10, 19, TestBtnShadow}, {19, 19, TestBtnShadow}, {1, 1, TestBackground}, {3, 3, TestBtnShadow},
+    {"DefaultNone",
+     iecsDefault,
+     iestNone,
+     true,
+     {{0, 0, TestBackground},
+      {2, 2, TestBackground},
+      {3, 3, TestBtnShadow},
+      {4, 4, Cell},
+      {16, 16, TestBtnShadow},
+      {15, 15, Cell}}},
+    {"DefaultOver",
+     iecsDefault,
+     iestOver,
+     true,
+     {{0, 0, TestBtnHighlight},
+      {10, 0, TestBtnHighlight},
+      {0, 10, TestBtnHighlight},
+      {19, 10, TestBtnShadow},
+      {10, 19, TestBtnShadow},
+      {19, 19, TestBtnShadow},
+      {1, 1, TestBackground},
+      {3, 3, TestBtnShadow},
       {4, 4, Cell}}},
-    {"DefaultDown", iecsDefault, iestDown, true,
-     {{0, 0, TestBtnShadow}, {10, 0, TestBtnShadow}, {19, 10, TestBtnHighlight}, {19, 19, TestBtnHighlight},
-      {1, 1, TestBackground}, {4, 4, Cell}}},
-    {"DefaultChecked", iecsDefault, iestChecked, true,
+    {"DefaultDown",
+     iecsDefault,
+     iestDown,
+     true,
+     {{0, 0, TestBtnShadow},
+      {10, 0, TestBtnShadow},
+      {19, 10, TestBtnHighlight},
+      {19, 19, TestBtnHighlight},
+      {1, 1, TestBackground},
+      {4, 4, Cell}}},
+    {"DefaultChecked",
+     iecsDefault,
+     iestChecked,
+     true,
      {{0, 0, TestBtnShadow}, {19, 19, TestBtnHighlight}, {4, 4, Cell}}},
-    {"DefaultCheckedHover", iecsDefault, iestCheckedHover, true,
+    {"DefaultCheckedHover",
+     iecsDefault,
+     iestCheckedHover,
+     true,
      {{0, 0, TestBtnShadow}, {19, 19, TestBtnHighlight}, {4, 4, Cell}}},
-    {"DefaultDisabledSelected", iecsDefault, iestChecked, false,
+    {"DefaultDisabledSelected",
+     iecsDefault,
+     iestChecked,
+     false,
      {{0, 0, TestBackground}, {3, 3, clGray}, {4, 4, clGray}, {16, 16, clGray}}},
-    {"GridNone", iecsBorderedGrid, iestNone, true,
-     {{0, 5, clBlack}, {5, 19, clBlack}, {5, -1, clBlack}, {20, 5, clBlack}, {1, 0, Cell}, {19, 18, Cell},
+    {"GridNone",
+     iecsBorderedGrid,
+     iestNone,
+     true,
+     {{0, 5, clBlack},
+      {5, 19, clBlack},
+      {5, -1, clBlack},
+      {20, 5, clBlack},
+      {1, 0, Cell},
+      {19, 18, Cell},
       {1, 18, Cell}}},
-    {"GridOver", iecsBorderedGrid, iestOver, true,
-     {{1, 1, Test3DLight}, {20, 20, Test3DDkShadow}, {19, 19, TestBtnShadow}, {2, 2, Cell}, {17, 17, Cell},
+    {"GridOver",
+     iecsBorderedGrid,
+     iestOver,
+     true,
+     {{1, 1, Test3DLight},
+      {20, 20, Test3DDkShadow},
+      {19, 19, TestBtnShadow},
+      {2, 2, Cell},
+      {17, 17, Cell},
       {18, 18, TestBackground}}},
-    {"GridChecked", iecsBorderedGrid, iestChecked, true,
-     {{0, 0, TestBtnShadow}, {19, 19, TestBtnHighlight}, {1, 1, TestBackground}, {2, 2, Cell}, {17, 17, Cell}}},
-    {"GridDisabled", iecsBorderedGrid, iestNone, false,
+    {"GridChecked",
+     iecsBorderedGrid,
+     iestChecked,
+     true,
+     {{0, 0, TestBtnShadow},
+      {19, 19, TestBtnHighlight},
+      {1, 1, TestBackground},
+      {2, 2, Cell},
+      {17, 17, Cell}}},
+    {"GridDisabled",
+     iecsBorderedGrid,
+     iestNone,
+     false,
      {{0, 5, TestBackground}, {1, 5, clGray}, {5, 19, TestBackground}}},
-    {"FlatNone", iecsFlatGrid, iestNone, true, {{0, 5, TestBackground}, {5, 19, TestBackground}, {1, 0, Cell}}},
-    {"FlatOver", iecsFlatGrid, iestOver, true,
+    {"FlatNone",
+     iecsFlatGrid,
+     iestNone,
+     true,
+     {{0, 5, TestBackground}, {5, 19, TestBackground}, {1, 0, Cell}}},
+    {"FlatOver",
+     iecsFlatGrid,
+     iestOver,
+     true,
      {{1, 1, Test3DLight}, {20, 20, Test3DDkShadow}, {2, 2, Cell}}},
 };
+// clang-format on
 
 } // namespace
 
@@ -76,19 +142,23 @@ protected:
     }
     void Colors(const std::vector<TColor>& List) {
         fPalette->Clear();
-        for (TColor C : List) fPalette->AddColor(C);
+        for (TColor C : List)
+            fPalette->AddColor(C);
         fPalette->SetCellSize(20);
     }
     /// Puts cell Index into State through the mouse handlers and the selection.
     void Enter(int Index, TIEColorCellState State) {
         const int X = 3 + 20 * Index + 10;
         switch (State) {
-        case iestNone: break;
+        case iestNone:
+            break;
         case iestOver:
             fPalette->CMMouseEnter();
             fPalette->MouseMove(0, X, 10);
             break;
-        case iestChecked: fPalette->SetSelectedIndex(Index); break;
+        case iestChecked:
+            fPalette->SetSelectedIndex(Index);
+            break;
         case iestCheckedHover:
             fPalette->CMMouseEnter();
             fPalette->MouseMove(0, X, 10);
@@ -105,8 +175,8 @@ protected:
     QImage Render() {
         fStates.clear();
         fRects.clear();
-        fPalette->OnAfterPaintCell = [this](TObject*, TCanvas&, TRect CellRect, TColor, int, TIEColorCellState S,
-                                            TIETransparentStyle&, bool&) {
+        fPalette->OnAfterPaintCell = [this](TObject*, TCanvas&, TRect CellRect, TColor, int,
+                                            TIEColorCellState S, TIETransparentStyle&, bool&) {
             fStates.push_back(S);
             fRects.push_back(CellRect);
         };
@@ -128,7 +198,8 @@ TEST_P(PaletteStripPixels, CellEdgesInEachStyleAndState) {
     ASSERT_EQ(fStates.size(), 4u);
     EXPECT_EQ(fStates[1], C.State);
     for (const Probe& P : C.Probes)
-        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected) << "at (L+" << P.DX << ", T+" << P.DY << ")";
+        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected)
+            << "at (L+" << P.DX << ", T+" << P.DY << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PaletteStripPixels, ::testing::ValuesIn(PixelCases),
@@ -216,26 +287,67 @@ struct MarkerCase {
     TIEColorCellState State;
     std::vector<Probe> Probes;
 };
+// clang-format off: one case per row reads better as a table.
 const std::vector<MarkerCase> MarkerCases = {
-    {"DefaultCheckers", iecsDefault, ietsCheckers, iestNone,
-     {{3, 3, TestBtnShadow}, {4, 4, clWhite}, {9, 4, clWhite}, {10, 4, clSilver}, {15, 4, clSilver},
-      {4, 9, clWhite}, {4, 10, clSilver}, {15, 15, clWhite}, {16, 16, TestBtnShadow}}},
-    {"DefaultRedLine", iecsDefault, ietsRedLine, iestNone,
-     {{3, 3, TestBackground}, {4, 4, TestBtnShadow}, {6, 6, clWhite}, {10, 9, clRed}, {15, 4, clRed}}},
-    {"DefaultCross", iecsDefault, ietsCross, iestNone,
+    {"DefaultCheckers",
+     iecsDefault,
+     ietsCheckers,
+     iestNone,
+     {{3, 3, TestBtnShadow},
+      {4, 4, clWhite},
+      {9, 4, clWhite},
+      {10, 4, clSilver},
+      {15, 4, clSilver},
+      {4, 9, clWhite},
+      {4, 10, clSilver},
+      {15, 15, clWhite},
+      {16, 16, TestBtnShadow}}},
+    {"DefaultRedLine",
+     iecsDefault,
+     ietsRedLine,
+     iestNone,
+     {{3, 3, TestBackground},
+      {4, 4, TestBtnShadow},
+      {6, 6, clWhite},
+      {10, 9, clRed},
+      {15, 4, clRed}}},
+    {"DefaultCross",
+     iecsDefault,
+     ietsCross,
+     iestNone,
      {{3, 3, TestBtnShadow}, {8, 8, TestBtnShadow}, {11, 8, TestBtnShadow}, {5, 8, clWhite}}},
-    {"GridCheckers", iecsBorderedGrid, ietsCheckers, iestNone,
+    {"GridCheckers",
+     iecsBorderedGrid,
+     ietsCheckers,
+     iestNone,
      {{0, 0, TestBtnShadow}, {1, 1, clWhite}, {10, 1, clSilver}, {1, 10, clSilver}}},
-    {"GridCheckersSelected", iecsBorderedGrid, ietsCheckers, iestChecked,
+    {"GridCheckersSelected",
+     iecsBorderedGrid,
+     ietsCheckers,
+     iestChecked,
      {{0, 0, TestBtnShadow}, {1, 1, TestBtnShadow}, {2, 2, clWhite}}},
-    {"GridRedLine", iecsBorderedGrid, ietsRedLine, iestNone,
+    {"GridRedLine",
+     iecsBorderedGrid,
+     ietsRedLine,
+     iestNone,
      {{4, 4, clBlack}, {6, 6, clWhite}, {10, 9, clRed}}},
-    {"GridRedLineSelected", iecsBorderedGrid, ietsRedLine, iestChecked,
+    {"GridRedLineSelected",
+     iecsBorderedGrid,
+     ietsRedLine,
+     iestChecked,
      {{4, 4, TestBackground}, {7, 7, clWhite}, {10, 9, clRed}, {5, 14, clRed}}},
-    {"GridCross", iecsBorderedGrid, ietsCross, iestNone, {{0, 0, clBlack}, {5, 5, clBlack}, {2, 5, clWhite}}},
-    {"GridCrossSelected", iecsBorderedGrid, ietsCross, iestChecked,
+    {"GridCross",
+     iecsBorderedGrid,
+     ietsCross,
+     iestNone,
+     {{0, 0, clBlack}, {5, 5, clBlack}, {2, 5, clWhite}}},
+    {"GridCrossSelected",
+     iecsBorderedGrid,
+     ietsCross,
+     iestChecked,
      {{0, 0, TestBtnShadow}, {1, 1, clBlack}, {5, 5, clBlack}}},
 };
+// clang-format on
 class PaletteMarkers : public PaletteStrip, public ::testing::WithParamInterface<MarkerCase> {};
 } // namespace
 
@@ -247,7 +359,8 @@ TEST_P(PaletteMarkers, TransparentCellMarkerGeometry) {
     Enter(1, C.State);
     const QImage Image = Render();
     for (const Probe& P : C.Probes)
-        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected) << "at (L+" << P.DX << ", T+" << P.DY << ")";
+        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected)
+            << "at (L+" << P.DX << ", T+" << P.DY << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, PaletteMarkers, ::testing::ValuesIn(MarkerCases),
@@ -265,8 +378,8 @@ TEST_F(PaletteStrip, DisabledTransparentCellIsGray) {
 TEST_F(PaletteStrip, PaintCellEventsCanTakeOverACellOrChangeTheMarker) {
     Colors({clTransparent, clTransparent, Cell, Cell});
     std::vector<int> Before, After;
-    fPalette->OnPaintCell = [&](TObject* Sender, TCanvas& Canvas, TRect, TColor, int Index, TIEColorCellState,
-                                TIETransparentStyle& Style, bool& Handled) {
+    fPalette->OnPaintCell = [&](TObject* Sender, TCanvas& Canvas, TRect, TColor, int Index,
+                                TIEColorCellState, TIETransparentStyle& Style, bool& Handled) {
         EXPECT_EQ(Sender, fPalette);
         EXPECT_EQ(Canvas.Brush.Color, TestBackground);
         Before.push_back(Index);
@@ -274,8 +387,8 @@ TEST_F(PaletteStrip, PaintCellEventsCanTakeOverACellOrChangeTheMarker) {
         Handled = Index == 2;
     };
     const QImage Image = fPalette->RenderClient();
-    fPalette->OnAfterPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index, TIEColorCellState,
-                                     TIETransparentStyle&, bool& Handled) {
+    fPalette->OnAfterPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index,
+                                     TIEColorCellState, TIETransparentStyle&, bool& Handled) {
         EXPECT_FALSE(Handled);
         After.push_back(Index);
     };
@@ -293,7 +406,8 @@ TEST_F(PaletteStrip, EmptyPalettePaintsOnlyTheBackground) {
     Colors({});
     const QImage Image = fPalette->RenderClient();
     for (int Y = 0; Y < Image.height(); ++Y)
-        for (int X = 0; X < Image.width(); ++X) ASSERT_EQ(PixelAt(Image, X, Y), TestBackground) << X << "," << Y;
+        for (int X = 0; X < Image.width(); ++X)
+            ASSERT_EQ(PixelAt(Image, X, Y), TestBackground) << X << "," << Y;
 }
 
 TEST_F(PaletteStrip, RightToLeftPutsCellZeroAtTheRightAndKeepsScreenEdges) {

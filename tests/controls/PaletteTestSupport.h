@@ -16,14 +16,14 @@
 
 class TestPalette : public TIEColorPalette {
 public:
-    using TIEColorPalette::TIEColorPalette;
     using TIEColorPalette::CMHintShow;
     using TIEColorPalette::CMMouseEnter;
     using TIEColorPalette::CMMouseLeave;
+    using TIEColorPalette::CNKeyDown;
     using TIEColorPalette::MouseDown;
     using TIEColorPalette::MouseMove;
     using TIEColorPalette::MouseUp;
-    using TIEColorPalette::CNKeyDown;
+    using TIEColorPalette::TIEColorPalette;
     using TIEColorPalette::WMMouseWheel;
     using TIEColorPalette::WMVScroll;
 };
@@ -88,7 +88,8 @@ protected:
     /// Replaces the colors with Count distinct plain colors and lays them out.
     void Fill(int Count) {
         fPalette->Clear();
-        for (int I = 0; I < Count; ++I) fPalette->AddColor(CellColor(I));
+        for (int I = 0; I < Count; ++I)
+            fPalette->AddColor(CellColor(I));
         fPalette->SetCellSize(fPalette->CellSize());
     }
     static TColor CellColor(int I) { return static_cast<TColor>(0x00102030 + I * 0x00010101); }
