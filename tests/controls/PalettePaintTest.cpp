@@ -3,6 +3,8 @@
 // row skipping and the painting events. Theming is off, system colors fixed.
 #include "PaletteTestSupport.h"
 
+#include "platform/Exceptions.h"
+
 #include <QImage>
 
 namespace {
@@ -356,4 +358,15 @@ TEST_F(PaletteStrip, ThemedLooksDrawToolBarElements) {
     const QImage Grid = fPalette->RenderClient();
     EXPECT_EQ(PixelAt(Grid, L - 20, T + 5), clBlack) << "plain cells: black lines";
     EXPECT_EQ(PixelAt(Grid, L, T + 5), clSilver) << "the hovered cell: silver lines";
+}
+
+TEST_F(PaletteStrip, FailingPaintHandlerEndsThePass) {
+    std::vector<int> Painted;
+    fPalette->OnPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index, TIEColorCellState,
+                                TIETransparentStyle&, bool&) {
+        Painted.push_back(Index);
+        if (Index == 1) throw EIEException("paint failed");
+    };
+    EXPECT_THROW(fPalette->RenderClient(), EIEException);
+    EXPECT_EQ(Painted, (std::vector{0, 1})) << "the remaining cells are not drawn";
 }
