@@ -13,7 +13,7 @@ usr=$root/usr
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-programs=(colortool)
+programs=(colorwheel colortool)
 expected=(
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
@@ -48,6 +48,8 @@ desktop=$usr/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon is not in the hicolor theme"
+  exec=$(sed -n 's/^Exec=//p' "$desktop")
+  [ -x "$usr/bin/${exec%% *}" ] || fail "Exec=$exec is not an installed program"
   desktop-file-validate "$desktop" | grep -E 'warning:|error:' && fail "installed desktop entry does not validate"
 fi
 
