@@ -1,10 +1,11 @@
 # Newcomer's entry points: `make run` builds and starts the program,
 # `make test` builds with sanitizers and runs every test, `make package`
-# builds the Debian package from the Release build and checks it.
+# builds the Debian package from the Release build and checks it, `make
+# package-test` also installs it on a fresh Debian 12 and starts both programs.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run build test bench package clean deps
+.PHONY: run build test bench package package-test clean deps
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,9 @@ package: build
 	rm -f build/colorwheel_*.deb
 	cd build && cpack -G DEB
 	scripts/check-package build/colorwheel_*.deb
+
+package-test: package
+	scripts/test-package-debian12 build/colorwheel_*.deb
 
 bench:
 	@scripts/install-deps --bench

@@ -40,7 +40,8 @@ done
 for s in "${sizes[@]}"; do
   png=$usr/share/icons/hicolor/${s}x${s}/apps/$id.png
   [ -f "$png" ] || continue
-  file -b "$png" | grep -q "^PNG image data, $s x $s," || fail "$png is not $s x $s: $(file -b "$png")"
+  kind=$(file -b "$png")
+  [[ $kind == "PNG image data, $s x $s,"* ]] || fail "$png is not $s x $s: $kind"
 done
 
 # The menu entry names the installed icon and program.
