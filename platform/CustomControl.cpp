@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -103,6 +104,9 @@ struct TCustomControl::Private {
     bool entered{false};
     bool keyLeftToDialog{false};
     bool tabInEvent{false};
+    // Keys pressed while the control had the focus, so that a release can be
+    // told from one whose press went elsewhere.
+    QSet<int> keysDown;
     int wheelAccumulator{0};
     QMetaObject::Connection focusConnection;
 
@@ -619,6 +623,7 @@ bool TCustomControl::event(QEvent* e) {
         // Tab moves the focus before keyPressEvent; a control that wants it
         // sees it here first.
         auto* k = static_cast<QKeyEvent*>(e);
+        d->keysDown.insert(k->key());
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             bool taken = false;
@@ -751,6 +756,7 @@ void TCustomControl::focusInEvent(QFocusEvent*) {
 }
 
 void TCustomControl::focusOutEvent(QFocusEvent* e) {
+    d->keysDown.clear();
     // Another application or a popup taking the keyboard leaves the control
     // the active control of its window.
     const bool keepsActive =
@@ -768,6 +774,12 @@ void TCustomControl::keyPressEvent(QKeyEvent* e) {
 }
 
 void TCustomControl::keyReleaseEvent(QKeyEvent* e) {
+    // A key pressed in another window and released here (Enter confirming a
+    // dialog that closed on the press) is no key stroke of this control.
+    if (!e->isAutoRepeat() && !d->keysDown.remove(e->key())) {
+        e->ignore();
+        return;
+    }
     const int vk = VirtualKeyFromQt(e->key(), e->modifiers());
     if (vk == 0) {
         e->ignore();

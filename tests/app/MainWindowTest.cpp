@@ -196,6 +196,21 @@ TEST_F(MainWindowTest, ANewBaseColorRebuildsEverything) {
     EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 7);
 }
 
+TEST_F(MainWindowTest, EnterConfirmingTheDialogDoesNotOpenItAgain) {
+    int Shown = 0;
+    TColorDialog::TestAnswer = [&Shown](QColorDialog&) {
+        ++Shown;
+        return true;
+    };
+    Form->btnColor->SetFocus();
+    QTest::keyClick(Form->btnColor, Qt::Key_Return);
+    ASSERT_EQ(Shown, 1);
+    // The dialog closes on the press of Enter; the release then reaches the
+    // button, which has the focus again.
+    QTest::keyRelease(Form->btnColor, Qt::Key_Return);
+    EXPECT_EQ(Shown, 1);
+}
+
 TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
     ClickCell(*Form->ColorPalette1, 6);
     TColorDialog::TestAnswer = [](QColorDialog& Dialog) {

@@ -162,10 +162,9 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Select Color$' 
 xdotool mousemove --window "$dialog" 20 20
 xdotool key alt+h ctrl+a
 xdotool type '#dc143c'
-# OK sits at the bottom right of the dialog. (Return would do as well, but
-# its key release then reaches the color button, which opens the dialog again.)
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove --window "$dialog" $((WIDTH - 131)) $((HEIGHT - 24)) click 1
+# Enter confirms; the dialog closes on the press, and its release, which
+# reaches the color button, must not open the dialog again.
+xdotool key Return
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name '^Select Color$' >/dev/null || break
   sleep 0.05
@@ -178,6 +177,7 @@ expect "swatches of crimson" "17DBB7 DB5517 DB179D 17DB55 179DDB 3BDB17 173BDB 9
   $(swatch_points)
 expect "shades of the new cell 0" "DBC4C9 DBADB4 DB93A0 DB7C8E DB6279 DB4B64 DB3152 DB1A3E DB0029" \
   $(shade_points)
+xdotool search --onlyvisible --name '^Select Color$' >/dev/null && fail "the dialog opened again"
 convert "$work/shot.png" -crop "${win_width}x${win_height}+${win_x}+${win_y}" +repage "$screenshot"
 
 step "closing the window ends the program with status 0"
