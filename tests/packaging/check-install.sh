@@ -20,7 +20,8 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/colorwheel.1.gz
   share/man/man1/colortool.1.gz
-  share/doc/colorwheel/CHANGELOG.md
+  share/doc/colorwheel/changelog.gz
+  share/doc/colorwheel/changelog.Debian.gz
 )
 sizes=(16 22 24 32 48 64 128 256 512)
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
