@@ -2,7 +2,8 @@
 // default speed 4) and ImageMagick, single-threaded, in one run. For each
 // photograph and color count: the PSNR of the image remapped without
 // dithering to the palette (nearest color in RGB, the same for every tool)
-// and the median time to the palette.
+// and the time to the palette, the shortest of repeated runs (other work on
+// the machine only ever adds to a run's time).
 //
 // Usage: bench_quantizer [image files...]; without arguments it reads the
 // sample photographs that Debian's opencv-doc installs, plus one of them
@@ -130,7 +131,7 @@ struct Run {
     double ms{0};
 };
 
-// Median time of at least three runs, more while they take under half a second.
+// Shortest time of at least three runs, more while they take under half a second.
 Run measure(const Photo& photo, const std::function<Palette()>& quantize) {
     using clock = std::chrono::steady_clock;
     std::vector<double> times;
@@ -142,8 +143,7 @@ Run measure(const Photo& photo, const std::function<Palette()>& quantize) {
         palette = quantize();
         times.push_back(std::chrono::duration<double, std::milli>(clock::now() - t0).count());
     }
-    std::sort(times.begin(), times.end());
-    return Run{psnr(photo, palette), times[times.size() / 2]};
+    return Run{psnr(photo, palette), *std::min_element(times.begin(), times.end())};
 }
 
 struct Row {

@@ -21,7 +21,11 @@ constexpr std::size_t kCellCount = std::size_t{1} << (3 * kCellBits);
 // Lloyd passes after the splits, on merged cells and then on the cells;
 // they stop earlier once no cell moves.
 constexpr int kCoarsePasses = 8;
-constexpr int kFinePasses = 3;
+// Passes on the cells: as many as fit a fixed amount of work, within bounds;
+// smooth images have few cells and gain most from them.
+constexpr std::size_t kFinePassWork = std::size_t{1} << 17;
+constexpr int kMinFinePasses = 3;
+constexpr int kMaxFinePasses = 8;
 // Up to this many centers the nearest search walks neighbor lists, whose
 // building costs the square of the count.
 constexpr std::size_t kMaxListCenters = 1024;
@@ -761,7 +765,12 @@ std::vector<TRGB> TColorHistogram::Quantize() const {
             fineLower[i] = best.lower[j] - std::sqrt(dist2(points[i].c, q.c[0], q.c[1], q.c[2]));
         }
         centers = std::move(best.centers);
-        weights = lloyd(points, axis, fineAssigned, centers, fineLower, kFinePasses);
+        // A pass costs in proportion to the cells, and to the colors above 64.
+        const std::size_t passWork =
+            points.size() * std::max<std::size_t>(1, static_cast<std::size_t>(fMaxColors) / 64);
+        const int finePasses = static_cast<int>(
+            std::clamp<std::size_t>(kFinePassWork / passWork, kMinFinePasses, kMaxFinePasses));
+        weights = lloyd(points, axis, fineAssigned, centers, fineLower, finePasses);
     } else {
         Clustering only = cluster(points, axis, fMaxColors, SplitOrder::LargestGain, kCoarsePasses);
         centers = std::move(only.centers);
