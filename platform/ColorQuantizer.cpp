@@ -26,9 +26,11 @@ constexpr int kCoarsePasses = 8;
 constexpr std::size_t kFinePassWork = std::size_t{1} << 17;
 constexpr int kMinFinePasses = 3;
 constexpr int kMaxFinePasses = 8;
-// Up to this many centers the nearest search walks neighbor lists, whose
-// building costs the square of the count.
+// Up to this many centers, and with enough cells per center to pay for
+// them, the nearest search walks neighbor lists, whose building costs the
+// square of the count.
 constexpr std::size_t kMaxListCenters = 1024;
+constexpr std::size_t kMinCellsPerListCenter = 16;
 // Up to this many colors the splits start twice, in both orders.
 constexpr int kTwoStartColors = 64;
 // The lists are built anew once a center has moved this far since.
@@ -470,7 +472,7 @@ std::vector<double> lloyd(const std::vector<Point>& points, const std::array<flo
 
     CenterIndex index;
     NeighborLists lists;
-    const bool useLists = k <= kMaxListCenters;
+    const bool useLists = k <= kMaxListCenters && n >= kMinCellsPerListCenter * k;
     // The upper bounds are unknown at first: every point is measured once.
     std::vector<float> upper(n, std::numeric_limits<float>::infinity());
     std::vector<float> halfGap(k);
@@ -675,9 +677,19 @@ bool TColorHistogram::insertExact(std::uint32_t Key) {
 }
 
 void TColorHistogram::addToCells(std::span<const TRGB> Pixels) {
+    // The hottest loop: channel bytes read one by one, blue first.
     Cell* cells = fCells.data();
-    for (const TRGB p : Pixels)
-        addCell(cells, p);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(Pixels.data());
+    const auto* end = bytes + 3 * Pixels.size();
+    for (; bytes != end; bytes += 3) {
+        const std::uint32_t b = bytes[0], g = bytes[1], r = bytes[2];
+        Cell& c = cells[(r >> kLowBits) << (2 * kCellBits) | (g >> kLowBits) << kCellBits |
+                        (b >> kLowBits)];
+        ++c.n;
+        c.r += r & kLowMask;
+        c.g += g & kLowMask;
+        c.b += b & kLowMask;
+    }
 }
 
 std::vector<TRGB> TColorHistogram::exactColors() const {
