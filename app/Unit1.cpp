@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
 
+#include "app/SchemeActions.h"
+
 #include "controls/iexColorButton.h"
 #include "controls/iexColorPalette.h"
 #include "platform/FlowPanel.h"
@@ -10,6 +12,7 @@
 TForm1::TForm1(QWidget* AOwner) : TForm(AOwner) {
     CreateControls();
     DoCreate();
+    new TSchemeActions(this);
 }
 
 TLabel* TForm1::CaptionLabel(THarmony Harmony) const {

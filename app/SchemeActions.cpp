@@ -1,0 +1,292 @@
+#include "app/SchemeActions.h"
+
+#include "app/ColorMime.h"
+#include "app/SchemeHistory.h"
+#include "app/Unit1.h"
+#include "color/SysColors.h"
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char FormatKey[] = "Copy/Format";
+constexpr char UserFormatsKey[] = "Copy/UserFormats";
+
+QColor QColorOf(TColor Color) {
+    const TRGB rgb = ColorToRGBRec(Color);
+    return {rgb.r, rgb.g, rgb.b};
+}
+
+QIcon SwatchIcon(TColor Color) {
+    QPixmap Pixmap(16, 16);
+    Pixmap.fill(QColorOf(Color));
+    QPainter(&Pixmap).drawRect(0, 0, 15, 15);
+    return QIcon(Pixmap);
+}
+
+} // namespace
+
+TSchemeActions::TSchemeActions(TForm1* Form)
+    : QObject(Form), fForm(Form), fSettings(std::make_unique<QSettings>(
+                                      QStringLiteral("colorwheel"), QStringLiteral("colorwheel"))) {
+    setObjectName(QStringLiteral("SchemeActions"));
+    fHistory = new TSchemeHistory(Form, *fSettings);
+
+    const int Count = fSettings->beginReadArray(UserFormatsKey);
+    for (int i = 0; i < Count; ++i) {
+        fSettings->setArrayIndex(i);
+        TCopyFormat Format{fSettings->value("Name").toString().toStdString(),
+                           fSettings->value("Template").toString().toStdString()};
+        if (!Format.Name.empty()) fUserFormats.push_back(std::move(Format));
+    }
+    fSettings->endArray();
+    fCurrentFormat = BuiltInCopyFormats().front().Name;
+    SetCurrentCopyFormat(fSettings->value(FormatKey).toString().toStdString());
+
+    fCopy = AddAction(tr("Copy"), {QKeySequence::Copy});
+    connect(fCopy, &QAction::triggered, this, [this] { CopyColor(ColorToCopy()); });
+    fPaste = AddAction(tr("Paste"), {QKeySequence::Paste});
+    connect(fPaste, &QAction::triggered, this, [this] { Paste(); });
+    QUndoStack& Stack = fHistory->UndoStack();
+    fUndo = AddAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    connect(fUndo, &QAction::triggered, &Stack, &QUndoStack::undo);
+    fRedo = AddAction(tr("Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(fRedo, &QAction::triggered, &Stack, &QUndoStack::redo);
+    auto UpdateUndo = [this, &Stack] {
+        fUndo->setEnabled(Stack.canUndo());
+        fRedo->setEnabled(Stack.canRedo());
+    };
+    connect(&Stack, &QUndoStack::indexChanged, this, UpdateUndo);
+    UpdateUndo();
+
+    Form->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Form, &QWidget::customContextMenuRequested, this, &TSchemeActions::ShowContextMenu);
+
+    Form->btnColor->setAcceptDrops(true);
+    Form->btnColor->installEventFilter(this);
+    for (int h = 0; h < HarmonyCount; ++h)
+        Form->SwatchLabel(static_cast<THarmony>(h))->installEventFilter(this);
+}
+
+TSchemeActions::~TSchemeActions() = default;
+
+QAction* TSchemeActions::AddAction(const QString& Text, const QList<QKeySequence>& Keys) {
+    auto* Action = new QAction(Text, this);
+    Action->setShortcuts(Keys);
+    Action->setShortcutContext(Qt::WindowShortcut);
+    fForm->addAction(Action);
+    return Action;
+}
+
+TColor TSchemeActions::ColorToCopy() const {
+    for (const TIEColorPalette* Palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
+        if (Palette->IndexUnderCursor() >= 0) return Palette->ColorUnderCursor();
+    for (int h = 0; h < HarmonyCount; ++h) {
+        const TLabel* Swatch = fForm->SwatchLabel(static_cast<THarmony>(h));
+        if (Swatch->underMouse()) return Swatch->Color();
+    }
+    for (const TIEColorPalette* Palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
+        if (Palette->hasFocus() && Palette->SelectedIndex() >= 0) return Palette->SelectedColor();
+    return fForm->btnColor->SelectedColor();
+}
+
+void TSchemeActions::CopyColor(TColor Color) {
+    std::string Template = BuiltInCopyFormats().front().Template;
+    for (const TCopyFormat& Format : CopyFormats())
+        if (Format.Name == fCurrentFormat) Template = Format.Template;
+    QGuiApplication::clipboard()->setMimeData(NewColorMimeData(Color, CopyText(Template, Color)));
+}
+
+bool TSchemeActions::Paste() {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    if (const std::optional<TColor> Color = Data ? ColorOfMimeData(*Data) : std::nullopt) {
+        fForm->btnColor->SetSelectedColor(*Color);
+        return true;
+    }
+    QString Text = Data ? Data->text().simplified() : QString();
+    if (Text.size() > 40) Text = Text.left(40) + QStringLiteral("...");
+    ShowMessage(Text.isEmpty() ? tr("The clipboard holds no color.")
+                               : tr("Not a color: %1").arg(Text));
+    return false;
+}
+
+void TSchemeActions::ShowMessage(const QString& Text) {
+    fLastMessage = Text;
+    QWidget* Button = fForm->btnColor;
+    QToolTip::showText(Button->mapToGlobal(QPoint(0, Button->height())), Text, Button);
+}
+
+std::vector<TCopyFormat> TSchemeActions::CopyFormats() const {
+    std::vector<TCopyFormat> All(BuiltInCopyFormats().begin(), BuiltInCopyFormats().end());
+    All.insert(All.end(), fUserFormats.begin(), fUserFormats.end());
+    return All;
+}
+
+void TSchemeActions::SetCurrentCopyFormat(const std::string& Name) {
+    const std::vector<TCopyFormat> All = CopyFormats();
+    if (std::none_of(All.begin(), All.end(), [&](const TCopyFormat& F) { return F.Name == Name; }))
+        return;
+    fCurrentFormat = Name;
+    fSettings->setValue(FormatKey, QString::fromStdString(Name));
+}
+
+void TSchemeActions::AddCopyFormat(const TCopyFormat& Format) {
+    if (Format.Name.empty()) return;
+    const auto Same = [&](const TCopyFormat& F) { return F.Name == Format.Name; };
+    if (auto It = std::find_if(fUserFormats.begin(), fUserFormats.end(), Same);
+        It != fUserFormats.end())
+        It->Template = Format.Template;
+    else
+        fUserFormats.push_back(Format);
+    fSettings->beginWriteArray(UserFormatsKey, static_cast<int>(fUserFormats.size()));
+    for (int i = 0; i < static_cast<int>(fUserFormats.size()); ++i) {
+        fSettings->setArrayIndex(i);
+        fSettings->setValue("Name", QString::fromStdString(fUserFormats[std::size_t(i)].Name));
+        fSettings->setValue("Template",
+                            QString::fromStdString(fUserFormats[std::size_t(i)].Template));
+    }
+    fSettings->endArray();
+    SetCurrentCopyFormat(Format.Name);
+}
+
+void TSchemeActions::AskForCopyFormat() {
+    bool Ok = false;
+    const QString Template = QInputDialog::getText(
+        fForm, tr("Add copy format"),
+        tr("Template (tokens: %HTML%, %DELPHI%, %RGB_R% %RGB_G% %RGB_B%, %HSV_H% %HSV_S% "
+           "%HSV_V%, %HSL_H% %HSL_S% %HSL_L%, %CMYK_C% %CMYK_M% %CMYK_Y% %CMYK_K%):"),
+        QLineEdit::Normal, QString(), &Ok);
+    if (Ok && !Template.trimmed().isEmpty())
+        AddCopyFormat({Template.toStdString(), Template.toStdString()});
+}
+
+QMenu* TSchemeActions::NewContextMenu() {
+    auto* Menu = new QMenu(fForm);
+    Menu->setObjectName(QStringLiteral("SchemeContextMenu"));
+    // The color under the mouse when the menu opens.
+    const TColor Target = ColorToCopy();
+    QAction* Copy = Menu->addAction(tr("Copy"), this, [this, Target] { CopyColor(Target); });
+    Copy->setShortcut(fCopy->shortcut());
+    Copy->setIcon(SwatchIcon(Target));
+
+    QMenu* Formats = Menu->addMenu(tr("Copy format"));
+    auto* Group = new QActionGroup(Formats);
+    for (const TCopyFormat& Format : CopyFormats()) {
+        QAction* Item = Formats->addAction(QString::fromStdString(Format.Name), this,
+                                           [this, Name = Format.Name, Target] {
+                                               SetCurrentCopyFormat(Name);
+                                               CopyColor(Target);
+                                           });
+        Item->setCheckable(true);
+        Item->setChecked(Format.Name == fCurrentFormat);
+        Item->setToolTip(QString::fromStdString(CopyText(Format.Template, Target)));
+        Group->addAction(Item);
+    }
+    Formats->addSeparator();
+    Formats->addAction(tr("Add copy format..."), this, &TSchemeActions::AskForCopyFormat);
+
+    Menu->addAction(fPaste);
+    Menu->addSeparator();
+    Menu->addAction(fUndo);
+    Menu->addAction(fRedo);
+    QMenu* Recent = Menu->addMenu(tr("Recent colors"));
+    Recent->setEnabled(!fHistory->RecentColors().empty());
+    for (TColor Color : fHistory->RecentColors())
+        Recent->addAction(SwatchIcon(Color), QString::fromStdString(CopyText("%HTML%", Color)),
+                          this, [this, Color] { fForm->btnColor->SetSelectedColor(Color); });
+    return Menu;
+}
+
+void TSchemeActions::ShowContextMenu(const QPoint& Pos) {
+    QMenu* Menu = NewContextMenu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(fForm->mapToGlobal(Pos));
+}
+
+bool TSchemeActions::eventFilter(QObject* Watched, QEvent* Event) {
+    // The type is checked first: while the window is destroyed its children
+    // still receive events, and those are none of these.
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return Watched == fForm->btnColor && ButtonDrop(Event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        return Watched != fForm->btnColor && SwatchDrag(static_cast<TLabel*>(Watched), Event);
+    default:
+        return false;
+    }
+}
+
+bool TSchemeActions::ButtonDrop(QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* Drag = static_cast<QDragMoveEvent*>(Event);
+        if (Drag->mimeData() && ColorOfMimeData(*Drag->mimeData()))
+            Drag->acceptProposedAction();
+        else
+            Drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* Drop = static_cast<QDropEvent*>(Event);
+        const std::optional<TColor> Color =
+            Drop->mimeData() ? ColorOfMimeData(*Drop->mimeData()) : std::nullopt;
+        if (!Color) {
+            Drop->ignore();
+            ShowMessage(tr("Not a color: %1").arg(Drop->mimeData()->text().left(40)));
+            return true;
+        }
+        Drop->acceptProposedAction();
+        fForm->btnColor->SetSelectedColor(*Color);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TSchemeActions::SwatchDrag(TLabel* Label, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonPress) {
+        auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (Mouse->button() == Qt::LeftButton) fDragStart = Mouse->position().toPoint();
+        return false;
+    }
+    if (Event->type() != QEvent::MouseMove) return false;
+    auto* Mouse = static_cast<QMouseEvent*>(Event);
+    if (!(Mouse->buttons() & Qt::LeftButton) ||
+        (Mouse->position().toPoint() - fDragStart).manhattanLength() <
+            QApplication::startDragDistance())
+        return false;
+    const TColor Color = Label->Color();
+    auto* Drag = new QDrag(Label);
+    Drag->setMimeData(NewColorMimeData(Color, CopyText("%HTML%", Color)));
+    QPixmap Pixmap(24, 24);
+    Pixmap.fill(QColorOf(Color));
+    Drag->setPixmap(Pixmap);
+    Drag->exec(Qt::CopyAction);
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The window's additions beyond its own controls: copy in a chosen format,
+// paste and drop of colors, undo and redo, recent colors, the scheme report
+// and the export. They come through keyboard shortcuts and a context menu on
+// the window; a person who never uses them sees the window as it was.
+
+#include "app/CopyFormats.h"
+#include "color/ColorTypes.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QSettings;
+class TForm1;
+class TLabel;
+class TSchemeHistory;
+
+class TSchemeActions : public QObject {
+    Q_OBJECT
+public:
+    /// Attaches the additions to Form, which owns them. Settings are the
+    /// program's own (QSettings "colorwheel").
+    explicit TSchemeActions(TForm1* Form);
+    ~TSchemeActions() override;
+
+    /// What Ctrl+C copies: the color under the mouse (a wheel cell, a shade
+    /// or a swatch), else the selected cell of the focused palette, else the
+    /// base color.
+    TColor ColorToCopy() const;
+    /// Puts Color on the clipboard as text in the current copy format and as
+    /// color MIME data.
+    void CopyColor(TColor Color);
+    /// Sets the base color from the clipboard; false (and a short message)
+    /// when it holds no color.
+    bool Paste();
+
+    /// The built-in formats, then the user's own.
+    std::vector<TCopyFormat> CopyFormats() const;
+    const std::string& CurrentCopyFormat() const { return fCurrentFormat; }
+    /// Chooses a format by name and remembers it; an unknown name is ignored.
+    void SetCurrentCopyFormat(const std::string& Name);
+    /// Adds (or replaces, by name) a user format, remembers and chooses it.
+    void AddCopyFormat(const TCopyFormat& Format);
+
+    TSchemeHistory& History() { return *fHistory; }
+    /// The last short message shown (a paste or drop that held no color).
+    const QString& LastMessage() const { return fLastMessage; }
+
+    /// The window's context menu; the caller owns it.
+    QMenu* NewContextMenu();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    QAction* AddAction(const QString& Text, const QList<QKeySequence>& Keys);
+    void ShowMessage(const QString& Text);
+    void AskForCopyFormat();
+    void ShowContextMenu(const QPoint& Pos);
+    bool ButtonDrop(QEvent* Event);
+    bool SwatchDrag(TLabel* Swatch, QEvent* Event);
+
+    TForm1* fForm;
+    std::unique_ptr<QSettings> fSettings;
+    TSchemeHistory* fHistory{nullptr};
+    std::vector<TCopyFormat> fUserFormats;
+    std::string fCurrentFormat;
+    QString fLastMessage;
+    QAction* fCopy{nullptr};
+    QAction* fPaste{nullptr};
+    QAction* fUndo{nullptr};
+    QAction* fRedo{nullptr};
+    QPoint fDragStart;
+};

@@ -1,0 +1,110 @@
+#include "app/SchemeHistory.h"
+
+#include "app/Unit1.h"
+#include "color/ColorText.h"
+#include "controls/iexColorButton.h"
+#include "platform/ListBox.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char RecentKey[] = "RecentColors";
+
+} // namespace
+
+// One step: the base color or the combination from Old to New. The change
+// has already happened when the command is pushed, so its first redo does
+// nothing.
+class TSchemeHistory::TChangeCommand : public QUndoCommand {
+public:
+    enum class TKind { BaseColor, Combination };
+
+    TChangeCommand(TSchemeHistory& History, TKind Kind, int Old, int New)
+        : fHistory(History), fKind(Kind), fOld(Old), fNew(New) {
+        setText(Kind == TKind::BaseColor ? QStringLiteral("base color")
+                                         : QStringLiteral("combination"));
+    }
+    void undo() override { Set(fOld); }
+    void redo() override {
+        if (fPushed) Set(fNew);
+        fPushed = true;
+    }
+
+private:
+    void Set(int Value) {
+        if (fKind == TKind::BaseColor)
+            fHistory.ApplyBaseColor(Value);
+        else
+            fHistory.ApplyCombination(Value);
+    }
+
+    TSchemeHistory& fHistory;
+    TKind fKind;
+    int fOld, fNew;
+    bool fPushed{false};
+};
+
+TSchemeHistory::TSchemeHistory(TForm1* Form, QSettings& Settings)
+    : QObject(Form), fForm(Form), fSettings(Settings), fBase(Form->btnColor->SelectedColor()),
+      fCombination(Form->lstColorCombinations->ItemIndex()) {
+    for (const QString& Text : fSettings.value(RecentKey).toStringList()) {
+        TColor Color = clBlack;
+        if (TryStringToColor(Text.toStdString(), Color) &&
+            static_cast<int>(fRecent.size()) < RecentColorCount)
+            fRecent.push_back(Color);
+    }
+    connect(Form->btnColor, &TIEColorButton::colorChanged, this, &TSchemeHistory::BaseColorChanged);
+    // The list raises OnClick only when the user picks a line; the window's
+    // own handler runs first, then the step is recorded.
+    TNotifyEvent WindowHandler = Form->lstColorCombinations->OnClick;
+    Form->lstColorCombinations->OnClick = [this, WindowHandler](TObject* Sender) {
+        if (WindowHandler) WindowHandler(Sender);
+        CombinationClicked();
+    };
+}
+
+void TSchemeHistory::ApplyBaseColor(TColor Color) {
+    fApplying = true;
+    fForm->btnColor->SetSelectedColor(Color);
+    fApplying = false;
+    fBase = Color;
+}
+
+void TSchemeHistory::ApplyCombination(int ItemIndex) {
+    fApplying = true;
+    fForm->lstColorCombinations->SetItemIndex(ItemIndex);
+    fForm->lstColorCombinationsClick(fForm->lstColorCombinations);
+    fApplying = false;
+    fCombination = ItemIndex;
+}
+
+void TSchemeHistory::BaseColorChanged() {
+    const TColor New = fForm->btnColor->SelectedColor();
+    if (fApplying || New == fBase) return;
+    const TColor Old = fBase;
+    fBase = New;
+    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::BaseColor, Old, New));
+    RememberRecent(New);
+}
+
+void TSchemeHistory::CombinationClicked() {
+    const int New = fForm->lstColorCombinations->ItemIndex();
+    if (fApplying || New == fCombination) return;
+    const int Old = fCombination;
+    fCombination = New;
+    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::Combination, Old, New));
+}
+
+void TSchemeHistory::RememberRecent(TColor Color) {
+    std::erase(fRecent, Color);
+    fRecent.insert(fRecent.begin(), Color);
+    if (static_cast<int>(fRecent.size()) > RecentColorCount) fRecent.resize(RecentColorCount);
+    QStringList Texts;
+    for (TColor C : fRecent)
+        Texts << QString::fromStdString(ColorToHTML(C, false));
+    fSettings.setValue(RecentKey, Texts);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The figures of the scheme report: contrast between every pair of the
+// scheme's colors and the pairs that a color-vision deficiency makes hard to
+// tell apart. Qt-free; the window's dialog and colortool share it.
+
+#include "app/SchemeEngine.h"
+#include "color/ColorVision.h"
+#include "color/Contrast.h"
+
+#include <string>
+#include <vector>
+
+struct TNamedColor {
+    std::string Name;
+    TColor Color;
+};
+using TNamedColors = std::vector<TNamedColor>;
+
+/// The base, its nine harmonies and the nine shades, named by their roles.
+TNamedColors ReportColors(TColor Base, const TShades& Shades);
+/// The twelve wheel hues (every cell shown), the nine harmonies and the nine
+/// shades, named by their roles: what an export writes.
+TNamedColors ExportColors(TColor Base, const TShades& Shades);
+
+struct TContrastPair {
+    int A, B; // indices into the colors, A < B
+    double Ratio;
+    TContrastLevels Levels;
+};
+/// Every pair i < j, in order.
+std::vector<TContrastPair> ContrastPairs(const TNamedColors& Colors);
+
+struct TVisionPair {
+    int A, B;
+    double NormalDeltaE;    // CIEDE2000 as a trichromat sees them
+    double SimulatedDeltaE; // CIEDE2000 of the simulated colors
+};
+/// The colors as seen with Vision, and the pairs that are apart for a
+/// trichromat but under HardToTellApartDeltaE once simulated.
+struct TVisionReport {
+    TColorVision Vision;
+    std::vector<TColor> Seen;
+    std::vector<TVisionPair> HardPairs;
+};
+TVisionReport VisionReport(const TNamedColors& Colors, TColorVision Vision);
+
+/// "4.48:1": the ratio to two decimals.
+std::string RatioText(double Ratio);

@@ -1,0 +1,143 @@
+#include "color/ColorVision.h"
+
+#include "color/Contrast.h"
+#include "color/SysColors.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using TMatrix = std::array<std::array<double, 3>, 3>;
+
+// Machado, Oliveira and Fernandes, "A Physiologically-based Model for
+// Simulation of Color Vision Deficiency" (IEEE TVCG 2009), severity 1.0.
+constexpr TMatrix Protanopia{{{0.152286, 1.052583, -0.204868},
+                              {0.114503, 0.786281, 0.099216},
+                              {-0.003882, -0.048116, 1.051998}}};
+constexpr TMatrix Deuteranopia{{{0.367322, 0.860646, -0.227968},
+                                {0.280085, 0.672501, 0.047413},
+                                {-0.011820, 0.042940, 0.968881}}};
+constexpr TMatrix Tritanopia{{{1.255528, -0.076749, -0.178779},
+                              {-0.078411, 0.930809, 0.147602},
+                              {0.004733, 0.691367, 0.303900}}};
+
+constexpr std::array<std::string_view, 4> Names{"protanopia", "deuteranopia", "tritanopia",
+                                                "achromatopsia"};
+
+const TMatrix& MatrixOf(TColorVision Vision) {
+    switch (Vision) {
+    case TColorVision::Protanopia:
+        return Protanopia;
+    case TColorVision::Deuteranopia:
+        return Deuteranopia;
+    default:
+        return Tritanopia;
+    }
+}
+
+TColor FromLinear(double r, double g, double b) {
+    return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(LinearToSRGB(r)),
+                                 static_cast<std::uint8_t>(LinearToSRGB(g)),
+                                 static_cast<std::uint8_t>(LinearToSRGB(b))));
+}
+
+double Degrees(double Radians) {
+    return Radians * 180.0 / std::numbers::pi;
+}
+double Radians(double Degrees) {
+    return Degrees * std::numbers::pi / 180.0;
+}
+
+} // namespace
+
+std::string_view ColorVisionName(TColorVision Vision) {
+    return Names[static_cast<std::size_t>(Vision)];
+}
+
+std::optional<TColorVision> ColorVisionOfName(std::string_view Name) {
+    for (TColorVision Vision : AllColorVisions)
+        if (ColorVisionName(Vision) == Name) return Vision;
+    return std::nullopt;
+}
+
+TColor SimulateColorVision(TColor Color, TColorVision Vision) {
+    const TRGB rgb = ColorToRGBRec(Color);
+    const std::array<double, 3> lin{SRGBToLinear(rgb.r), SRGBToLinear(rgb.g), SRGBToLinear(rgb.b)};
+    if (Vision == TColorVision::Achromatopsia) {
+        const double y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
+        return FromLinear(y, y, y);
+    }
+    const TMatrix& m = MatrixOf(Vision);
+    std::array<double, 3> out{};
+    for (std::size_t row = 0; row < 3; ++row)
+        out[row] = m[row][0] * lin[0] + m[row][1] * lin[1] + m[row][2] * lin[2];
+    return FromLinear(out[0], out[1], out[2]);
+}
+
+TLab ColorToLab(TColor Color) {
+    const TRGB rgb = ColorToRGBRec(Color);
+    const double r = SRGBToLinear(rgb.r), g = SRGBToLinear(rgb.g), b = SRGBToLinear(rgb.b);
+    // sRGB to XYZ (D65), then XYZ to L*a*b* relative to the D65 white.
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    auto f = [](double t) {
+        constexpr double e = 216.0 / 24389.0, k = 24389.0 / 27.0;
+        return t > e ? std::cbrt(t) : (k * t + 16.0) / 116.0;
+    };
+    const double fx = f(x), fy = f(y), fz = f(z);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double CIEDE2000(const TLab& A, const TLab& B) {
+    const double c1 = std::hypot(A.a, A.b), c2 = std::hypot(B.a, B.b);
+    const double cMean7 = std::pow((c1 + c2) / 2.0, 7.0);
+    const double g = 0.5 * (1.0 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7.0))));
+    const double a1 = (1.0 + g) * A.a, a2 = (1.0 + g) * B.a;
+    const double cp1 = std::hypot(a1, A.b), cp2 = std::hypot(a2, B.b);
+    auto hueOf = [](double bb, double aa) {
+        if (bb == 0.0 && aa == 0.0) return 0.0;
+        const double h = Degrees(std::atan2(bb, aa));
+        return h < 0.0 ? h + 360.0 : h;
+    };
+    const double h1 = hueOf(A.b, a1), h2 = hueOf(B.b, a2);
+
+    const double dL = B.L - A.L;
+    const double dC = cp2 - cp1;
+    double dh = 0.0;
+    if (cp1 * cp2 != 0.0) {
+        dh = h2 - h1;
+        if (dh > 180.0) dh -= 360.0;
+        if (dh < -180.0) dh += 360.0;
+    }
+    const double dH = 2.0 * std::sqrt(cp1 * cp2) * std::sin(Radians(dh / 2.0));
+
+    const double lMean = (A.L + B.L) / 2.0;
+    const double cpMean = (cp1 + cp2) / 2.0;
+    double hMean = h1 + h2;
+    if (cp1 * cp2 != 0.0) {
+        if (std::abs(h1 - h2) <= 180.0)
+            hMean /= 2.0;
+        else
+            hMean = h1 + h2 < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0;
+    }
+    const double t =
+        1.0 - 0.17 * std::cos(Radians(hMean - 30.0)) + 0.24 * std::cos(Radians(2.0 * hMean)) +
+        0.32 * std::cos(Radians(3.0 * hMean + 6.0)) - 0.20 * std::cos(Radians(4.0 * hMean - 63.0));
+    const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
+    const double cpMean7 = std::pow(cpMean, 7.0);
+    const double rc = 2.0 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7.0)));
+    const double l50 = (lMean - 50.0) * (lMean - 50.0);
+    const double sl = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
+    const double sc = 1.0 + 0.045 * cpMean;
+    const double sh = 1.0 + 0.015 * cpMean * t;
+    const double rt = -std::sin(Radians(2.0 * dTheta)) * rc;
+    const double tl = dL / sl, tc = dC / sc, th = dH / sh;
+    return std::sqrt(tl * tl + tc * tc + th * th + rt * tc * th);
+}
+
+double CIEDE2000(TColor A, TColor B) {
+    return CIEDE2000(ColorToLab(A), ColorToLab(B));
+}

@@ -1,0 +1,298 @@
+// The window's additions on the offscreen platform: copy formats and the
+// clipboard, paste, undo and redo, recent colors, drop on the button and the
+// context menu. Settings live in a temporary folder for each test.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "app/SchemeActions.h"
+#include "app/SchemeHistory.h"
+#include "app/Unit1.h"
+#include "color/SysColors.h"
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TPasteCase {
+    const char* Text;
+    std::optional<TColor> Color;
+};
+
+const TPasteCase PasteCases[] = {
+    {"#FF8100", 0x000081FF},
+    {"  #ff8100\n", 0x000081FF},
+    {"FF8100", 0x000081FF},
+    {"123456", 0x00563412}, // six digits are a hexadecimal code
+    {"#F80", 0x000088FF},
+    {"clRed", clRed},
+    {"255 129 0", 0x000081FF},
+    {"$000081FF", 0x000081FF},
+    {"33023", 0x000080FF},
+    {"rgb(255, 129, 0)", 0x000081FF},
+    {"RGB( 1,2,3 )", 0x00030201},
+    {"clBtnFace", ColorToRGB(clBtnFace)},
+    {"rgb(256, 0, 0)", std::nullopt},
+    {"rgb(1, 2)", std::nullopt},
+    {"hello", std::nullopt},
+    {"", std::nullopt},
+    {"#GG0000", std::nullopt},
+    {"clNone", std::nullopt},
+    {"clTransparent", std::nullopt},
+    {"$01000000", std::nullopt},
+};
+
+TEST(PastedColorTest, ReadsEveryColorFormAndNothingElse) {
+    for (const TPasteCase& C : PasteCases)
+        EXPECT_EQ(ParsePastedColor(C.Text), C.Color) << '"' << C.Text << '"';
+}
+
+TEST(CopyTextTest, TemplatesUseTheHintTokens) {
+    EXPECT_EQ(CopyText("%HTML%", 0x000081FF), "#FF8100");
+    EXPECT_EQ(CopyText("rgb(%RGB_R%, %RGB_G%, %RGB_B%)", 0x000081FF), "rgb(255, 129, 0)");
+    EXPECT_EQ(CopyText("%HSV_H% %HSV_S% %HSV_V%", clRed), "0 99 99");
+    // A system color is copied as the color it shows.
+    EXPECT_EQ(CopyText("%HTML%", clBtnFace), CopyText("%HTML%", ColorToRGB(clBtnFace)));
+}
+
+class SchemeActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SettingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());
+        QGuiApplication::clipboard()->clear();
+        Open();
+    }
+    void Open() {
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Actions = Form->findChild<TSchemeActions*>("SchemeActions");
+        ASSERT_NE(Actions, nullptr);
+    }
+    void Reopen() {
+        Form.reset();
+        Open();
+    }
+
+    void Key(Qt::Key K, Qt::KeyboardModifiers M = Qt::ControlModifier) {
+        QTest::keyClick(Form.get(), K, M);
+    }
+    static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+    static QColor ClipboardColor() {
+        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+        return Data && Data->hasColor() ? qvariant_cast<QColor>(Data->colorData()) : QColor();
+    }
+    static void SetClipboardText(const QString& Text) {
+        QGuiApplication::clipboard()->setText(Text);
+    }
+    static QPoint CellCentre(const TIEColorPalette& Palette, int Index) {
+        const TRect R = Palette.GetCellRect(Index);
+        const TPoint Origin = Palette.ClientOrigin();
+        return Palette.mapFromGlobal(
+            QPoint(Origin.X + (R.Left + R.Right) / 2, Origin.Y + (R.Top + R.Bottom) / 2));
+    }
+    void PickCombination(int Item) {
+        TListBox& List = *Form->lstColorCombinations;
+        QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
+                          List.visualItemRect(List.item(Item)).center());
+    }
+    TColor Base() const { return Form->btnColor->SelectedColor(); }
+    int Combination() const { return Form->lstColorCombinations->ItemIndex(); }
+
+    QTemporaryDir SettingsDir;
+    std::unique_ptr<TForm1> Form;
+    TSchemeActions* Actions{nullptr};
+};
+
+TEST_F(SchemeActionsTest, CtrlCCopiesTheBaseColorAsTextAndColorData) {
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "#FF0000");
+    EXPECT_EQ(ClipboardColor(), QColor(255, 0, 0));
+}
+
+TEST_F(SchemeActionsTest, CtrlCCopiesTheSelectedCellOfTheFocusedPalette) {
+    Form->ColorPalette1->setFocus();
+    Form->ColorPalette1->SetSelectedIndex(1);
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "#FF8100");
+    EXPECT_EQ(ClipboardColor(), QColor(255, 129, 0));
+}
+
+TEST_F(SchemeActionsTest, CtrlCCopiesTheCellUnderTheMouse) {
+    QTest::mouseMove(Form->ColorPalette1, CellCentre(*Form->ColorPalette1, 4));
+    ASSERT_EQ(Form->ColorPalette1->IndexUnderCursor(), 4);
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "#00FF00");
+
+    QTest::mouseMove(Form->ColorPaletteShades, CellCentre(*Form->ColorPaletteShades, 0));
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "#FFE3E3");
+
+    TLabel* Swatch = Form->SwatchLabel(THarmony::ColorComplementary);
+    QTest::mouseMove(Swatch, Swatch->rect().center());
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "#00FFFF");
+}
+
+TEST_F(SchemeActionsTest, CopyFormatIsRememberedAcrossRuns) {
+    Actions->SetCurrentCopyFormat("CSS rgb()");
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "rgb(255, 0, 0)");
+
+    Actions->AddCopyFormat({"Pascal", "RGB(%RGB_R%, %RGB_G%, %RGB_B%) { %HSV_H% }"});
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "RGB(255, 0, 0) { 0 }");
+
+    Reopen();
+    EXPECT_EQ(Actions->CurrentCopyFormat(), "Pascal");
+    ASSERT_EQ(Actions->CopyFormats().size(), BuiltInCopyFormats().size() + 1);
+    EXPECT_EQ(Actions->CopyFormats().back().Template, "RGB(%RGB_R%, %RGB_G%, %RGB_B%) { %HSV_H% }");
+    Actions->SetCurrentCopyFormat("no such format");
+    EXPECT_EQ(Actions->CurrentCopyFormat(), "Pascal");
+}
+
+TEST_F(SchemeActionsTest, CtrlVSetsTheBaseFromColorText) {
+    SetClipboardText("rgb(0, 0, 255)");
+    Key(Qt::Key_V);
+    EXPECT_EQ(Base(), clBlue);
+    EXPECT_EQ(Form->SwatchLabel(THarmony::ColorComplementary)->Color(), clYellow);
+
+    SetClipboardText("00ff00");
+    Key(Qt::Key_V);
+    EXPECT_EQ(Base(), clLime);
+}
+
+TEST_F(SchemeActionsTest, CtrlVTakesColorMimeData) {
+    auto* Data = new QMimeData;
+    Data->setColorData(QColor(0, 128, 128));
+    QGuiApplication::clipboard()->setMimeData(Data);
+    Key(Qt::Key_V);
+    EXPECT_EQ(Base(), clTeal);
+}
+
+TEST_F(SchemeActionsTest, PasteOfTextThatIsNoColorChangesNothing) {
+    SetClipboardText("not a color at all");
+    Key(Qt::Key_V);
+    EXPECT_EQ(Base(), clRed);
+    EXPECT_EQ(Actions->LastMessage(), "Not a color: not a color at all");
+    EXPECT_FALSE(Actions->History().UndoStack().canUndo());
+
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Actions->Paste());
+    EXPECT_EQ(Base(), clRed);
+}
+
+TEST_F(SchemeActionsTest, UndoAndRedoStepThroughBaseAndCombination) {
+    SetClipboardText("#0000FF");
+    Key(Qt::Key_V);
+    PickCombination(4);
+    Form->btnColor->SetSelectedColor(clLime);
+    ASSERT_EQ(Combination(), 4);
+
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Base(), clBlue);
+    EXPECT_EQ(Combination(), 4);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Combination(), 0);
+    EXPECT_EQ(Base(), clBlue);
+    // Every cell is back, as the window shows them for combination 0.
+    EXPECT_EQ(Form->ColorPalette1->Palette()[1], ColorToRGBRec(0x00FF0081));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Base(), clRed);
+    Key(Qt::Key_Z); // nothing left to undo
+    EXPECT_EQ(Base(), clRed);
+
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Base(), clBlue);
+    Key(Qt::Key_Y);
+    EXPECT_EQ(Combination(), 4);
+    EXPECT_EQ(Form->ColorPalette1->Palette()[1], ColorToRGBRec(clBtnFace));
+    Key(Qt::Key_Y);
+    EXPECT_EQ(Base(), clLime);
+    EXPECT_FALSE(Actions->History().UndoStack().canRedo());
+
+    // A new change after an undo drops the redo steps.
+    Key(Qt::Key_Z);
+    Form->btnColor->SetSelectedColor(clYellow);
+    EXPECT_FALSE(Actions->History().UndoStack().canRedo());
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Base(), clBlue);
+}
+
+TEST_F(SchemeActionsTest, RecentColorsKeepTheLastSixteenAcrossRuns) {
+    for (int i = 1; i <= 20; ++i)
+        Form->btnColor->SetSelectedColor(RGBRecToColor(MakeRGB(std::uint8_t(i), 0, 0)));
+    Form->btnColor->SetSelectedColor(RGBRecToColor(MakeRGB(5, 0, 0))); // moves to the front
+    Reopen();
+    const std::vector<TColor>& Recent = Actions->History().RecentColors();
+    ASSERT_EQ(Recent.size(), 16u);
+    EXPECT_EQ(Recent[0], RGBRecToColor(MakeRGB(5, 0, 0)));
+    EXPECT_EQ(Recent[1], RGBRecToColor(MakeRGB(20, 0, 0)));
+    EXPECT_EQ(Recent[15], RGBRecToColor(MakeRGB(6, 0, 0)));
+
+    std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
+    QMenu* RecentMenu = Menu->findChild<QMenu*>();
+    for (QAction* A : Menu->actions())
+        if (A->menu() && A->text() == "Recent colors") RecentMenu = A->menu();
+    ASSERT_NE(RecentMenu, nullptr);
+    ASSERT_EQ(RecentMenu->actions().size(), 16);
+    RecentMenu->actions()[1]->trigger();
+    EXPECT_EQ(Base(), RGBRecToColor(MakeRGB(20, 0, 0)));
+}
+
+TEST_F(SchemeActionsTest, DropOfAColorOnTheButtonSetsTheBase) {
+    QWidget* Button = Form->btnColor;
+    auto Drop = [&](QMimeData& Data) {
+        QDragEnterEvent Enter(QPoint(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
+        QApplication::sendEvent(Button, &Enter);
+        QDropEvent Dropped(QPointF(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
+        QApplication::sendEvent(Button, &Dropped);
+        return Enter.isAccepted();
+    };
+    QMimeData ColorData;
+    ColorData.setColorData(QColor(255, 255, 0));
+    EXPECT_TRUE(Drop(ColorData));
+    EXPECT_EQ(Base(), clYellow);
+
+    QMimeData Text;
+    Text.setText("#800000");
+    EXPECT_TRUE(Drop(Text));
+    EXPECT_EQ(Base(), clMaroon);
+
+    QMimeData Bad;
+    Bad.setText("banana");
+    EXPECT_FALSE(Drop(Bad));
+    EXPECT_EQ(Base(), clMaroon);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(Base(), clYellow);
+}
+
+TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
+    std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
+    QStringList Texts;
+    for (QAction* A : Menu->actions())
+        if (!A->isSeparator()) Texts << A->text();
+    EXPECT_EQ(Texts,
+              (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors"}));
+
+    // Choosing a format in the menu copies the color in that format.
+    for (QAction* A : Menu->actions())
+        if (A->menu() && A->text() == "Copy format")
+            for (QAction* F : A->menu()->actions())
+                if (F->text() == "HSV values") F->trigger();
+    EXPECT_EQ(ClipboardText(), "0 99 99");
+    EXPECT_EQ(Actions->CurrentCopyFormat(), "HSV values");
+}
+
+} // namespace
