@@ -65,9 +65,19 @@ fi
 
 # man finds and formats both pages under the prefix, with this version.
 for page in colorwheel colortool; do
-  out=$(MANPATH=$usr/share/man MANWIDTH=80 man -Tutf8 "$page" 2>&1) || { fail "man $page: $out"; continue; }
+  out=$(MANPATH=$usr/share/man MANWIDTH=80 man "$page" 2>&1) || { fail "man $page: $out"; continue; }
   grep -q "colorwheel $version" <<<"$out" || fail "man $page does not show version $version"
 done
+
+# colortool(1) describes every command that `colortool --help` lists.
+if [ -x "$usr/bin/colortool" ]; then
+  page=$(MANPATH=$usr/share/man MANWIDTH=200 man colortool 2>/dev/null) || true
+  commands=$("$usr/bin/colortool" --help | sed -n '/^Subcommands:/,$ s/^  \([a-z]\+\) .*/\1/p')
+  [ -n "$commands" ] || fail "colortool --help lists no commands"
+  for c in $commands; do
+    grep -q "^       $c\b" <<<"$page" || fail "colortool(1) does not describe the command $c"
+  done
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s) in $root"; exit 1; }
 echo "installed tree in $root is complete"
