@@ -4,6 +4,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Unit1.h"
 #include "app/Version.h"
+#include "platform/Screen.h"
 #include "platform/SysColorsQt.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
     // The main window is a top-level window of its own, so it is the one
     // taskbar entry; closing it ends the event loop and the program.
     TForm1 Form1;
+    // Dialogs find their monitor through the main form.
+    SetMainForm(&Form1);
     Form1.show();
     return QApplication::exec();
 }
