@@ -2,6 +2,7 @@
 #include "controls/PaletteFiles.h"
 
 #include "color/HSV.h"
+#include "controls/PaletteBinary_p.h"
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
 
@@ -10,81 +11,14 @@
 
 namespace {
 
-// Reads big-endian words from a byte run; reading past its end raises the
-// read-past-end error.
-class TWordReader {
-public:
-    explicit TWordReader(std::span<const std::uint8_t> Data) : fData(Data) {}
-    std::size_t Remaining() const { return fData.size() - fPos; }
-    void Need(std::size_t Bytes) const {
-        if (Remaining() < Bytes) throw EReadBeyondEndOfFile();
-    }
-    std::uint8_t Byte() {
-        Need(1);
-        return fData[fPos++];
-    }
-    std::uint16_t Word() {
-        Need(2);
-        const auto w = static_cast<std::uint16_t>(fData[fPos] << 8 | fData[fPos + 1]);
-        fPos += 2;
-        return w;
-    }
-    std::span<const std::uint8_t> Bytes(std::size_t Count) {
-        Need(Count);
-        const auto run = fData.subspan(fPos, Count);
-        fPos += Count;
-        return run;
-    }
-
-private:
-    std::span<const std::uint8_t> fData;
-    std::size_t fPos{0};
-};
-
-void AppendUtf8(std::string& Out, char32_t c) {
-    if (c < 0x80) {
-        Out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        Out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        Out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        Out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        Out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        Out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
+using cw::palettefiles::AppendUtf8;
+using cw::palettefiles::TWordReader;
+using cw::palettefiles::Utf16BEToUtf8;
 
 std::string Latin1ToUtf8(std::span<const std::uint8_t> Bytes) {
     std::string name;
     for (const std::uint8_t c : Bytes)
         AppendUtf8(name, c);
-    return name;
-}
-
-// Big-endian UTF-16 code units; an unpaired surrogate becomes U+FFFD.
-std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
-    std::string name;
-    const std::size_t units = Bytes.size() / 2;
-    const auto unit = [&Bytes](std::size_t i) -> char32_t {
-        return Bytes[2 * i] << 8 | Bytes[2 * i + 1];
-    };
-    for (std::size_t i = 0; i < units; ++i) {
-        const char32_t u = unit(i);
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units && unit(i + 1) >= 0xDC00 &&
-            unit(i + 1) < 0xE000) {
-            AppendUtf8(name, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u < 0xE000) {
-            AppendUtf8(name, 0xFFFD);
-        } else {
-            AppendUtf8(name, u);
-        }
-    }
     return name;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Adobe swatch files with names: Adobe Color Swatch (.aco) written with a
+// version 1 section and a version 2 section that adds the names, and Adobe
+// Swatch Exchange (.ase) read and written. Plain C++ (no Qt).
+//
+// Writers go through a temporary file beside the target that replaces it only
+// once complete; failures raise EInOutError with the cause. The ASE reader
+// raises EIEException("Invalid ASE file") for a file without the "ASEF"
+// signature, and EReadBeyondEndOfFile() for one that ends inside a block.
+
+#include "color/ColorTypes.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+/// One named swatch; Names may be shorter than the colors (the rest unnamed).
+struct TNamedSwatches {
+    TIEArrayOfTRGB Colors;
+    std::vector<std::string> Names;
+};
+
+/// ACO: a version 1 section of RGB entries, then the same entries as a
+/// version 2 section with their UTF-16 names. At most 65535 entries.
+void WriteAcoFile(const std::string& FileName, const TNamedSwatches& Swatches);
+std::string AcoBytes(const TNamedSwatches& Swatches);
+/// The colors of the first section and the names of the version 2 section
+/// that may follow a version 1 section (the names of the first section when
+/// it is itself version 0 or 2).
+TNamedSwatches ReadAcoFileWithNames(const std::string& FileName);
+TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data);
+
+/// ASE 1.0: every swatch a global RGB color entry with its name, no groups.
+void WriteAseFile(const std::string& FileName, const TNamedSwatches& Swatches);
+std::string AseBytes(const TNamedSwatches& Swatches);
+/// Every color entry, inside groups or not: RGB, CMYK, LAB (L 0..1 for
+/// 0..100, a and b as they stand, D65) and Gray, each value rounded to bytes.
+/// Group blocks and blocks of unknown types are skipped by their length.
+TNamedSwatches ReadAseFile(const std::string& FileName);
+TNamedSwatches ParseAse(std::span<const std::uint8_t> Data);

@@ -1,0 +1,51 @@
+#include "controls/PaletteBinary_p.h"
+
+#include <bit>
+
+namespace cw::palettefiles {
+
+float TWordReader::Float() {
+    return std::bit_cast<float>(DoubleWord());
+}
+
+void TBigEndianWriter::Float(float F) {
+    DoubleWord(std::bit_cast<std::uint32_t>(F));
+}
+
+std::u16string Utf8ToUtf16(std::string_view Text) {
+    std::u16string Units;
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto Lead = static_cast<unsigned char>(Text[i]);
+        const int Length = Lead < 0x80         ? 1
+                           : (Lead >> 5) == 6  ? 2
+                           : (Lead >> 4) == 14 ? 3
+                           : (Lead >> 3) == 30 ? 4
+                                               : 0;
+        char32_t c = Length == 1   ? Lead
+                     : Length == 2 ? Lead & 0x1F
+                     : Length == 3 ? Lead & 0x0F
+                                   : Lead & 0x07;
+        bool Valid = Length > 0 && i + static_cast<std::size_t>(Length) <= Text.size();
+        for (int k = 1; Valid && k < Length; ++k) {
+            const auto Next = static_cast<unsigned char>(Text[i + static_cast<std::size_t>(k)]);
+            Valid = (Next & 0xC0) == 0x80;
+            c = c << 6 | (Next & 0x3F);
+        }
+        if (!Valid || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+            Units.push_back(u'\xFFFD');
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            Units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            Units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            Units.push_back(static_cast<char16_t>(c));
+        }
+        i += static_cast<std::size_t>(Length);
+    }
+    return Units;
+}
+
+} // namespace cw::palettefiles

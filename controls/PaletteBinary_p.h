@@ -1,0 +1,120 @@
+#pragma once
+// Byte-level pieces shared by the binary palette formats: a big-endian
+// reader, a big-endian writer and the UTF-16 text of swatch names.
+
+#include "platform/Exceptions.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cw::palettefiles {
+
+// Reads big-endian words from a byte run; reading past its end raises the
+// read-past-end error.
+class TWordReader {
+public:
+    explicit TWordReader(std::span<const std::uint8_t> Data) : fData(Data) {}
+    std::size_t Remaining() const { return fData.size() - fPos; }
+    void Need(std::size_t Bytes) const {
+        if (Remaining() < Bytes) throw EReadBeyondEndOfFile();
+    }
+    std::uint8_t Byte() {
+        Need(1);
+        return fData[fPos++];
+    }
+    std::uint16_t Word() {
+        Need(2);
+        const auto w = static_cast<std::uint16_t>(fData[fPos] << 8 | fData[fPos + 1]);
+        fPos += 2;
+        return w;
+    }
+    std::uint32_t DoubleWord() {
+        const std::uint32_t High = Word();
+        return High << 16 | Word();
+    }
+    /// An IEEE 754 single-precision number.
+    float Float();
+    std::span<const std::uint8_t> Bytes(std::size_t Count) {
+        Need(Count);
+        const auto run = fData.subspan(fPos, Count);
+        fPos += Count;
+        return run;
+    }
+
+private:
+    std::span<const std::uint8_t> fData;
+    std::size_t fPos{0};
+};
+
+inline void AppendUtf8(std::string& Out, char32_t c) {
+    if (c < 0x80) {
+        Out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        Out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        Out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        Out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        Out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        Out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        Out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Big-endian UTF-16 code units; an unpaired surrogate becomes U+FFFD.
+inline std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
+    std::string name;
+    const std::size_t units = Bytes.size() / 2;
+    const auto unit = [&Bytes](std::size_t i) -> char32_t {
+        return Bytes[2 * i] << 8 | Bytes[2 * i + 1];
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+            unit(i + 1) < 0xE000) {
+            AppendUtf8(name, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            AppendUtf8(name, 0xFFFD);
+        } else {
+            AppendUtf8(name, u);
+        }
+    }
+    return name;
+}
+
+/// Big-endian UTF-16 code units of UTF-8 text, without a terminator; a
+/// malformed byte becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view Text);
+
+/// Appends big-endian words, double words and floats to a byte string.
+class TBigEndianWriter {
+public:
+    void Word(std::uint16_t W) {
+        fBytes.push_back(static_cast<char>(W >> 8));
+        fBytes.push_back(static_cast<char>(W & 0xFF));
+    }
+    void DoubleWord(std::uint32_t D) {
+        Word(static_cast<std::uint16_t>(D >> 16));
+        Word(static_cast<std::uint16_t>(D & 0xFFFF));
+    }
+    void Float(float F);
+    void Text(std::string_view T) { fBytes.append(T); }
+    /// UTF-16 code units, big-endian, then a zero unit.
+    void Utf16z(const std::u16string& Units) {
+        for (char16_t U : Units)
+            Word(U);
+        Word(0);
+    }
+    const std::string& Bytes() const { return fBytes; }
+
+private:
+    std::string fBytes;
+};
+
+} // namespace cw::palettefiles

@@ -1,0 +1,148 @@
+// ACO with names and ASE: written files read back by our readers with the
+// same colors and names, and an ASE file laid out by hand from the published
+// block layout.
+#include "controls/PaletteAdobe.h"
+
+#include "controls/PaletteFiles.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const TNamedSwatches Sample{
+    {MakeRGB(255, 0, 0), MakeRGB(0, 129, 255), MakeRGB(1, 2, 3), MakeRGB(255, 255, 255)},
+    {"Original Color", "Grün und Blau", "", "Weiß \xF0\x9F\x8E\xA8"}, // the last with an emoji
+};
+
+class PaletteAdobeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::temp_directory_path() /
+              ("cw-adobe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+    std::string File(const char* Name) const { return (Dir / Name).string(); }
+    static std::vector<std::uint8_t> Bytes(std::string_view S) { return {S.begin(), S.end()}; }
+
+    fs::path Dir;
+};
+
+TEST_F(PaletteAdobeTest, AcoReadsBackWithColorsAndNames) {
+    WriteAcoFile(File("s.aco"), Sample);
+    const TNamedSwatches Back = ReadAcoFileWithNames(File("s.aco"));
+    EXPECT_EQ(Back.Colors, Sample.Colors);
+    EXPECT_EQ(Back.Names, Sample.Names);
+
+    // The first section alone is version 1: the plain reader sees the colors.
+    TIEArrayOfTRGB Plain;
+    std::vector<std::string> Names{"stale"};
+    LoadPaletteFile(File("s.aco"), iepfByExtension, &Names, Plain);
+    EXPECT_EQ(Plain, Sample.Colors);
+    EXPECT_TRUE(Names.empty());
+}
+
+TEST_F(PaletteAdobeTest, AcoLayoutOfOneEntry) {
+    const std::string B = AcoBytes({{MakeRGB(255, 128, 0)}, {"A"}});
+    const std::string Expected("\x00\x01\x00\x01"                         // version 1, one entry
+                               "\x00\x00\xFF\xFF\x80\x80\x00\x00\x00\x00" // RGB 255 128 0
+                               "\x00\x02\x00\x01"                         // version 2, one entry
+                               "\x00\x00\xFF\xFF\x80\x80\x00\x00\x00\x00"
+                               "\x00\x00\x00\x02\x00\x41\x00\x00", // "A" and its terminator
+                               36);
+    EXPECT_EQ(B, Expected);
+}
+
+TEST_F(PaletteAdobeTest, AseReadsBackWithColorsAndNames) {
+    WriteAseFile(File("s.ase"), Sample);
+    const TNamedSwatches Back = ReadAseFile(File("s.ase"));
+    EXPECT_EQ(Back.Colors, Sample.Colors);
+    EXPECT_EQ(Back.Names, Sample.Names);
+}
+
+// Five blocks: a group "Brand" holding an RGB red and a CMYK spot green
+// named with an umlaut, the group's end, then a gray outside any group.
+const unsigned char HandMadeAse[] = {
+    'A', 'S', 'E', 'F', 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05,
+    // group start, 14 bytes: "Brand"
+    0xC0, 0x01, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x06, 0x00, 'B', 0x00, 'r', 0x00, 'a', 0x00, 'n',
+    0x00, 'd', 0x00, 0x00,
+    // color, 28 bytes: "Red", RGB 1 0 0, global
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x1C, 0x00, 0x04, 0x00, 'R', 0x00, 'e', 0x00, 'd', 0x00, 0x00,
+    'R', 'G', 'B', ' ', 0x3F, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00,
+    // color, 34 bytes: "Grün", CMYK 1 0 1 0.5, spot
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x22, 0x00, 0x05, 0x00, 'G', 0x00, 'r', 0x00, 0xFC, 0x00, 'n',
+    0x00, 0x00, 'C', 'M', 'Y', 'K', 0x3F, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3F, 0x80,
+    0x00, 0x00, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x01,
+    // group end
+    0xC0, 0x02, 0x00, 0x00, 0x00, 0x00,
+    // color, 28 bytes: "Gray 50", Gray 0.5, normal
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x1C, 0x00, 0x08, 0x00, 'G', 0x00, 'r', 0x00, 'a', 0x00, 'y',
+    0x00, ' ', 0x00, '5', 0x00, '0', 0x00, 0x00, 'G', 'r', 'a', 'y', 0x3F, 0x00, 0x00, 0x00, 0x00,
+    0x02};
+
+TEST_F(PaletteAdobeTest, HandMadeAseFileIsRead) {
+    {
+        std::ofstream Out(File("hand.ase"), std::ios::binary);
+        Out.write(reinterpret_cast<const char*>(HandMadeAse), sizeof HandMadeAse);
+    }
+    const TNamedSwatches S = ReadAseFile(File("hand.ase"));
+    EXPECT_EQ(S.Colors,
+              (TIEArrayOfTRGB{MakeRGB(255, 0, 0), MakeRGB(0, 128, 0), MakeRGB(128, 128, 128)}));
+    EXPECT_EQ(S.Names, (std::vector<std::string>{"Red", "Gr\xC3\xBCn", "Gray 50"}));
+}
+
+TEST_F(PaletteAdobeTest, LabEntryIsConvertedUnderD65) {
+    std::vector<std::uint8_t> B(HandMadeAse, HandMadeAse + sizeof HandMadeAse);
+    // The red entry becomes LAB 1.0 0 0, which is white.
+    const std::size_t Model = 12 + 20 + 16;
+    std::copy_n("LAB ", 4, B.begin() + static_cast<std::ptrdiff_t>(Model));
+    EXPECT_EQ(ParseAse(B).Colors[0], MakeRGB(255, 255, 255));
+}
+
+TEST_F(PaletteAdobeTest, BadAseFilesFailWithTheirErrors) {
+    EXPECT_THROW(ParseAse(Bytes("ACO!....")), EIEException);
+    EXPECT_THROW(ParseAse(Bytes("")), EIEException);
+    std::vector<std::uint8_t> Cut(HandMadeAse, HandMadeAse + 40);
+    try {
+        ParseAse(Cut);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& E) {
+        EXPECT_EQ(E.Message(), "Read beyond end of file");
+    }
+    std::vector<std::uint8_t> Model(HandMadeAse, HandMadeAse + sizeof HandMadeAse);
+    std::copy_n("HSV ", 4, Model.begin() + 48);
+    try {
+        ParseAse(Model);
+        ADD_FAILURE() << "no error";
+    } catch (const EIEException& E) {
+        EXPECT_EQ(E.Message(), "Unsupported ASE color model HSV ");
+    }
+    EXPECT_THROW(ReadAseFile(File("missing.ase")), EInOutError);
+}
+
+TEST_F(PaletteAdobeTest, FailedWriteLeavesTheOldFile) {
+    WriteAseFile(File("keep.ase"), Sample);
+    const auto Before = fs::file_size(File("keep.ase"));
+    fs::permissions(Dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(Dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running with permission to write";
+    EXPECT_THROW(WriteAseFile(File("keep.ase"), {}), EInOutError);
+    EXPECT_THROW(WriteAcoFile(File("keep.ase"), {}), EInOutError);
+    fs::permissions(Dir, fs::perms::owner_all);
+    EXPECT_EQ(fs::file_size(File("keep.ase")), Before);
+}
+
+} // namespace
