@@ -2,6 +2,7 @@
 
 #include "app/ColorMime.h"
 #include "app/SchemeHistory.h"
+#include "app/SchemeReportDialog.h"
 #include "app/Unit1.h"
 #include "color/SysColors.h"
 #include "controls/iexColorButton.h"
@@ -79,6 +80,8 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     };
     connect(&Stack, &QUndoStack::indexChanged, this, UpdateUndo);
     UpdateUndo();
+    fReport = AddAction(tr("Scheme report..."), {QKeySequence(Qt::Key_F2)});
+    connect(fReport, &QAction::triggered, this, &TSchemeActions::ShowReport);
 
     Form->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Form, &QWidget::customContextMenuRequested, this, &TSchemeActions::ShowContextMenu);
@@ -211,11 +214,27 @@ QMenu* TSchemeActions::NewContextMenu() {
     Menu->addAction(fUndo);
     Menu->addAction(fRedo);
     QMenu* Recent = Menu->addMenu(tr("Recent colors"));
+    Menu->addSeparator();
+    Menu->addAction(fReport);
     Recent->setEnabled(!fHistory->RecentColors().empty());
     for (TColor Color : fHistory->RecentColors())
         Recent->addAction(SwatchIcon(Color), QString::fromStdString(CopyText("%HTML%", Color)),
                           this, [this, Color] { fForm->btnColor->SetSelectedColor(Color); });
     return Menu;
+}
+
+TNamedColors TSchemeActions::SchemeColors(TSchemeColorSet Set) const {
+    std::vector<TColor> Shades;
+    for (const TRGB& C : fForm->ColorPaletteShades->Palette())
+        Shades.push_back(RGBRecToColor(C));
+    const TColor Base = fForm->btnColor->SelectedColor();
+    return Set == TSchemeColorSet::Report ? ReportColors(Base, Shades) : ExportColors(Base, Shades);
+}
+
+void TSchemeActions::ShowReport() {
+    auto* Dialog = new TSchemeReportDialog(SchemeColors(TSchemeColorSet::Report), fForm);
+    Dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Dialog->open();
 }
 
 void TSchemeActions::ShowContextMenu(const QPoint& Pos) {

@@ -5,6 +5,7 @@
 // the window; a person who never uses them sees the window as it was.
 
 #include "app/CopyFormats.h"
+#include "app/SchemeReport.h"
 #include "color/ColorTypes.h"
 
 #include <QObject>
@@ -20,6 +21,10 @@ class QSettings;
 class TForm1;
 class TLabel;
 class TSchemeHistory;
+
+/// Which of the window's colors: the report's (base, harmonies, shades) or
+/// the export's (wheel, harmonies, shades).
+enum class TSchemeColorSet { Report, Export };
 
 class TSchemeActions : public QObject {
     Q_OBJECT
@@ -54,6 +59,8 @@ public:
 
     /// The window's context menu; the caller owns it.
     QMenu* NewContextMenu();
+    /// The colors of the window's current scheme.
+    TNamedColors SchemeColors(TSchemeColorSet Set) const;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -63,6 +70,7 @@ private:
     void ShowMessage(const QString& Text);
     void AskForCopyFormat();
     void ShowContextMenu(const QPoint& Pos);
+    void ShowReport();
     bool ButtonDrop(QEvent* Event);
     bool SwatchDrag(TLabel* Swatch, QEvent* Event);
 
@@ -76,5 +84,6 @@ private:
     QAction* fPaste{nullptr};
     QAction* fUndo{nullptr};
     QAction* fRedo{nullptr};
+    QAction* fReport{nullptr};
     QPoint fDragStart;
 };

@@ -7,24 +7,27 @@
 
 namespace {
 
-void AddHarmoniesAndShades(TNamedColors& Out, TColor Base, const TShades& Shades) {
+void AddHarmoniesAndShades(TNamedColors& Out, TColor Base, std::span<const TColor> Shades) {
     const THarmonyColors harmonies = HarmonyColors(Base);
-    for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
-        Out.push_back({std::string(HarmonyTable[n].Caption), harmonies[n]});
-    for (int i = 0; i < ShadeCount; ++i)
-        Out.push_back(
-            {"Shade " + std::to_string(i + 1), Shades.Colors[static_cast<std::size_t>(i)]});
+    for (std::size_t n = 0; n < HarmonyTable.size(); ++n) {
+        // The swatch caption without its colon: "Complementary Color".
+        std::string_view Role = HarmonyTable[n].Caption;
+        if (Role.ends_with(':')) Role.remove_suffix(1);
+        Out.push_back({std::string(Role), harmonies[n]});
+    }
+    for (std::size_t i = 0; i < Shades.size(); ++i)
+        Out.push_back({"Shade " + std::to_string(i + 1), ColorToRGB(Shades[i])});
 }
 
 } // namespace
 
-TNamedColors ReportColors(TColor Base, const TShades& Shades) {
+TNamedColors ReportColors(TColor Base, std::span<const TColor> Shades) {
     TNamedColors Out{{"Base Color", ColorToRGB(Base)}};
     AddHarmoniesAndShades(Out, Base, Shades);
     return Out;
 }
 
-TNamedColors ExportColors(TColor Base, const TShades& Shades) {
+TNamedColors ExportColors(TColor Base, std::span<const TColor> Shades) {
     TNamedColors Out;
     const TWheelColors wheel = WheelColors(Base, TCellSet{}.set(), clBlack);
     for (int i = 0; i < WheelCellCount; ++i)

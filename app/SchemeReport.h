@@ -7,6 +7,7 @@
 #include "color/ColorVision.h"
 #include "color/Contrast.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,12 @@ struct TNamedColor {
 };
 using TNamedColors = std::vector<TNamedColor>;
 
-/// The base, its nine harmonies and the nine shades, named by their roles.
-TNamedColors ReportColors(TColor Base, const TShades& Shades);
-/// The twelve wheel hues (every cell shown), the nine harmonies and the nine
+/// The base, its nine harmonies and the shades (nine, or none after a click
+/// on a blank cell), named by their roles.
+TNamedColors ReportColors(TColor Base, std::span<const TColor> Shades);
+/// The twelve wheel hues (every cell shown), the nine harmonies and the
 /// shades, named by their roles: what an export writes.
-TNamedColors ExportColors(TColor Base, const TShades& Shades);
+TNamedColors ExportColors(TColor Base, std::span<const TColor> Shades);
 
 struct TContrastPair {
     int A, B; // indices into the colors, A < B

@@ -4,17 +4,20 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app/SchemeActions.h"
 #include "app/SchemeHistory.h"
+#include "app/SchemeReportDialog.h"
 #include "app/Unit1.h"
 #include "color/SysColors.h"
 #include "controls/iexColorButton.h"
 #include "controls/iexColorPalette.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "tests/QtPrinters.h"
 
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -283,8 +286,8 @@ TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
     QStringList Texts;
     for (QAction* A : Menu->actions())
         if (!A->isSeparator()) Texts << A->text();
-    EXPECT_EQ(Texts,
-              (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors"}));
+    EXPECT_EQ(Texts, (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
+                                  "Scheme report..."}));
 
     // Choosing a format in the menu copies the color in that format.
     for (QAction* A : Menu->actions())
@@ -293,6 +296,46 @@ TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
                 if (F->text() == "HSV values") F->trigger();
     EXPECT_EQ(ClipboardText(), "0 99 99");
     EXPECT_EQ(Actions->CurrentCopyFormat(), "HSV values");
+}
+
+TEST_F(SchemeActionsTest, F2ShowsTheSchemeReport) {
+    Key(Qt::Key_F2, Qt::NoModifier);
+    auto* Dialog = Form->findChild<TSchemeReportDialog*>();
+    ASSERT_NE(Dialog, nullptr);
+    EXPECT_TRUE(Dialog->isVisible());
+    EXPECT_EQ(Dialog->windowTitle(), "Scheme report");
+
+    // The base, nine harmonies and nine shades: 19 colors, 171 pairs.
+    QTableWidget* Contrast = Dialog->ContrastTable();
+    ASSERT_EQ(Contrast->rowCount(), 19 * 18 / 2);
+    EXPECT_EQ(Contrast->item(0, 0)->text(), "Base Color  #FF0000");
+    EXPECT_EQ(Contrast->item(0, 1)->text(), "Complementary Color  #00FFFF");
+    EXPECT_EQ(Contrast->item(0, 2)->text(), "3.19:1");
+    EXPECT_EQ(Contrast->item(0, 3)->text(), "fail");
+    EXPECT_EQ(Contrast->item(0, 4)->text(), "pass");
+
+    QTableWidget* Vision = Dialog->VisionTable();
+    ASSERT_EQ(Vision->rowCount(), 19);
+    ASSERT_EQ(Vision->columnCount(), 6);
+    EXPECT_EQ(Vision->horizontalHeaderItem(2)->text(), "Protanopia");
+    EXPECT_EQ(Vision->item(0, 2)->text(), "#6D5F00");
+    EXPECT_EQ(Vision->item(0, 5)->text(), "#7F7F7F");
+    EXPECT_EQ(Vision->item(0, 2)->background().color(), QColor(0x6D, 0x5F, 0x00));
+
+    QTableWidget* Hard = Dialog->HardPairsTable();
+    ASSERT_GT(Hard->rowCount(), 0);
+    for (int Row = 0; Row < Hard->rowCount(); ++Row) {
+        EXPECT_GE(Hard->item(Row, 3)->text().toDouble(), HardToTellApartDeltaE - 0.05);
+        EXPECT_LT(Hard->item(Row, 4)->text().toDouble(), HardToTellApartDeltaE + 0.05);
+    }
+    Dialog->reject();
+}
+
+TEST_F(SchemeActionsTest, ReportAfterABlankCellHasNoShades) {
+    PickCombination(1); // complementary: cell 1 is blank
+    QTest::mouseClick(Form->ColorPalette1, Qt::LeftButton, {}, CellCentre(*Form->ColorPalette1, 1));
+    ASSERT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
+    EXPECT_EQ(Actions->SchemeColors(TSchemeColorSet::Report).size(), 10u);
 }
 
 } // namespace
