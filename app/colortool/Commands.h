@@ -16,5 +16,15 @@ namespace colortool {
 void AddSchemeCommand(CLI::App& App, std::ostream& Out);
 /// `info COLOR [--hint FORMAT]`: every form of one color.
 void AddInfoCommand(CLI::App& App, std::ostream& Out);
+/// `show FILE [--format N|gpl] [--as rgb|html|line]`: the colors of a palette file.
+void AddShowCommand(CLI::App& App, std::ostream& Out);
+/// `convert IN OUT [--format N|gpl] [--truncate]`: a palette file as JASC-PAL or GIMP palette.
+void AddConvertCommand(CLI::App& App);
+/// `sort FILE --by KEY [--desc] [--format N|gpl] [--as ...]`: the colors in a key's order.
+void AddSortCommand(CLI::App& App, std::ostream& Out);
+/// `nearest FILE COLOR [--format N|gpl] [--as ...]`: the nearest entry's index and color.
+void AddNearestCommand(CLI::App& App, std::ostream& Out);
+/// `generate hue|luminance|gradient ... [--as ...]`: a generated run of colors.
+void AddGenerateCommand(CLI::App& App, std::ostream& Out);
 
 } // namespace colortool

@@ -32,11 +32,17 @@ std::string usageLine(const CLI::App& App) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Color schemes and color forms from the command line.", "colortool"};
+    CLI::App app{"Color schemes, color forms and palette files from the command line.",
+                 "colortool"};
     app.set_version_flag("--version", std::string("colortool ") + cw::kVersion);
     app.require_subcommand(1);
     colortool::AddSchemeCommand(app, std::cout);
     colortool::AddInfoCommand(app, std::cout);
+    colortool::AddShowCommand(app, std::cout);
+    colortool::AddConvertCommand(app);
+    colortool::AddSortCommand(app, std::cout);
+    colortool::AddNearestCommand(app, std::cout);
+    colortool::AddGenerateCommand(app, std::cout);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

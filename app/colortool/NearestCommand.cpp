@@ -1,0 +1,61 @@
+// colortool nearest: the entry of a palette file nearest to a color.
+#include "app/colortool/Commands.h"
+
+#include "app/colortool/ColorArgument.h"
+#include "app/colortool/ColorForm.h"
+#include "app/colortool/PaletteArgument.h"
+
+#include "color/Color.h"
+#include "controls/ColorCompare.h"
+#include "platform/Exceptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+#include <memory>
+#include <ostream>
+
+namespace colortool {
+
+namespace {
+
+struct TNearestArgs {
+    std::string File;
+    std::string Color;
+    std::string Format{ByExtension};
+    TColorForm Form{TColorForm::Rgb};
+};
+
+void printNearest(const TNearestArgs& Args, std::ostream& Out) {
+    const TRGB target = ColorToRGBRec(ParseColorArgument(Args.Color));
+    const TIEArrayOfTRGB palette = LoadPaletteArgument(Args.File, Args.Format).Colors;
+    if (palette.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw ERangeError("Range check error");
+    const int index = FindNearestColor(palette.data(), static_cast<int>(palette.size()), target);
+    if (index < 0) throw EIEException("No colors in " + Args.File);
+    Out << "index: " << index << "\n"
+        << "color: "
+        << ColorFormText(RGBRecToColor(palette[static_cast<std::size_t>(index)]), Args.Form)
+        << "\n";
+}
+
+} // namespace
+
+void AddNearestCommand(CLI::App& App, std::ostream& Out) {
+    auto args = std::make_shared<TNearestArgs>();
+    CLI::App* command = App.add_subcommand(
+        "nearest", "Print the index and color of the palette entry nearest to COLOR (squared RGB "
+                   "distance; the lowest index among equally near entries).");
+    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO or GIMP palette file")
+        ->required();
+    command
+        ->add_option("COLOR", args->Color,
+                     "The color to match: red, clRed, #FF8100, #F80, \"255 129 0\", "
+                     "$000081FF, 33023; system colors are resolved")
+        ->required();
+    AddPaletteFormatOption(*command, args->Format);
+    AddColorFormOption(*command, args->Form);
+    command->callback([args, &Out] { printNearest(*args, Out); });
+}
+
+} // namespace colortool

@@ -1,0 +1,99 @@
+#include "app/colortool/PaletteArgument.h"
+
+#include "controls/PaletteFiles.h"
+#include "controls/PaletteGpl.h"
+#include "platform/Exceptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+namespace colortool {
+
+namespace {
+
+std::string lowerCase(std::string Text) {
+    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return Text;
+}
+
+bool isGimpFormat(const std::string& Format) {
+    return lowerCase(Format) == "gpl";
+}
+
+// The LoadPaletteFile format of a numeric --format value.
+std::optional<int> formatNumber(const std::string& Format) {
+    int value = 0;
+    const char* end = Format.data() + Format.size();
+    const auto result = std::from_chars(Format.data(), end, value);
+    if (Format.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return value;
+}
+
+bool hasGimpExtension(const std::string& FileName) {
+    return lowerCase(FileName).ends_with(".gpl");
+}
+
+} // namespace
+
+void AddPaletteFormatOption(CLI::App& Command, std::string& Format) {
+    Command
+        .add_option("--format", Format,
+                    "The file format: -1 by the file name's extension (the default; .gpl, .aco, "
+                    ".act, else JASC-PAL), 0 JASC-PAL, 1 ACT, 2 ACO, gpl GIMP palette; any other "
+                    "number reads no colors")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return isGimpFormat(text) || formatNumber(text)
+                           ? std::string()
+                           : "no palette format '" + text + "' (a number or gpl)";
+            },
+            "N|gpl"));
+}
+
+TPaletteContents LoadPaletteArgument(const std::string& FileName, const std::string& Format) {
+    const bool gimp = isGimpFormat(Format) || (Format == ByExtension && hasGimpExtension(FileName));
+    TPaletteContents contents;
+    if (!gimp) {
+        LoadPaletteFile(FileName, *formatNumber(Format), &contents.ColorNames, contents.Colors);
+        if (contents.ColorNames.size() != contents.Colors.size()) contents.ColorNames.clear();
+        return contents;
+    }
+    // The same check that LoadPaletteFile makes before it runs a reader.
+    std::error_code ec;
+    const auto status = std::filesystem::status(FileName, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        throw EIEException("File not found: " + FileName);
+    TGimpPalette palette = ReadGimpPaletteFile(FileName);
+    contents.Colors = std::move(palette.Colors);
+    contents.ColorNames = std::move(palette.ColorNames);
+    contents.Name = std::move(palette.Name);
+    contents.Columns = palette.Columns;
+    return contents;
+}
+
+void SavePaletteArgument(const std::string& FileName, const TPaletteContents& Palette,
+                         bool Truncate) {
+    const std::size_t count =
+        Truncate ? std::min<std::size_t>(Palette.Colors.size(), 256) : Palette.Colors.size();
+    if (!hasGimpExtension(FileName)) {
+        WriteJascPalFile(FileName, Palette.Colors, Truncate);
+        return;
+    }
+    TGimpPalette palette;
+    palette.Name = Palette.Name;
+    palette.Columns = Palette.Columns;
+    palette.Colors.assign(Palette.Colors.begin(),
+                          Palette.Colors.begin() + static_cast<std::ptrdiff_t>(count));
+    palette.ColorNames.assign(Palette.ColorNames.begin(),
+                              Palette.ColorNames.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               count, Palette.ColorNames.size())));
+    WriteGimpPaletteFile(FileName, palette);
+}
+
+} // namespace colortool

@@ -1,0 +1,46 @@
+#pragma once
+// Palette files named on the command line: read as the palette control's
+// LoadFromFile reads them, plus GIMP palettes; written as JASC-PAL or, for a
+// name ending in ".gpl", as a GIMP palette.
+
+#include "color/ColorTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+} // namespace CLI
+
+namespace colortool {
+
+/// The colors of a palette file, with what the file says about them.
+struct TPaletteContents {
+    TIEArrayOfTRGB Colors;
+    /// One name per color when the file names them (GIMP, ACO 0 and 2), else empty.
+    std::vector<std::string> ColorNames;
+    /// The GIMP palette's Name and Columns; empty and 0 for other formats.
+    std::string Name;
+    int Columns{0};
+};
+
+/// The --format value that chooses the reader by the file name.
+inline const std::string ByExtension = "-1";
+
+/// Adds `--format N|gpl` to Command: -1 by extension (.gpl, .aco, .act, else
+/// JASC-PAL), 0 JASC-PAL, 1 ACT, 2 ACO, gpl GIMP palette; any other number
+/// reads no colors.
+void AddPaletteFormatOption(CLI::App& Command, std::string& Format);
+
+/// Reads FileName with the reader of Format. A missing file or a directory
+/// raises EIEException("File not found: <name>"); the readers raise their
+/// own errors.
+TPaletteContents LoadPaletteArgument(const std::string& FileName, const std::string& Format);
+
+/// Writes Palette to FileName: a GIMP palette when the name ends in ".gpl"
+/// (case ignored), else JASC-PAL; at most 256 colors when Truncate. The old
+/// file is replaced only once the new one is complete.
+void SavePaletteArgument(const std::string& FileName, const TPaletteContents& Palette,
+                         bool Truncate);
+
+} // namespace colortool

@@ -1,0 +1,150 @@
+// GIMP palette text: reading and writing.
+#include "controls/PaletteGpl.h"
+
+#include "color/ColorText.h"
+#include "controls/PaletteFileIO_p.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view Header = "GIMP Palette";
+constexpr std::string_view NameKey = "Name:";
+constexpr std::string_view ColumnsKey = "Columns:";
+constexpr int MaxColumns = 256;
+
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void RaiseInvalid(int LineNumber) {
+    throw EIEException("Invalid content within GIMP palette file (line " +
+                       std::to_string(LineNumber) + ")");
+}
+
+// A plain decimal number 0..Max (digits only, no sign), else nothing.
+bool ParseNumber(std::string_view Text, int Max, int& Value) {
+    if (Text.empty() ||
+        !std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    int value = 0;
+    // Digits only, so from_chars takes all of them or reports an overflow.
+    if (std::from_chars(Text.data(), Text.data() + Text.size(), value).ec != std::errc() ||
+        value > Max)
+        return false;
+    Value = value;
+    return true;
+}
+
+// Takes the text up to the next blank off the front of Line, and the blanks
+// after it.
+std::string_view TakeToken(std::string_view& Line) {
+    const auto end =
+        static_cast<std::size_t>(std::find_if(Line.begin(), Line.end(), IsBlank) - Line.begin());
+    const std::string_view token = Line.substr(0, end);
+    Line = Trimmed(Line.substr(end));
+    return token;
+}
+
+// "R G B" or "R G B name" of a trimmed line; false when it is neither.
+bool ParseColorLine(std::string_view Line, TRGB& Color, std::string& Name) {
+    int channel[3] = {0, 0, 0};
+    for (int& value : channel)
+        if (!ParseNumber(TakeToken(Line), 255, value)) return false;
+    Color = MakeRGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+                    static_cast<std::uint8_t>(channel[2]));
+    Name.assign(Line);
+    return true;
+}
+
+// Calls Visit(line, number) for each line of Text, numbered from 1; LF,
+// CR LF and CR all end a line.
+template <typename Visitor> void ForEachLine(std::string_view Text, Visitor Visit) {
+    for (int number = 1; !Text.empty(); ++number) {
+        const std::size_t end = std::min(Text.find_first_of("\r\n"), Text.size());
+        Visit(Text.substr(0, end), number);
+        std::size_t next = end + 1;
+        if (end < Text.size() && Text[end] == '\r' && next < Text.size() && Text[next] == '\n')
+            ++next;
+        Text.remove_prefix(std::min(next, Text.size()));
+    }
+}
+
+std::string OneLine(std::string Text) {
+    std::replace_if(
+        Text.begin(), Text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return Text;
+}
+
+} // namespace
+
+TGimpPalette ParseGimpPalette(std::string_view Text) {
+    if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
+    TGimpPalette palette;
+    bool headerSeen = false;
+    TRGB color;
+    std::string name;
+    ForEachLine(Text, [&](std::string_view Line, int Number) {
+        Line = Trimmed(Line);
+        if (!headerSeen) {
+            if (Line != Header) RaiseInvalid(Number);
+            headerSeen = true;
+        } else if (Line.empty() || Line.starts_with('#')) {
+            return;
+        } else if (Line.starts_with(NameKey)) {
+            palette.Name = Trimmed(Line.substr(NameKey.size()));
+        } else if (Line.starts_with(ColumnsKey)) {
+            if (!ParseNumber(Trimmed(Line.substr(ColumnsKey.size())), MaxColumns, palette.Columns))
+                RaiseInvalid(Number);
+        } else if (ParseColorLine(Line, color, name)) {
+            palette.Colors.push_back(color);
+            palette.ColorNames.push_back(name);
+        } else {
+            RaiseInvalid(Number);
+        }
+    });
+    if (!headerSeen) RaiseInvalid(1);
+    return palette;
+}
+
+TGimpPalette ReadGimpPaletteFile(const std::string& FileName) {
+    const std::vector<std::uint8_t> bytes = cw::palettefiles::ReadWholeFile(FileName);
+    return ParseGimpPalette(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string GimpPaletteText(const TGimpPalette& Palette) {
+    std::string text;
+    text.reserve(64 + Palette.Colors.size() * 24);
+    text.append(Header).append("\n");
+    text.append(NameKey).append(" ").append(OneLine(Palette.Name)).append("\n");
+    text.append(ColumnsKey).append(" ").append(std::to_string(Palette.Columns)).append("\n");
+    text.append("#\n");
+    char numbers[16];
+    for (std::size_t i = 0; i < Palette.Colors.size(); ++i) {
+        const TRGB c = Palette.Colors[i];
+        std::snprintf(numbers, sizeof numbers, "%3d %3d %3d\t", c.r, c.g, c.b);
+        text.append(numbers);
+        const bool named = i < Palette.ColorNames.size() && !Palette.ColorNames[i].empty();
+        text.append(named ? OneLine(Palette.ColorNames[i]) : ColorToHTML(RGBRecToColor(c), false));
+        text.push_back('\n');
+    }
+    return text;
+}
+
+void WriteGimpPaletteFile(const std::string& FileName, const TGimpPalette& Palette) {
+    cw::palettefiles::TSafeFileWriter file(FileName);
+    file.Write(GimpPaletteText(Palette));
+    file.Commit();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// GIMP palette files (.gpl): read and written. Plain C++ (no Qt), for
+// command-line tools and fuzzers.
+//
+// The text format: the line "GIMP Palette", then in any order "Name: ..."
+// and "Columns: N" lines, comment lines starting with "#" and empty lines,
+// and one line per color: red, green and blue as decimal numbers 0..255
+// separated by spaces or tabs, optionally followed by the color's name.
+//
+// Failures: a text without the header line, or a line that is none of the
+// above (a number missing or above 255, a sign, a stray word), raises
+// EIEException("Invalid content within GIMP palette file (line N)"). A file
+// that cannot be opened, read or written raises EInOutError with the cause.
+
+#include "color/ColorTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A GIMP palette: its header fields, its colors and their names.
+struct TGimpPalette {
+    std::string Name;
+    /// Columns a viewer should show, 0 when the file leaves it open; 0..256.
+    int Columns{0};
+    TIEArrayOfTRGB Colors;
+    /// One name per color, empty for a color line without a name.
+    std::vector<std::string> ColorNames;
+};
+
+/// Reads a GIMP palette from its text (UTF-8, a byte-order mark skipped;
+/// lines end at LF, CR LF or CR). Only the header line is required.
+TGimpPalette ParseGimpPalette(std::string_view Text);
+/// Reads the GIMP palette in FileName, a regular file.
+TGimpPalette ReadGimpPaletteFile(const std::string& FileName);
+
+/// The text of Palette: "GIMP Palette", "Name: ", "Columns: ", "#", then one
+/// "RRR GGG BBB<TAB>name" line per color with the numbers right-aligned in
+/// three places, all ended by LF. A color without a name (ColorNames shorter
+/// than Colors, or an empty name) is named by its HTML code; line breaks in
+/// names become spaces.
+std::string GimpPaletteText(const TGimpPalette& Palette);
+/// Writes GimpPaletteText(Palette) to a temporary file beside FileName that
+/// replaces it only once completely written.
+void WriteGimpPaletteFile(const std::string& FileName, const TGimpPalette& Palette);

@@ -1,0 +1,205 @@
+// GIMP palette reader and writer: texts of named cases, the written form and
+// files written by the tests.
+#include "controls/PaletteGpl.h"
+
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <unistd.h>
+
+static std::ostream& operator<<(std::ostream& os, const TRGB& c) {
+    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename F> std::string MessageOf(F&& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "no exception";
+}
+
+struct GplCase {
+    const char* name;
+    std::string text;
+    TIEArrayOfTRGB colors;
+    std::vector<std::string> colorNames;
+    std::string paletteName;
+    int columns;
+};
+
+void PrintTo(const GplCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GplReadCases : public ::testing::TestWithParam<GplCase> {};
+
+TEST_P(GplReadCases, ReadsColorsNamesAndHeader) {
+    const GplCase& c = GetParam();
+    const TGimpPalette palette = ParseGimpPalette(c.text);
+    EXPECT_EQ(palette.Colors, c.colors);
+    EXPECT_EQ(palette.ColorNames, c.colorNames);
+    EXPECT_EQ(palette.Name, c.paletteName);
+    EXPECT_EQ(palette.Columns, c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GplReadCases,
+    ::testing::Values(
+        GplCase{"HeaderOnly", "GIMP Palette\n", {}, {}, "", 0},
+        GplCase{"HeaderWithoutLineEnd", "GIMP Palette", {}, {}, "", 0},
+        GplCase{"AsWritten",
+                "GIMP Palette\nName: Sunset\nColumns: 4\n#\n255   0   0\tRed\n  0 128 "
+                "255\tSky blue\n",
+                {MakeRGB(255, 0, 0), MakeRGB(0, 128, 255)},
+                {"Red", "Sky blue"},
+                "Sunset",
+                4},
+        GplCase{"CommentsBlankLinesAndNoColumns",
+                "GIMP Palette\nName: Mixed\n# made by hand\n\n  # indented comment\n1 2 3 "
+                "first\n\n4 5 6\n#7 8 9 commented out\n",
+                {MakeRGB(1, 2, 3), MakeRGB(4, 5, 6)},
+                {"first", ""},
+                "Mixed",
+                0},
+        GplCase{"TabsSpacesAndTrailingBlanks",
+                "GIMP Palette\n\t10\t 20  30 \t  a  name  with  spaces \t\n",
+                {MakeRGB(10, 20, 30)},
+                {"a  name  with  spaces"},
+                "",
+                0},
+        GplCase{"CrLfAndCrLineEnds",
+                "GIMP Palette\r\nName: Windows\r\n1 2 3 x\r4 5 6 y\r\n",
+                {MakeRGB(1, 2, 3), MakeRGB(4, 5, 6)},
+                {"x", "y"},
+                "Windows",
+                0},
+        GplCase{"ByteOrderMarkAndUtf8Names",
+                "\xEF\xBB\xBFGIMP Palette\n255 255 255 Wei\xC3\x9F\n",
+                {MakeRGB(255, 255, 255)},
+                {"Wei\xC3\x9F"},
+                "",
+                0},
+        GplCase{"LeadingZerosAndLimits",
+                "GIMP Palette\nColumns: 256\n000 0255 00\n",
+                {MakeRGB(0, 255, 0)},
+                {""},
+                "",
+                256},
+        GplCase{"NameAndColumnsLater",
+                "GIMP Palette\n1 1 1\nColumns: 2\nName:Late\n",
+                {MakeRGB(1, 1, 1)},
+                {""},
+                "Late",
+                2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    int line;
+};
+
+class GplBadCases : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(GplBadCases, FailWithTheLineNumber) {
+    const BadCase& c = GetParam();
+    EXPECT_EQ(MessageOf([&] { ParseGimpPalette(c.text); }),
+              "Invalid content within GIMP palette file (line " + std::to_string(c.line) + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GplBadCases,
+    ::testing::Values(BadCase{"Empty", "", 1}, BadCase{"NoHeader", "255 0 0\n", 1},
+                      BadCase{"OtherHeader", "JASC-PAL\n0100\n", 1},
+                      BadCase{"HeaderAfterBlankLine", "\nGIMP Palette\n", 1},
+                      BadCase{"ChannelAbove255", "GIMP Palette\n1 2 3\n256 0 0\n", 3},
+                      BadCase{"NegativeChannel", "GIMP Palette\n-1 0 0\n", 2},
+                      BadCase{"SignedChannel", "GIMP Palette\n+1 0 0\n", 2},
+                      BadCase{"HugeChannel", "GIMP Palette\n99999999999999999999 0 0\n", 2},
+                      BadCase{"TwoChannels", "GIMP Palette\n\n10 20\n", 3},
+                      BadCase{"NameGluedToBlue", "GIMP Palette\n10 20 30red\n", 2},
+                      BadCase{"StrayWord", "GIMP Palette\nName: x\nColors\n", 3},
+                      BadCase{"ColumnsNotANumber", "GIMP Palette\nColumns: many\n", 2},
+                      BadCase{"ColumnsAbove256", "GIMP Palette\nColumns: 257\n", 2},
+                      BadCase{"CrLineEndsCounted", "GIMP Palette\r1 2 3\r\nx\r", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GplWrite, WritesHeaderAndAlignedColorLines) {
+    TGimpPalette palette;
+    palette.Name = "Two\nlines";
+    palette.Columns = 8;
+    palette.Colors = {MakeRGB(255, 0, 0), MakeRGB(7, 80, 0), MakeRGB(0, 0, 255)};
+    palette.ColorNames = {"Red", "multi\r\nline"};
+    EXPECT_EQ(GimpPaletteText(palette), "GIMP Palette\n"
+                                        "Name: Two lines\n"
+                                        "Columns: 8\n"
+                                        "#\n"
+                                        "255   0   0\tRed\n"
+                                        "  7  80   0\tmulti  line\n"
+                                        "  0   0 255\t#0000FF\n");
+}
+
+TEST(GplWrite, TextReadsBackIntoTheSameColorsAndNames) {
+    TGimpPalette palette;
+    palette.Name = "Grid";
+    for (int r = 0; r < 256; r += 51)
+        for (int g = 0; g < 256; g += 85)
+            for (int b = 0; b < 256; b += 15) {
+                palette.Colors.push_back(MakeRGB(static_cast<std::uint8_t>(r),
+                                                 static_cast<std::uint8_t>(g),
+                                                 static_cast<std::uint8_t>(b)));
+                palette.ColorNames.push_back("c" + std::to_string(palette.Colors.size()));
+            }
+    const TGimpPalette back = ParseGimpPalette(GimpPaletteText(palette));
+    EXPECT_EQ(back.Colors, palette.Colors);
+    EXPECT_EQ(back.ColorNames, palette.ColorNames);
+    EXPECT_EQ(back.Name, "Grid");
+    EXPECT_EQ(back.Columns, 0);
+}
+
+class GplFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fDir = fs::temp_directory_path() / ("cw-palette-gpl-" + std::to_string(::getpid()));
+        fs::remove_all(fDir);
+        fs::create_directories(fDir);
+    }
+    void TearDown() override { fs::remove_all(fDir); }
+    std::string File(const std::string& name) const { return (fDir / name).string(); }
+
+    fs::path fDir;
+};
+
+TEST_F(GplFiles, WriteReplacesTheFileAndReadsBack) {
+    const std::string file = File("p.gpl");
+    { std::ofstream(file) << "old content that is much longer than the new palette\n"; }
+    TGimpPalette palette;
+    palette.Colors = {MakeRGB(1, 2, 3)};
+    WriteGimpPaletteFile(file, palette);
+    const TGimpPalette back = ReadGimpPaletteFile(file);
+    EXPECT_EQ(back.Colors, palette.Colors);
+    EXPECT_EQ(back.ColorNames, std::vector<std::string>{"#010203"});
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "GIMP Palette\nName: \nColumns: 0\n#\n  1   2   3\t#010203\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fDir), fs::directory_iterator()), 1);
+}
+
+TEST_F(GplFiles, FileErrorsRaiseInOutErrors) {
+    EXPECT_THROW(ReadGimpPaletteFile(File("missing.gpl")), EInOutError);
+    EXPECT_THROW(ReadGimpPaletteFile(fDir.string()), EInOutError);
+    EXPECT_THROW(WriteGimpPaletteFile(File("no/such/dir/p.gpl"), TGimpPalette{}), EInOutError);
+}
+
+} // namespace
