@@ -1,77 +1,11 @@
-// colortool run as a separate program, the way a script runs it: without a
-// display and without QT_QPA_PLATFORM.
+// colortool's color commands run as a separate program: scheme, info and
+// generate.
+#include "tests/app/ColortoolRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <spawn.h>
-#include <string>
-#include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
-
 namespace {
-
-struct ToolRun {
-    int exitCode{-1};
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ToolRun colortool(std::vector<std::string> args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string outPath = dir + "colortool_out_" + std::to_string(getpid());
-    const std::string errPath = dir + "colortool_err_" + std::to_string(getpid());
-
-    args.insert(args.begin(), COLORTOOL_PATH);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view var(*e);
-        if (!var.starts_with("QT_QPA_PLATFORM=") && !var.starts_with("DISPLAY=") &&
-            !var.starts_with("WAYLAND_DISPLAY="))
-            env.push_back(*e);
-    }
-    env.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    ToolRun run;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return run;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    return run;
-}
 
 TEST(Colortool, SchemeRedJsonIsTheWorkedExample) {
     const ToolRun run = colortool({"scheme", "red", "--json"});
@@ -188,6 +122,67 @@ TEST(Colortool, BadColorFailsWithTheSystemsMessage) {
     }
 }
 
+TEST(Colortool, GenerateRunsOfColors) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"luminance", "red", "4", "0", "255"}, "255 255 255\n255 128 128\n255 0 0\n128 0 0\n"},
+        {{"luminance", "128 128 128", "2", "0", "255"}, "255 255 255\n128 128 128\n"},
+        {{"luminance", "red", "2", "-300", "-300"}, "255 255 255\n255 255 255\n"},
+        {{"gradient", "white", "black", "3"}, "255 255 255\n127 127 127\n0 0 0\n"},
+        {{"gradient", "black", "10 10 10", "3", "--as", "html"}, "#000000\n#050505\n#0A0A0A\n"},
+        {{"gradient", "red", "blue", "1", "--as", "line"}, "clRed\n"},
+        {{"gradient", "red", "blue", "0"}, ""},
+        {{"hue", "4", "0", "360", "100", "99", "--as", "html"},
+         "#FF0000\n#81FF00\n#00FFFF\n#8100FF\n"},
+        {{"hue", "0", "0", "360", "99", "99"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"generate"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = colortool(args);
+        EXPECT_EQ(run.exitCode, 0) << c.args[0] << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args[0] << " " << c.args[1];
+    }
+    const ToolRun hues =
+        colortool({"generate", "hue", "12", "0", "360", "99", "99", "--as", "html"});
+    EXPECT_EQ(hues.out, "#FF0000\n#FF8100\n#FFFF00\n#81FF00\n#00FF00\n#00FF81\n#00FFFF\n"
+                        "#0081FF\n#0000FF\n#8100FF\n#FF00FF\n#FF0081\n");
+}
+
+TEST(Colortool, GenerateFailures) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string firstLine;
+    } cases[] = {
+        {{"gradient", "red", "blue", "-1"}, 1, "colortool: Range check error"},
+        {{"luminance", "red", "-2", "0", "255"}, 1, "colortool: Range check error"},
+        {{"hue", "-3", "0", "360", "99", "99"}, 1, "colortool: Range check error"},
+        {{"gradient", "red", "bleu", "2"}, 1, "colortool: Invalid RGB format"},
+        {{}, 2, "colortool: A subcommand is required"},
+        {{"spiral"}, 2, "colortool: A subcommand is required"},
+        {{"hue", "12", "0", "360", "99"}, 2, "colortool: V is required"},
+        {{"gradient", "red", "blue", "many"}, 2, "colortool: Could not convert: COUNT = many"},
+        {{"luminance", "red", "3", "0", "255", "--as", "cmyk"},
+         2,
+         "colortool: --as: no color form 'cmyk' (rgb|html|line)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"generate"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = colortool(args);
+        const std::string shown = c.args.empty() ? "generate" : c.args[0];
+        EXPECT_EQ(run.exitCode, c.exitCode) << shown;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine) << shown;
+        if (c.exitCode == 2) {
+            EXPECT_NE(run.err.find("\nUsage: colortool generate"), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(run.out, "") << shown;
+    }
+}
+
 TEST(Colortool, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> cases{
         {},
@@ -224,6 +219,12 @@ TEST(Colortool, HelpForTheProgramAndEachCommand) {
     const ToolRun info = colortool({"info", "--help"});
     EXPECT_EQ(info.exitCode, 0);
     EXPECT_NE(info.out.find("--hint"), std::string::npos);
+    for (const char* command : {"hue", "luminance", "gradient"}) {
+        const ToolRun generate = colortool({"generate", command, "--help"});
+        EXPECT_EQ(generate.exitCode, 0) << command;
+        EXPECT_NE(generate.out.find("COUNT"), std::string::npos) << command;
+        EXPECT_NE(generate.out.find("--as"), std::string::npos) << command;
+    }
 }
 
 } // namespace
