@@ -26,5 +26,7 @@ void AddSortCommand(CLI::App& App, std::ostream& Out);
 void AddNearestCommand(CLI::App& App, std::ostream& Out);
 /// `generate hue|luminance|gradient ... [--as ...]`: a generated run of colors.
 void AddGenerateCommand(CLI::App& App, std::ostream& Out);
+/// `quantize IMAGE COUNT [-o OUT] [--as ...]`: an image's representative colors.
+void AddQuantizeCommand(CLI::App& App, std::ostream& Out);
 
 } // namespace colortool

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     colortool::AddSortCommand(app, std::cout);
     colortool::AddNearestCommand(app, std::cout);
     colortool::AddGenerateCommand(app, std::cout);
+    colortool::AddQuantizeCommand(app, std::cout);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
