@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 namespace {
 
@@ -28,7 +27,7 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-[[noreturn]] void RaiseInvalid(int LineNumber) {
+[[noreturn]] void RaiseInvalid(std::size_t LineNumber) {
     throw EIEException("Invalid content within GIMP palette file (line " +
                        std::to_string(LineNumber) + ")");
 }
@@ -71,8 +70,10 @@ bool ParseColorLine(std::string_view Line, TRGB& Color, std::string& Name) {
 // Calls Visit(line, number) for each line of Text, numbered from 1; LF,
 // CR LF and CR all end a line.
 template <typename Visitor> void ForEachLine(std::string_view Text, Visitor Visit) {
-    for (int number = 1; !Text.empty(); ++number) {
-        const std::size_t end = std::min(Text.find_first_of("\r\n"), Text.size());
+    for (std::size_t number = 1; !Text.empty(); ++number) {
+        const auto end = static_cast<std::size_t>(
+            std::find_if(Text.begin(), Text.end(), [](char c) { return c == '\n' || c == '\r'; }) -
+            Text.begin());
         Visit(Text.substr(0, end), number);
         std::size_t next = end + 1;
         if (end < Text.size() && Text[end] == '\r' && next < Text.size() && Text[next] == '\n')
@@ -81,10 +82,21 @@ template <typename Visitor> void ForEachLine(std::string_view Text, Visitor Visi
     }
 }
 
-std::string OneLine(std::string Text) {
+// Appends Text with its line breaks turned into spaces.
+void AppendOneLine(std::string& Out, std::string_view Text) {
+    const std::size_t start = Out.size();
+    Out.append(Text);
     std::replace_if(
-        Text.begin(), Text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return Text;
+        Out.begin() + static_cast<std::ptrdiff_t>(start), Out.end(),
+        [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
+// Appends 0..255 right-aligned in three places.
+void AppendChannel(std::string& Out, std::uint8_t Value) {
+    const char digits[3] = {Value >= 100 ? static_cast<char>('0' + Value / 100) : ' ',
+                            Value >= 10 ? static_cast<char>('0' + Value / 10 % 10) : ' ',
+                            static_cast<char>('0' + Value % 10)};
+    Out.append(digits, 3);
 }
 
 } // namespace
@@ -92,10 +104,16 @@ std::string OneLine(std::string Text) {
 TGimpPalette ParseGimpPalette(std::string_view Text) {
     if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
     TGimpPalette palette;
+    // Nearly every line of a palette is a color line, and none is shorter
+    // than "0 0 0" and its line end.
+    const auto lines = std::min(
+        static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')), Text.size() / 6);
+    palette.Colors.reserve(lines);
+    palette.ColorNames.reserve(lines);
     bool headerSeen = false;
     TRGB color;
     std::string name;
-    ForEachLine(Text, [&](std::string_view Line, int Number) {
+    ForEachLine(Text, [&](std::string_view Line, std::size_t Number) {
         Line = Trimmed(Line);
         if (!headerSeen) {
             if (Line != Header) RaiseInvalid(Number);
@@ -128,16 +146,23 @@ std::string GimpPaletteText(const TGimpPalette& Palette) {
     std::string text;
     text.reserve(64 + Palette.Colors.size() * 24);
     text.append(Header).append("\n");
-    text.append(NameKey).append(" ").append(OneLine(Palette.Name)).append("\n");
+    text.append(NameKey).append(" ");
+    AppendOneLine(text, Palette.Name);
+    text.append("\n");
     text.append(ColumnsKey).append(" ").append(std::to_string(Palette.Columns)).append("\n");
     text.append("#\n");
-    char numbers[16];
     for (std::size_t i = 0; i < Palette.Colors.size(); ++i) {
         const TRGB c = Palette.Colors[i];
-        std::snprintf(numbers, sizeof numbers, "%3d %3d %3d\t", c.r, c.g, c.b);
-        text.append(numbers);
-        const bool named = i < Palette.ColorNames.size() && !Palette.ColorNames[i].empty();
-        text.append(named ? OneLine(Palette.ColorNames[i]) : ColorToHTML(RGBRecToColor(c), false));
+        AppendChannel(text, c.r);
+        text.push_back(' ');
+        AppendChannel(text, c.g);
+        text.push_back(' ');
+        AppendChannel(text, c.b);
+        text.push_back('\t');
+        if (i < Palette.ColorNames.size() && !Palette.ColorNames[i].empty())
+            AppendOneLine(text, Palette.ColorNames[i]);
+        else
+            text.append(ColorToHTML(RGBRecToColor(c), false));
         text.push_back('\n');
     }
     return text;

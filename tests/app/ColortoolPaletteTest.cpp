@@ -201,6 +201,21 @@ TEST_F(ColortoolFiles, ConvertJascToGplAndBackKeepsTheColors) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"in.pal", "mid.gpl", "out.pal"}));
 }
 
+TEST_F(ColortoolFiles, ConvertCarriesAcoNamesIntoAGplFile) {
+    // Version 2, two RGB entries named "Fire" and "" (length 1: the zero only).
+    std::string aco = Words({2, 2, 0, 0xFF00, 0x2000, 0, 0, 0, 5, 'F', 'i', 'r', 'e', 0});
+    aco += Words({0, 0, 0xFF00, 0, 0, 0, 1, 0});
+    const std::string file = Write("swatches.aco", aco);
+    const ToolRun run = colortool({"convert", file, File("swatches.gpl")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readFile(File("swatches.gpl")), "GIMP Palette\n"
+                                              "Name: swatches\n"
+                                              "Columns: 0\n"
+                                              "#\n"
+                                              "255  32   0\tFire\n"
+                                              "  0 255   0\t#00FF00\n");
+}
+
 TEST_F(ColortoolFiles, ConvertWritesAllColorsOrTheFirst256) {
     std::string jasc;
     for (int i = 0; i < 300; ++i)
