@@ -1,6 +1,7 @@
 #include "app/SchemeActions.h"
 
 #include "app/ColorMime.h"
+#include "app/SchemeExport.h"
 #include "app/SchemeHistory.h"
 #include "app/SchemeReportDialog.h"
 #include "app/Unit1.h"
@@ -17,6 +18,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -82,6 +84,8 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     UpdateUndo();
     fReport = AddAction(tr("Scheme report..."), {QKeySequence(Qt::Key_F2)});
     connect(fReport, &QAction::triggered, this, &TSchemeActions::ShowReport);
+    fExport = AddAction(tr("Export scheme..."), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(fExport, &QAction::triggered, this, &TSchemeActions::ShowExportDialog);
 
     Form->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Form, &QWidget::customContextMenuRequested, this, &TSchemeActions::ShowContextMenu);
@@ -216,6 +220,7 @@ QMenu* TSchemeActions::NewContextMenu() {
     QMenu* Recent = Menu->addMenu(tr("Recent colors"));
     Menu->addSeparator();
     Menu->addAction(fReport);
+    Menu->addAction(fExport);
     Recent->setEnabled(!fHistory->RecentColors().empty());
     for (TColor Color : fHistory->RecentColors())
         Recent->addAction(SwatchIcon(Color), QString::fromStdString(CopyText("%HTML%", Color)),
@@ -241,6 +246,42 @@ void TSchemeActions::ShowContextMenu(const QPoint& Pos) {
     QMenu* Menu = NewContextMenu();
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     Menu->popup(fForm->mapToGlobal(Pos));
+}
+
+void TSchemeActions::ShowExportDialog() {
+    QStringList Filters;
+    for (const TExportFormatInfo& F : ExportFormats())
+        Filters << QStringLiteral("%1 (*%2)")
+                       .arg(QString::fromLatin1(F.Name), QString::fromLatin1(F.Extension));
+    auto* Dialog = new QFileDialog(fForm, tr("Export scheme"));
+    Dialog->setObjectName(QStringLiteral("ExportDialog"));
+    Dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Dialog->setOption(QFileDialog::DontUseNativeDialog);
+    Dialog->setAcceptMode(QFileDialog::AcceptSave);
+    Dialog->setNameFilters(Filters);
+    connect(Dialog, &QFileDialog::fileSelected, this,
+            [this, Dialog](const QString& File) { ExportTo(File, Dialog->selectedNameFilter()); });
+    Dialog->open();
+}
+
+void TSchemeActions::ExportTo(const QString& FileName, const QString& NameFilter) {
+    std::string Name = FileName.toStdString();
+    std::optional<TExportFormat> Format = ExportFormatOfFileName(Name);
+    if (!Format) {
+        // No known extension: the chosen filter's format, and its extension.
+        const TExportFormatInfo* Chosen = &ExportFormats().front();
+        for (const TExportFormatInfo& F : ExportFormats())
+            if (NameFilter.startsWith(QString::fromLatin1(F.Name))) Chosen = &F;
+        Format = Chosen->Format;
+        Name += Chosen->Extension;
+    }
+    const std::string Title =
+        "Color scheme of " + CopyText("%HTML%", fForm->btnColor->SelectedColor());
+    try {
+        ExportScheme(Name, *Format, SchemeColors(TSchemeColorSet::Export), Title);
+    } catch (const std::exception& E) {
+        ShowMessage(tr("Export failed: %1").arg(QString::fromStdString(E.what())));
+    }
 }
 
 bool TSchemeActions::eventFilter(QObject* Watched, QEvent* Event) {

@@ -71,6 +71,9 @@ private:
     void AskForCopyFormat();
     void ShowContextMenu(const QPoint& Pos);
     void ShowReport();
+    /// Opens the export's file dialog; the dialog writes when accepted.
+    void ShowExportDialog();
+    void ExportTo(const QString& FileName, const QString& NameFilter);
     bool ButtonDrop(QEvent* Event);
     bool SwatchDrag(TLabel* Swatch, QEvent* Event);
 
@@ -85,5 +88,6 @@ private:
     QAction* fUndo{nullptr};
     QAction* fRedo{nullptr};
     QAction* fReport{nullptr};
+    QAction* fExport{nullptr};
     QPoint fDragStart;
 };

@@ -13,16 +13,16 @@ void AddHarmoniesAndShades(TNamedColors& Out, TColor Base, std::span<const TColo
         // The swatch caption without its colon: "Complementary Color".
         std::string_view Role = HarmonyTable[n].Caption;
         if (Role.ends_with(':')) Role.remove_suffix(1);
-        Out.push_back({std::string(Role), harmonies[n]});
+        Out.push_back({std::string(Role), harmonies[n], "harmony"});
     }
     for (std::size_t i = 0; i < Shades.size(); ++i)
-        Out.push_back({"Shade " + std::to_string(i + 1), ColorToRGB(Shades[i])});
+        Out.push_back({"Shade " + std::to_string(i + 1), ColorToRGB(Shades[i]), "shade"});
 }
 
 } // namespace
 
 TNamedColors ReportColors(TColor Base, std::span<const TColor> Shades) {
-    TNamedColors Out{{"Base Color", ColorToRGB(Base)}};
+    TNamedColors Out{{"Base Color", ColorToRGB(Base), "base"}};
     AddHarmoniesAndShades(Out, Base, Shades);
     return Out;
 }
@@ -31,7 +31,7 @@ TNamedColors ExportColors(TColor Base, std::span<const TColor> Shades) {
     TNamedColors Out;
     const TWheelColors wheel = WheelColors(Base, TCellSet{}.set(), clBlack);
     for (int i = 0; i < WheelCellCount; ++i)
-        Out.push_back({CellRoleName(i), wheel[static_cast<std::size_t>(i)]});
+        Out.push_back({CellRoleName(i), wheel[static_cast<std::size_t>(i)], "wheel"});
     AddHarmoniesAndShades(Out, Base, Shades);
     return Out;
 }

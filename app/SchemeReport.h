@@ -14,6 +14,7 @@
 struct TNamedColor {
     std::string Name;
     TColor Color;
+    std::string Group{}; // "base", "wheel", "harmony" or "shade"
 };
 using TNamedColors = std::vector<TNamedColor>;
 

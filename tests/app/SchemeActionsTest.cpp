@@ -7,6 +7,7 @@
 #include "app/SchemeReportDialog.h"
 #include "app/Unit1.h"
 #include "color/SysColors.h"
+#include "controls/PaletteAdobe.h"
 #include "controls/iexColorButton.h"
 #include "controls/iexColorPalette.h"
 #include "platform/Label.h"
@@ -14,6 +15,7 @@
 #include "tests/QtPrinters.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -287,7 +289,7 @@ TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
     for (QAction* A : Menu->actions())
         if (!A->isSeparator()) Texts << A->text();
     EXPECT_EQ(Texts, (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
-                                  "Scheme report..."}));
+                                  "Scheme report...", "Export scheme..."}));
 
     // Choosing a format in the menu copies the color in that format.
     for (QAction* A : Menu->actions())
@@ -336,6 +338,25 @@ TEST_F(SchemeActionsTest, ReportAfterABlankCellHasNoShades) {
     QTest::mouseClick(Form->ColorPalette1, Qt::LeftButton, {}, CellCentre(*Form->ColorPalette1, 1));
     ASSERT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
     EXPECT_EQ(Actions->SchemeColors(TSchemeColorSet::Report).size(), 10u);
+}
+
+TEST_F(SchemeActionsTest, CtrlSExportsTheSchemeInTheChosenFormat) {
+    QTemporaryDir Out;
+    Key(Qt::Key_S);
+    auto* Dialog = Form->findChild<QFileDialog*>("ExportDialog");
+    ASSERT_NE(Dialog, nullptr);
+    ASSERT_TRUE(Dialog->isVisible());
+    Dialog->setDirectory(Out.path());
+    Dialog->selectNameFilter("Adobe Swatch Exchange (*.ase)");
+    Dialog->selectFile(Out.filePath("scheme"));
+    static_cast<QDialog*>(Dialog)->accept();
+
+    // The extension of the chosen format is added to a bare name.
+    const TNamedSwatches Back = ReadAseFile(Out.filePath("scheme.ase").toStdString());
+    ASSERT_EQ(Back.Colors.size(), 30u);
+    EXPECT_EQ(Back.Colors[0], MakeRGB(255, 0, 0));
+    EXPECT_EQ(Back.Names[0], "Original Color");
+    EXPECT_EQ(Back.Names[29], "Shade 9");
 }
 
 } // namespace
