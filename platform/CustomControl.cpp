@@ -92,6 +92,7 @@ struct TCustomControl::Private {
     QScrollBar* vbar{nullptr};
     TScrollInfo scrollInfo;
     bool scrollBarShown{false};
+    bool settingScrollInfo{false};
     // The window styles read from CreateParams when the window was created.
     unsigned style{0};
     unsigned exStyle{0};
@@ -137,6 +138,12 @@ struct TCustomControl::Private {
     void paintFrame(QPainter& P) const;
     void paintPass(const TRect& Clip);
     void scrollAction(int Action);
+    /// Puts the bar back at the position the control set last.
+    void restoreScrollPos() {
+        settingScrollInfo = true;
+        vbar->setValue(scrollInfo.Pos);
+        settingScrollInfo = false;
+    }
     void sendScroll(int Code, int Pos);
     /// Runs CNKeyDown; false when the key was left to the dialog and focus chain.
     bool keyDown(QKeyEvent* E);
@@ -182,10 +189,23 @@ TCustomControl::Private::Private(TCustomControl& Q) : q(Q) {
     vbar->installEventFilter(&filter);
     QObject::connect(vbar, &QAbstractSlider::actionTriggered, &q,
                      [this](int Action) { guard([&] { scrollAction(Action); }); });
+    // A value set past the actions (the bar's "Scroll here") is a thumb
+    // position request like any other: the bar waits for the control.
+    QObject::connect(vbar, &QAbstractSlider::valueChanged, &q, [this](int Value) {
+        if (settingScrollInfo || vbar->isSliderDown()) return;
+        guard([&] {
+            restoreScrollPos();
+            sendScroll(SB_THUMBPOSITION, Value);
+        });
+    });
     QObject::connect(vbar, &QAbstractSlider::sliderReleased, &q, [this] {
         guard([&] {
-            sendScroll(SB_THUMBPOSITION, vbar->sliderPosition());
-            sendScroll(SB_ENDSCROLL, vbar->value());
+            const int pos = vbar->sliderPosition();
+            sendScroll(SB_THUMBPOSITION, pos);
+            sendScroll(SB_ENDSCROLL, pos);
+            // The thumb stays where the control put it last, as on Windows,
+            // where a dropped thumb the program ignores springs back.
+            restoreScrollPos();
         });
     });
 }
@@ -303,8 +323,8 @@ void TCustomControl::Private::scrollAction(int Action) {
     // A window's bar does not move by itself: the control sets the position
     // in answer, or the bar stays where it was.
     const int pos = vbar->sliderPosition();
-    vbar->setSliderPosition(vbar->value());
-    sendScroll(code, code == SB_THUMBPOSITION ? pos : vbar->value());
+    vbar->setSliderPosition(scrollInfo.Pos);
+    sendScroll(code, code == SB_THUMBPOSITION ? pos : scrollInfo.Pos);
 }
 
 bool TCustomControl::Private::keyDown(QKeyEvent* E) {
@@ -431,15 +451,15 @@ void TCustomControl::SetVertScrollInfo(int Min, int Max, int Page, int Pos, bool
     const int last = Max - std::max(Page - 1, 0);
     Pos = std::clamp(Pos, Min, last);
     d->scrollInfo = {Min, Max, Page, Pos};
+    d->settingScrollInfo = true;
     d->vbar->setRange(Min, last);
     d->vbar->setPageStep(Page);
     d->vbar->setValue(Pos);
+    d->settingScrollInfo = false;
 }
 
 TCustomControl::TScrollInfo TCustomControl::VertScrollInfo() const {
-    TScrollInfo info = d->scrollInfo;
-    info.Pos = d->vbar->value();
-    return info;
+    return d->scrollInfo;
 }
 
 void TCustomControl::ShowVertScrollBar(bool Show) {

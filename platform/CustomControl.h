@@ -150,12 +150,14 @@ public:
     // Vertical scroll bar facade in Windows terms: range Min..Max with a
     // page; the position runs from Min to Max - Page + 1. The bar moves only
     // when told to: its line, page and top/bottom actions reach WMVScroll
-    // and leave the position alone. It lies outside the client area, 17
-    // pixels wide (SM_CXVSCROLL), inside the frame.
+    // and leave the position alone, and a dragged thumb follows the mouse
+    // and, once dropped, returns to the position set last unless the control
+    // sets a new one. It lies outside the client area, 17 pixels wide
+    // (SM_CXVSCROLL), inside the frame.
     /// Sets range, page and position in one call (clamped as Windows does);
     /// the bar repaints on its own, so Redraw changes nothing.
     void SetVertScrollInfo(int Min, int Max, int Page, int Pos, bool Redraw);
-    /// The range, page and position last set.
+    /// The range, page and position last set (not the thumb being dragged).
     struct TScrollInfo {
         int Min{0};
         int Max{0};

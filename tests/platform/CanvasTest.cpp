@@ -63,6 +63,16 @@ TEST_F(CanvasTest, RectangleOutlinesTheSameBoundaryAndFillsInside) {
     EXPECT_EQ(grid(img), (Rows{"......", ".####.", ".#rr#.", ".####.", "......"}));
 }
 
+TEST_F(CanvasTest, RectangleWithATwoPixelPenStrokesTheBoundaryWithTheWidePen) {
+    QImage img = image(7, 6);
+    TCanvas c(img);
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 2;
+    c.Brush.Color = clRed;
+    c.Rectangle(1, 1, 6, 5);
+    EXPECT_EQ(grid(img), (Rows{"######.", "######.", "##rr##.", "######.", "######.", "......."}));
+}
+
 TEST_F(CanvasTest, RectangleWithoutPenFillsTheInteriorOnePixelShort) {
     QImage img = image(6, 4);
     TCanvas c(img);

@@ -310,23 +310,44 @@ TEST(CustomControl, MouseEnterAndLeaveFollowTheClientArea) {
               (Log{"enter", "move 9,9", "move 11,9", "leave", "enter", "move 9,9", "leave"}));
 }
 
-TEST(CustomControl, FocusEntersAndExits) {
+TEST(CustomControl, FocusEntersAndExitsAndEveryControlOfTheWindowHearsOfTheMove) {
     QWidget host;
     ProbeControl a(&host);
     ProbeControl b(&host);
+    ProbeControl noTab(&host);
     a.SetTabStop(true);
     b.SetTabStop(true);
     b.move(0, 50);
+    noTab.move(0, 100);
+    QWidget other;
+    ProbeControl elsewhere(&other);
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     b.SetFocus();
     a.fLog.clear();
+    a.fFocusChanges = noTab.fFocusChanges = elsewhere.fFocusChanges = 0;
     a.SetFocus();
     EXPECT_TRUE(a.Focused());
     b.SetFocus();
     EXPECT_FALSE(a.Focused());
     EXPECT_EQ(a.fLog, (Log{"focus in", "focus out"}));
+    EXPECT_EQ(a.fFocusChanges, 2);
+    EXPECT_EQ(noTab.fFocusChanges, 2);
+    EXPECT_EQ(elsewhere.fFocusChanges, 0) << "another window";
+    noTab.SetFocus();
+    EXPECT_TRUE(noTab.Focused()) << "without TabStop the control still takes the focus when told";
+}
+
+TEST(CustomControl, ClientAndScreenCoordinatesDifferByTheFrame) {
+    QWidget host;
+    ProbeControl c(&host);
+    c.fExStyle = WS_EX_CLIENTEDGE;
+    c.SetBounds(30, 40, 100, 50);
+    const QPoint widgetOrigin = c.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(c.ClientOrigin(), (TPoint{widgetOrigin.x() + 2, widgetOrigin.y() + 2}));
+    EXPECT_EQ(c.ClientToScreen({5, 6}), (TPoint{widgetOrigin.x() + 7, widgetOrigin.y() + 8}));
+    EXPECT_EQ(c.ScreenToClient(c.ClientToScreen({5, 6})), (TPoint{5, 6}));
 }
 
 } // namespace

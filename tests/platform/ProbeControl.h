@@ -16,6 +16,7 @@ public:
     unsigned fExStyle{0};
     int fDlgCode{0};
     int fCreateWnds{0};
+    int fFocusChanges{0};
     std::vector<std::string> fLog;
     std::vector<TWMScroll> fScrolls;
     std::vector<TWMMouseWheel> fWheels;
@@ -62,6 +63,7 @@ protected:
     void CMMouseLeave() override { log("leave"); }
     void CMEnter() override { log("focus in"); }
     void CMExit() override { log("focus out"); }
+    void CMFocusChanged() override { ++fFocusChanges; }
     void KeyDown(int& Key, TShiftState Shift) override {
         fKeys.emplace_back(Key, Shift);
         TCustomControl::KeyDown(Key, Shift);

@@ -69,11 +69,20 @@ TEST_F(Scrolling, ThumbDragTracksThenReportsItsPosition) {
     fBar->setSliderDown(true);
     fBar->setSliderPosition(1234);
     fBar->setSliderPosition(2000);
+    EXPECT_EQ(fBar->value(), 2000) << "the thumb follows the mouse";
     fBar->setSliderDown(false);
     EXPECT_EQ(scrolls(), (Codes{{SB_THUMBTRACK, 1234},
                                 {SB_THUMBTRACK, 2000},
                                 {SB_THUMBPOSITION, 2000},
                                 {SB_ENDSCROLL, 2000}}));
+    EXPECT_EQ(fBar->value(), 0) << "ignored by the control, the thumb springs back";
+    EXPECT_EQ(fControl.VertScrollInfo().Pos, 0);
+}
+
+TEST_F(Scrolling, AValueSetOnTheBarItselfIsAThumbPositionRequest) {
+    fBar->setValue(5000); // as the bar's own "Scroll here" does
+    EXPECT_EQ(scrolls(), (Codes{{SB_THUMBPOSITION, 5000}}));
+    EXPECT_EQ(fBar->value(), 0);
 }
 
 TEST_F(Scrolling, AClickInThePageAreaPagesDown) {
@@ -92,11 +101,17 @@ TEST_F(Scrolling, TheControlMovesTheBarInAnswer) {
         void WMVScroll(TWMScroll& m) override {
             if (m.ScrollCode == SB_LINEDOWN)
                 SetVertScrollInfo(0, 65535, 8556, VertScrollInfo().Pos + 100, true);
+            if (m.ScrollCode == SB_THUMBPOSITION) SetVertScrollInfo(0, 65535, 8556, m.Pos, true);
         }
     } c(&fHost);
     c.SetVertScrollInfo(0, 65535, 8556, 0, true);
     c.VertScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(c.VertScrollBar()->value(), 100);
+    c.VertScrollBar()->setSliderDown(true);
+    c.VertScrollBar()->setSliderPosition(3000);
+    c.VertScrollBar()->setSliderDown(false);
+    EXPECT_EQ(c.VertScrollBar()->value(), 3000);
+    EXPECT_EQ(c.VertScrollInfo().Pos, 3000);
 }
 
 TEST_F(Scrolling, WheelOverTheBarGoesToTheControl) {
