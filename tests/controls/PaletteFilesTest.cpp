@@ -1,6 +1,7 @@
 // Palette file readers and writer on small fixtures written by the tests.
 #include "controls/PaletteFiles.h"
 
+#include "PaletteCoreTestSupport.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-static std::ostream& operator<<(std::ostream& os, const TRGB& c) {
-    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
-}
 
 namespace {
 
@@ -85,15 +82,6 @@ TIEArrayOfTRGB Parsed(const Bytes& bytes,
     TIEArrayOfTRGB palette;
     parse(bytes, palette);
     return palette;
-}
-
-template <typename F> std::string MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "no exception";
 }
 
 // ---- JASC-PAL ----

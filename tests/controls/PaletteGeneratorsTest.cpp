@@ -1,6 +1,7 @@
 // Generated runs: hue ranges, lightness ranges of one color, gradients.
 #include "controls/PaletteGenerators.h"
 
+#include "PaletteCoreTestSupport.h"
 #include "color/HSV.h"
 #include "color/SysColors.h"
 #include "platform/Exceptions.h"
@@ -10,10 +11,6 @@
 #include <climits>
 #include <ostream>
 #include <vector>
-
-static std::ostream& operator<<(std::ostream& os, const TRGB& c) {
-    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // files written by the tests.
 #include "controls/PaletteGpl.h"
 
+#include "PaletteCoreTestSupport.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,9 @@
 #include <ostream>
 #include <unistd.h>
 
-static std::ostream& operator<<(std::ostream& os, const TRGB& c) {
-    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
-}
-
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename F> std::string MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "no exception";
-}
 
 struct GplCase {
     const char* name;

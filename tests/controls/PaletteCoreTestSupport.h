@@ -1,0 +1,23 @@
+#pragma once
+// Shared pieces of the Qt-free palette tests: readable colors in failure
+// output and the message of the exception a call raises.
+
+#include "color/ColorTypes.h"
+#include "platform/Exceptions.h"
+
+#include <ostream>
+#include <string>
+
+inline std::ostream& operator<<(std::ostream& os, const TRGB& c) {
+    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+
+/// The message of the Exception that f raises, or "no exception".
+template <typename F> std::string MessageOf(F&& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "no exception";
+}
