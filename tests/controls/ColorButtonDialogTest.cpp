@@ -2,6 +2,7 @@
 // color dialog worked through its own widgets, and the palette dialog.
 #include "controls/iexColorButton.h"
 
+#include "ProbeButton.h"
 #include "controls/PaletteDialog.h"
 #include "controls/iexColorPalette.h"
 #include "platform/GlobalSettings.h"
@@ -21,18 +22,6 @@
 namespace {
 
 using Log = std::vector<std::string>;
-
-class ProbeButton : public TIEColorButton {
-public:
-    using TIEColorButton::TIEColorButton;
-    int Paints{0};
-
-protected:
-    void Paint() override {
-        ++Paints;
-        TIEColorButton::Paint();
-    }
-};
 
 class ColorButtonDialogTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // color dialog answered through its test seam, and the swatch's pixels.
 #include "controls/iexColorButton.h"
 
+#include "ProbeButton.h"
 #include "color/SysColors.h"
 #include "platform/ColorDialog.h"
 #include "platform/GlobalSettings.h"
@@ -40,19 +41,6 @@ TColor pixel(const QImage& Image, int X, int Y) {
 bool onBorder(const QImage& Image, int X, int Y) {
     return X == 0 || Y == 0 || X == Image.width() - 1 || Y == Image.height() - 1;
 }
-
-// Counts paint passes, so that tests see the repaints a change asks for.
-class ProbeButton : public TIEColorButton {
-public:
-    using TIEColorButton::TIEColorButton;
-    int Paints{0};
-
-protected:
-    void Paint() override {
-        ++Paints;
-        TIEColorButton::Paint();
-    }
-};
 
 // Answers the system color dialog without a modal loop and records it.
 struct DialogAnswer {

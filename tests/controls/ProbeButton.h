@@ -1,0 +1,17 @@
+#pragma once
+// A color button that counts its paint passes, so that tests see the repaints
+// a change asks for.
+
+#include "controls/iexColorButton.h"
+
+class ProbeButton : public TIEColorButton {
+public:
+    using TIEColorButton::TIEColorButton;
+    int Paints{0};
+
+protected:
+    void Paint() override {
+        ++Paints;
+        TIEColorButton::Paint();
+    }
+};
