@@ -48,12 +48,12 @@ inline constexpr TColor TestBackground = 0x00306090;
 
 inline TSysColorTable TestSysColors() {
     TSysColorTable T = ClassicSysColors();
-    T[15] = TestBtnFace;
-    T[16] = TestBtnShadow;
-    T[20] = TestBtnHighlight;
-    T[21] = Test3DDkShadow;
-    T[22] = Test3DLight;
-    T[5] = TestWindow;
+    T[clBtnFace & 0xFF] = TestBtnFace;
+    T[clBtnShadow & 0xFF] = TestBtnShadow;
+    T[clBtnHighlight & 0xFF] = TestBtnHighlight;
+    T[cl3DDkShadow & 0xFF] = Test3DDkShadow;
+    T[cl3DLight & 0xFF] = Test3DLight;
+    T[clWindow & 0xFF] = TestWindow;
     return T;
 }
 
