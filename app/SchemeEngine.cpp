@@ -2,6 +2,7 @@
 
 #include "color/HSV.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -9,26 +10,15 @@ namespace {
 constexpr int kHueStep = 30;
 constexpr int kShadeStep = 11;
 
-struct TCellInfo {
-    std::string_view Role;
-    std::optional<THarmony> Harmony;
+// The role of each wheel cell, as its hint names it.
+constexpr std::array<std::string_view, WheelCellCount> kCellRoles{
+    "Original Color",         "Analogous Color 1",
+    "Less Analogous Color 1", "Tetradic Color 1",
+    "Triadic Color 1",        "Split Complementary Color 1",
+    "Complementary Color",    "Split Complementary Color 2",
+    "Triadic Color 2",        "Tetradic Color 2",
+    "Less Analogous Color 2", "Analogous Color 2",
 };
-
-// The role of each wheel cell and the harmony that shares its hue.
-const std::array<TCellInfo, WheelCellCount> kCells{{
-    {"Original Color", std::nullopt},
-    {"Analogous Color 1", THarmony::ColorAnalogousColor1},
-    {"Less Analogous Color 1", std::nullopt},
-    {"Tetradic Color 1", THarmony::ColorTetradic1},
-    {"Triadic Color 1", THarmony::ColorTriadic1},
-    {"Split Complementary Color 1", THarmony::ColorSplitComplementary1},
-    {"Complementary Color", THarmony::ColorComplementary},
-    {"Split Complementary Color 2", THarmony::ColorSplitComplementary2},
-    {"Triadic Color 2", THarmony::ColorTriadic2},
-    {"Tetradic Color 2", THarmony::ColorTetradic2},
-    {"Less Analogous Color 2", std::nullopt},
-    {"Analogous Color 2", THarmony::ColorAnalogousColor2},
-}};
 
 TCellSet cellSet(std::initializer_list<int> cells) {
     TCellSet set;
@@ -125,11 +115,13 @@ std::optional<TShades> ShadeColors(int CellIndex, TColor CellColor, const TCellS
 }
 
 std::string CellRoleName(int CellIndex) {
-    return isWheelCell(CellIndex) ? std::string(kCells[static_cast<std::size_t>(CellIndex)].Role)
+    return isWheelCell(CellIndex) ? std::string(kCellRoles[static_cast<std::size_t>(CellIndex)])
                                   : std::string();
 }
 
+// The harmony that shares the cell's hue: HarmonyTable's Cell column read backwards.
 std::optional<THarmony> CellHarmony(int CellIndex) {
-    return isWheelCell(CellIndex) ? kCells[static_cast<std::size_t>(CellIndex)].Harmony
-                                  : std::nullopt;
+    const auto row = std::ranges::find(HarmonyTable, CellIndex, &THarmonyInfo::Cell);
+    if (row == HarmonyTable.end()) return std::nullopt;
+    return row->Harmony;
 }
