@@ -4,7 +4,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app/Unit1.h"
 #include "color/HSV.h"
-#include "color/SysColors.h"
 #include "controls/iexColorButton.h"
 #include "controls/iexColorPalette.h"
 #include "platform/ColorDialog.h"
@@ -12,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
+#include "platform/QtColor.h"
 #include "tests/QtPrinters.h"
 
 #include <QColorDialog>
@@ -293,15 +293,12 @@ TEST_F(MainWindowTest, SwatchesAndTheWheelArePaintedInTheirColors) {
     for (int i = 0; i < HarmonyCount; ++i) {
         const QPoint Centre =
             Form->SwatchLabel(AllHarmonies[i])->mapTo(Form.get(), QPoint(110, 37));
-        const TRGB C = ColorToRGBRec(RedHarmonies[i]);
-        EXPECT_EQ(Shot.pixelColor(Centre), QColor(C.r, C.g, C.b)) << i;
+        EXPECT_EQ(Shot.pixelColor(Centre), ToQColor(RedHarmonies[i])) << i;
     }
     TIEColorPalette& Wheel = *Form->ColorPalette1;
     PickCombination(1);
     const QImage Blank = Form->grab().toImage();
-    const TRGB Face = ColorToRGBRec(clBtnFace);
-    EXPECT_EQ(Blank.pixelColor(Wheel.mapTo(Form.get(), CellCentre(Wheel, 3))),
-              QColor(Face.r, Face.g, Face.b));
+    EXPECT_EQ(Blank.pixelColor(Wheel.mapTo(Form.get(), CellCentre(Wheel, 3))), ToQColor(clBtnFace));
 }
 
 } // namespace
