@@ -20,10 +20,6 @@ int RoundedPermille(double v) {
     return static_cast<int>(std::nearbyint(v * 1000.0));
 }
 
-std::uint8_t ValueByte(TColor Color, int Shift) {
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(Color) >> Shift);
-}
-
 // The primary and tie key of a color under every method but iesmNone and
 // iesmDelphi. All keys are non-negative: the RGB tie keys, negated sums of
 // the other two channels, are offset by 510.
@@ -63,11 +59,12 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
     case iesmMagenta:
     case iesmYellow:
     case iesmBlacK: {
-        // The stored bytes, most significant first: C, M, Y, K.
-        const int shift = 24 - 8 * (Method - iesmCyan);
-        const int all =
-            ValueByte(Color, 24) + ValueByte(Color, 16) + ValueByte(Color, 8) + ValueByte(Color, 0);
-        const int primary = ValueByte(Color, shift);
+        const TCMYKReading cmyk = ColorToCMYKReading(Color);
+        const int all = cmyk.C + cmyk.M + cmyk.Y + cmyk.K;
+        int primary = cmyk.K;
+        if (Method == iesmCyan) primary = cmyk.C;
+        if (Method == iesmMagenta) primary = cmyk.M;
+        if (Method == iesmYellow) primary = cmyk.Y;
         return {primary, all - primary};
     }
     case iesmNone:
