@@ -1,6 +1,6 @@
 #pragma once
-// How a color looks with a color-vision deficiency, and the CIEDE2000
-// difference between two colors. Plain C++.
+// How a color looks with a color-vision deficiency, CIE L*a*b* both ways and
+// the CIEDE2000 difference between two colors. Plain C++.
 
 #include "color/ColorTypes.h"
 
@@ -28,6 +28,8 @@ struct TLab {
     double L{0}, a{0}, b{0};
 };
 TLab ColorToLab(TColor Color);
+/// The sRGB color of a CIE L*a*b* value under D65, each channel clamped.
+TRGB LabToRGB(const TLab& Lab);
 
 /// CIEDE2000 color difference (kL = kC = kH = 1), after Sharma, Wu and
 /// Dalal, "The CIEDE2000 color-difference formula" (2005).

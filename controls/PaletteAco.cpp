@@ -1,6 +1,7 @@
 // Adobe Color Swatch (.aco) files: the first section, versions 0, 1 and 2.
 #include "controls/PaletteFiles.h"
 
+#include "color/ColorVision.h"
 #include "color/HSV.h"
 #include "controls/PaletteBinary_p.h"
 #include "controls/PaletteFileIO_p.h"
@@ -39,31 +40,6 @@ TRGB CmykToRGB(int C, int M, int Y, int K) {
                    static_cast<std::uint8_t>(k * InkByte(Y) / 255));
 }
 
-// CIE L*a*b* to sRGB. L is a byte on a 0..255 scale for L* 0..100, a and b
-// signed bytes. D65 white point; matrix and transfer curve of IEC 61966-2-1.
-TRGB LabToRGB(int L, int a, int b) {
-    constexpr double Xn = 0.95047;
-    constexpr double Yn = 1.0;
-    constexpr double Zn = 1.08883;
-    constexpr double delta = 6.0 / 29.0;
-    const auto finv = [](double t) {
-        return t > delta ? t * t * t : 3.0 * delta * delta * (t - 4.0 / 29.0);
-    };
-    const double fy = (L * 100.0 / 255.0 + 16.0) / 116.0;
-    const double X = Xn * finv(fy + a / 500.0);
-    const double Y = Yn * finv(fy);
-    const double Z = Zn * finv(fy - b / 200.0);
-    const auto channel = [](double linear) {
-        linear = std::clamp(linear, 0.0, 1.0);
-        const double encoded =
-            linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
-        return static_cast<std::uint8_t>(std::clamp(RoundHalfEven(encoded * 255.0), 0, 255));
-    };
-    return MakeRGB(channel(3.2404542 * X - 1.5371385 * Y - 0.4985314 * Z),
-                   channel(-0.9692660 * X + 1.8760108 * Y + 0.0415560 * Z),
-                   channel(0.0556434 * X - 0.2040259 * Y + 1.0572252 * Z));
-}
-
 // Smallest entry of each version: five words, then a name length byte
 // (version 0) or the zero word, the length word and the final word (version 2).
 std::size_t MinimumEntryBytes(int Version) {
@@ -87,7 +63,9 @@ TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::u
         const int L = std::min(RoundHalfEven(W / 100.0), 100);
         const int a = std::clamp(RoundHalfEven(static_cast<std::int16_t>(X) / 100.0), -128, 127);
         const int b = std::clamp(RoundHalfEven(static_cast<std::int16_t>(Y) / 100.0), -128, 127);
-        return LabToRGB(RoundHalfEven(L * 255 / 100.0), a, b);
+        // L* passes through a byte 0..255 before the conversion.
+        const int lByte = RoundHalfEven(L * 255 / 100.0);
+        return LabToRGB({lByte * 100.0 / 255.0, static_cast<double>(a), static_cast<double>(b)});
     }
     case 8: { // Grayscale: 0..10000, 0 black.
         const auto gray = static_cast<std::uint8_t>(std::min(RoundHalfEven(W / 39.0625), 255));

@@ -4,7 +4,7 @@
 // its values as big-endian floats, then a color type word.
 #include "controls/PaletteAdobe.h"
 
-#include "color/Contrast.h"
+#include "color/ColorVision.h"
 #include "controls/PaletteBinary_p.h"
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
@@ -24,22 +24,6 @@ std::uint8_t UnitToByte(float V) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(V, 0.0f, 1.0f) * 255.0f));
 }
 
-// CIE L*a*b* (D65) to sRGB bytes.
-TRGB LabToSRGB(double L, double a, double b) {
-    const double fy = (L + 16.0) / 116.0, fx = fy + a / 500.0, fz = fy - b / 200.0;
-    auto inverse = [](double t) {
-        constexpr double e = 6.0 / 29.0;
-        return t > e ? t * t * t : 3.0 * e * e * (t - 4.0 / 29.0);
-    };
-    const double x = 0.95047 * inverse(fx), y = inverse(fy), z = 1.08883 * inverse(fz);
-    const double r = 3.2404542 * x - 1.5371385 * y - 0.4985314 * z;
-    const double g = -0.9692660 * x + 1.8760108 * y + 0.0415560 * z;
-    const double bl = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z;
-    return MakeRGB(static_cast<std::uint8_t>(LinearToSRGB(r)),
-                   static_cast<std::uint8_t>(LinearToSRGB(g)),
-                   static_cast<std::uint8_t>(LinearToSRGB(bl)));
-}
-
 TRGB ReadModel(TWordReader& In, std::span<const std::uint8_t> Model) {
     const std::string Name(Model.begin(), Model.end());
     if (Name == "RGB ") {
@@ -53,7 +37,7 @@ TRGB ReadModel(TWordReader& In, std::span<const std::uint8_t> Model) {
     }
     if (Name == "LAB ") {
         const float L = In.Float(), a = In.Float(), b = In.Float();
-        return LabToSRGB(L * 100.0, a, b);
+        return LabToRGB({L * 100.0, a, b});
     }
     if (Name == "Gray") {
         const std::uint8_t v = UnitToByte(In.Float());
