@@ -1,11 +1,11 @@
 // colortool's palette file commands run as a separate program: show,
 // convert, sort and nearest, on files written by the tests.
+#include "tests/TestFolder.h"
 #include "tests/app/ColortoolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -43,29 +43,20 @@ std::string Words(std::initializer_list<unsigned> words) {
 
 class ColortoolFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fDir = fs::temp_directory_path() /
-               ("colortool-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(fDir);
-        fs::create_directories(fDir);
-    }
-    void TearDown() override { fs::remove_all(fDir); }
-
-    std::string File(const std::string& name) const { return (fDir / name).string(); }
+    std::string File(const std::string& name) const { return fDir.File(name); }
     std::string Write(const std::string& name, const std::string& bytes) const {
         writeFile(File(name), bytes);
         return File(name);
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fDir))
+        for (const auto& entry : fs::directory_iterator(fDir.Path()))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path fDir;
+    TestFolder fDir{"colortool"};
 };
 
 TEST_F(ColortoolFiles, ShowPrintsEachColorInTheChosenForm) {
@@ -156,7 +147,7 @@ TEST_F(ColortoolFiles, ReadErrorsExitWithOneAndTheSystemsMessage) {
     } cases[] = {
         {"missing", File("missing.pal"), "File not found: " + File("missing.pal")},
         {"missing gpl", File("missing.gpl"), "File not found: " + File("missing.gpl")},
-        {"directory", fDir.string(), "File not found: " + fDir.string()},
+        {"directory", fDir.Path().string(), "File not found: " + fDir.Path().string()},
         {"bad JASC part", Write("bad.pal", "JASC-PAL\n0100\n2\n1 2 3\n10 x 30\n"),
          "Invalid content within JASC PAL file"},
         {"short ACT", Write("short.act", act.substr(0, 767)), "Read beyond end of file"},

@@ -1,5 +1,6 @@
 // colortool quantize run as a separate program on small images that the
 // tests write with QImage (no application object is needed for that).
+#include "tests/TestFolder.h"
 #include "tests/app/ColortoolRun.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace {
-
-namespace fs = std::filesystem;
 
 // A 1 x 1 GIF whose only pixel is red: GIF has an image format plugin, so
 // this checks that plugins load without an application object.
@@ -23,16 +19,7 @@ const std::string RedGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00
 
 class ColortoolQuantize : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fDir = fs::temp_directory_path() /
-               ("colortool-quantize-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(fDir);
-        fs::create_directories(fDir);
-    }
-    void TearDown() override { fs::remove_all(fDir); }
-
-    std::string File(const std::string& name) const { return (fDir / name).string(); }
+    std::string File(const std::string& name) const { return fDir.File(name); }
 
     // 8 x 8 pixels: 32 red, 24 blue and 8 green, so the counts order them.
     std::string WriteThreeColorImage(const std::string& name, const char* format) const {
@@ -47,7 +34,7 @@ protected:
         return File(name);
     }
 
-    fs::path fDir;
+    TestFolder fDir{"colortool-quantize"};
 };
 
 TEST_F(ColortoolQuantize, PngWithFewColorsGivesExactlyThoseMostUsedFirst) {
@@ -116,7 +103,7 @@ TEST_F(ColortoolQuantize, ErrorsLeaveTheOutputAlone) {
         std::string message;
     } cases[] = {
         {File("missing.png"), "File not found: " + File("missing.png")},
-        {fDir.string(), "File not found: " + fDir.string()},
+        {fDir.Path().string(), "File not found: " + fDir.Path().string()},
         {File("text.png"), "Cannot read image \"" + File("text.png") + "\": "},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "controls/PaletteFiles.h"
 #include "platform/Exceptions.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,10 @@ const TNamedSwatches Sample{
 
 class PaletteAdobeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("cw-adobe-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-    std::string File(const char* Name) const { return (Dir / Name).string(); }
+    std::string File(const char* Name) const { return fDir.File(Name); }
     static std::vector<std::uint8_t> Bytes(std::string_view S) { return {S.begin(), S.end()}; }
 
-    fs::path Dir;
+    TestFolder fDir{"cw-adobe"};
 };
 
 TEST_F(PaletteAdobeTest, AcoReadsBackWithColorsAndNames) {
@@ -137,11 +131,12 @@ TEST_F(PaletteAdobeTest, BadAseFilesFailWithTheirErrors) {
 TEST_F(PaletteAdobeTest, FailedWriteLeavesTheOldFile) {
     WriteAseFile(File("keep.ase"), Sample);
     const auto Before = fs::file_size(File("keep.ase"));
-    fs::permissions(Dir, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(Dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running with permission to write";
+    fs::permissions(fDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(fDir.Path().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with permission to write";
     EXPECT_THROW(WriteAseFile(File("keep.ase"), {}), EInOutError);
     EXPECT_THROW(WriteAcoFile(File("keep.ase"), {}), EInOutError);
-    fs::permissions(Dir, fs::perms::owner_all);
+    fs::permissions(fDir.Path(), fs::perms::owner_all);
     EXPECT_EQ(fs::file_size(File("keep.ase")), Before);
 }
 

@@ -3,6 +3,7 @@
 
 #include "PaletteCoreTestSupport.h"
 #include "platform/Exceptions.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-class TempDir {
+// The test's folder, with files written from bytes or text.
+class TempDir : public TestFolder {
 public:
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fPath = fs::temp_directory_path() /
-                ("cw-palette-files-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(fPath);
-        fs::create_directories(fPath);
-    }
-    ~TempDir() { fs::remove_all(fPath); }
-    std::string File(const std::string& name) const { return (fPath / name).string(); }
+    TempDir() : TestFolder("cw-palette-files") {}
     std::string Write(const std::string& name, const Bytes& bytes) const {
         std::ofstream out(File(name), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -40,13 +34,6 @@ public:
     std::string Write(const std::string& name, const std::string& text) const {
         return Write(name, Bytes(text.begin(), text.end()));
     }
-    std::size_t EntryCount() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(fPath), fs::directory_iterator()));
-    }
-
-private:
-    fs::path fPath;
 };
 
 Bytes ReadBytes(const std::string& file) {

@@ -4,18 +4,15 @@
 
 #include "PaletteCoreTestSupport.h"
 #include "platform/Exceptions.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct GplCase {
     const char* name;
@@ -158,15 +155,9 @@ TEST(GplWrite, TextReadsBackIntoTheSameColorsAndNames) {
 
 class GplFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fDir = fs::temp_directory_path() / ("cw-palette-gpl-" + std::to_string(::getpid()));
-        fs::remove_all(fDir);
-        fs::create_directories(fDir);
-    }
-    void TearDown() override { fs::remove_all(fDir); }
-    std::string File(const std::string& name) const { return (fDir / name).string(); }
+    std::string File(const std::string& name) const { return fDir.File(name); }
 
-    fs::path fDir;
+    TestFolder fDir{"cw-palette-gpl"};
 };
 
 TEST_F(GplFiles, WriteReplacesTheFileAndReadsBack) {
@@ -181,12 +172,12 @@ TEST_F(GplFiles, WriteReplacesTheFileAndReadsBack) {
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
               "GIMP Palette\nName: \nColumns: 0\n#\n  1   2   3\t#010203\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(fDir), fs::directory_iterator()), 1);
+    EXPECT_EQ(fDir.EntryCount(), 1u);
 }
 
 TEST_F(GplFiles, FileErrorsRaiseInOutErrors) {
     EXPECT_THROW(ReadGimpPaletteFile(File("missing.gpl")), EInOutError);
-    EXPECT_THROW(ReadGimpPaletteFile(fDir.string()), EInOutError);
+    EXPECT_THROW(ReadGimpPaletteFile(fDir.Path().string()), EInOutError);
     EXPECT_THROW(WriteGimpPaletteFile(File("no/such/dir/p.gpl"), TGimpPalette{}), EInOutError);
 }
 

@@ -4,11 +4,11 @@
 
 #include "color/ColorText.h"
 #include "platform/Exceptions.h"
+#include "tests/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -17,22 +17,8 @@ using Log = std::vector<std::string>;
 using Bytes = std::string;
 
 class PaletteFileTest : public PaletteTest {
-protected:
-    void SetUp() override {
-        PaletteTest::SetUp();
-        fDir = fs::temp_directory_path() /
-               ("cw-palette-load-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(fDir);
-        fs::create_directories(fDir);
-    }
-    void TearDown() override {
-        fs::remove_all(fDir);
-        PaletteTest::TearDown();
-    }
-
 public:
-    std::string File(const std::string& Name) const { return (fDir / Name).string(); }
+    std::string File(const std::string& Name) const { return fDir.File(Name); }
     std::string Write(const std::string& Name, const Bytes& Content) const {
         std::ofstream(File(Name), std::ios::binary) << Content;
         return File(Name);
@@ -43,7 +29,7 @@ public:
     }
 
 private:
-    fs::path fDir;
+    TestFolder fDir{"cw-palette-load"};
 };
 
 Bytes Words(std::initializer_list<unsigned> Values) {

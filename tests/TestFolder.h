@@ -1,0 +1,40 @@
+#pragma once
+// A fresh folder for the running test below the system's temporary folder,
+// named after the process and the test, removed with all it holds at the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+class TestFolder {
+public:
+    explicit TestFolder(std::string_view Prefix) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        fPath = std::filesystem::temp_directory_path() /
+                (std::string(Prefix) + "-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(fPath);
+        std::filesystem::create_directories(fPath);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(fPath, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return fPath; }
+    /// The full name of a file in the folder.
+    std::string File(const std::string& Name) const { return (fPath / Name).string(); }
+    /// How many files and folders the folder holds.
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fPath),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+private:
+    std::filesystem::path fPath;
+};
