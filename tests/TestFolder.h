@@ -3,6 +3,7 @@
 // named after the process and the test, removed with all it holds at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -13,9 +14,11 @@
 class TestFolder {
 public:
     explicit TestFolder(std::string_view Prefix) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // A parameterised test's name holds a '/', which would nest one folder in another.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
         fPath = std::filesystem::temp_directory_path() /
-                (std::string(Prefix) + "-" + std::to_string(::getpid()) + "-" + info->name());
+                (std::string(Prefix) + "-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(fPath);
         std::filesystem::create_directories(fPath);
     }
