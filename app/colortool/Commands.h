@@ -4,7 +4,11 @@
 // Failures are raised as the system's exceptions; main turns them into one
 // "colortool: MESSAGE" line.
 
+#include "app/SchemeReport.h"
+
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -12,13 +16,14 @@ class App;
 
 namespace colortool {
 
-/// `scheme COLOR [--combination N|NAME] [--json]`: wheel, harmonies, shades.
+/// `scheme COLOR [--combination N|NAME] [--json] [--out FILE]`: wheel, harmonies, shades.
 void AddSchemeCommand(CLI::App& App, std::ostream& Out);
 /// `info COLOR [--hint FORMAT]`: every form of one color.
 void AddInfoCommand(CLI::App& App, std::ostream& Out);
-/// `show FILE [--format N|gpl] [--as rgb|html|line]`: the colors of a palette file.
+/// `show FILE [--format N|gpl|ase] [--as rgb|html|line]`: the colors of a palette file.
 void AddShowCommand(CLI::App& App, std::ostream& Out);
-/// `convert IN OUT [--format N|gpl] [--truncate]`: a palette file as JASC-PAL or GIMP palette.
+/// `convert IN OUT [--format N|gpl|ase] [--truncate]`: a palette file as JASC-PAL, GIMP
+/// palette, ASE or ACO.
 void AddConvertCommand(CLI::App& App);
 /// `sort FILE --by KEY [--desc] [--format N|gpl] [--as ...]`: the colors in a key's order.
 void AddSortCommand(CLI::App& App, std::ostream& Out);
@@ -28,5 +33,13 @@ void AddNearestCommand(CLI::App& App, std::ostream& Out);
 void AddGenerateCommand(CLI::App& App, std::ostream& Out);
 /// `quantize IMAGE COUNT [-o OUT] [--as ...]`: an image's representative colors.
 void AddQuantizeCommand(CLI::App& App, std::ostream& Out);
+
+/// `contrast COLOR COLOR... [--json]`: WCAG contrast of every pair.
+void AddContrastCommand(CLI::App& App, std::ostream& Out);
+/// `simulate TYPE COLOR... [--json]`: colors as seen with a color-vision deficiency.
+void AddSimulateCommand(CLI::App& App, std::ostream& Out);
+
+/// The COLOR arguments resolved to plain colors, each named by its HTML code.
+TNamedColors ParseColorArguments(const std::vector<std::string>& Texts);
 
 } // namespace colortool

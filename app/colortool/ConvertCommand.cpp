@@ -25,9 +25,11 @@ struct TConvertArgs {
 void AddConvertCommand(CLI::App& App) {
     auto args = std::make_shared<TConvertArgs>();
     CLI::App* command = App.add_subcommand(
-        "convert", "Read a palette file and write its colors as JASC-PAL, or as a GIMP palette "
-                   "when OUT ends in .gpl. OUT is written only when all of IN was read.");
-    command->add_option("IN", args->In, "A JASC-PAL, ACT, ACO or GIMP palette file")->required();
+        "convert", "Read a palette file and write its colors as JASC-PAL, or as a GIMP palette, "
+                   "Adobe Swatch Exchange or Adobe Color Swatch (with names) when OUT ends in "
+                   ".gpl, .ase or .aco. OUT is written only when all of IN was read.");
+    command->add_option("IN", args->In, "A JASC-PAL, ACT, ACO, ASE or GIMP palette file")
+        ->required();
     command->add_option("OUT", args->Out, "The palette file to write")->required();
     AddPaletteFormatOption(*command, args->Format);
     command->add_flag("--truncate", args->Truncate, "Write at most the first 256 colors");

@@ -1,5 +1,6 @@
 #include "app/colortool/PaletteArgument.h"
 
+#include "controls/PaletteAdobe.h"
 #include "controls/PaletteFiles.h"
 #include "controls/PaletteGpl.h"
 #include "platform/Exceptions.h"
@@ -39,36 +40,70 @@ bool hasGimpExtension(const std::string& FileName) {
     return lowerCase(FileName).ends_with(".gpl");
 }
 
+bool isAseFormat(const std::string& Format) {
+    return lowerCase(Format) == "ase";
+}
+
+bool hasExtension(const std::string& FileName, const char* Extension) {
+    return lowerCase(FileName).ends_with(Extension);
+}
+
+// The same check that LoadPaletteFile makes before it runs a reader.
+void checkFileExists(const std::string& FileName) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(FileName, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        throw EIEException("File not found: " + FileName);
+}
+
+TNamedSwatches firstColors(const TPaletteContents& Palette, std::size_t Count) {
+    TNamedSwatches swatches;
+    swatches.Colors.assign(Palette.Colors.begin(),
+                           Palette.Colors.begin() + static_cast<std::ptrdiff_t>(Count));
+    swatches.Names.assign(Palette.ColorNames.begin(),
+                          Palette.ColorNames.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                           Count, Palette.ColorNames.size())));
+    return swatches;
+}
+
 } // namespace
 
 void AddPaletteFormatOption(CLI::App& Command, std::string& Format) {
     Command
         .add_option("--format", Format,
                     "The file format: -1 by the file name's extension (the default; .gpl, .aco, "
-                    ".act, else JASC-PAL), 0 JASC-PAL, 1 ACT, 2 ACO, gpl GIMP palette; any other "
-                    "number reads no colors")
+                    ".act, .ase, else JASC-PAL), 0 JASC-PAL, 1 ACT, 2 ACO, gpl GIMP palette, ase "
+                    "Adobe Swatch Exchange; any other number reads no colors")
         ->check(CLI::Validator(
             [](std::string& text) {
-                return isGimpFormat(text) || formatNumber(text)
+                return isGimpFormat(text) || isAseFormat(text) || formatNumber(text)
                            ? std::string()
-                           : "no palette format '" + text + "' (a number or gpl)";
+                           : "no palette format '" + text + "' (a number, gpl or ase)";
             },
-            "N|gpl"));
+            "N|gpl|ase"));
 }
 
 TPaletteContents LoadPaletteArgument(const std::string& FileName, const std::string& Format) {
     const bool gimp = isGimpFormat(Format) || (Format == ByExtension && hasGimpExtension(FileName));
     TPaletteContents contents;
+    if (isAseFormat(Format) || (Format == ByExtension && hasExtension(FileName, ".ase"))) {
+        checkFileExists(FileName);
+        TNamedSwatches swatches = ReadAseFile(FileName);
+        contents.Colors = std::move(swatches.Colors);
+        contents.ColorNames = std::move(swatches.Names);
+        return contents;
+    }
     if (!gimp) {
-        LoadPaletteFile(FileName, *formatNumber(Format), &contents.ColorNames, contents.Colors);
+        const int number = *formatNumber(Format);
+        LoadPaletteFile(FileName, number, &contents.ColorNames, contents.Colors);
+        // A version 1 ACO section may be followed by a version 2 one that names the colors.
+        const int format = number == iepfByExtension ? PaletteFormatOfFileName(FileName) : number;
+        if (format == iepfAco && contents.ColorNames.empty())
+            contents.ColorNames = ReadAcoFileWithNames(FileName).Names;
         if (contents.ColorNames.size() != contents.Colors.size()) contents.ColorNames.clear();
         return contents;
     }
-    // The same check that LoadPaletteFile makes before it runs a reader.
-    std::error_code ec;
-    const auto status = std::filesystem::status(FileName, ec);
-    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
-        throw EIEException("File not found: " + FileName);
+    checkFileExists(FileName);
     TGimpPalette palette = ReadGimpPaletteFile(FileName);
     contents.Colors = std::move(palette.Colors);
     contents.ColorNames = std::move(palette.ColorNames);
@@ -81,6 +116,14 @@ void SavePaletteArgument(const std::string& FileName, const TPaletteContents& Pa
                          bool Truncate) {
     const std::size_t count =
         Truncate ? std::min<std::size_t>(Palette.Colors.size(), 256) : Palette.Colors.size();
+    if (hasExtension(FileName, ".ase")) {
+        WriteAseFile(FileName, firstColors(Palette, count));
+        return;
+    }
+    if (hasExtension(FileName, ".aco")) {
+        WriteAcoFile(FileName, firstColors(Palette, count));
+        return;
+    }
     if (!hasGimpExtension(FileName)) {
         WriteJascPalFile(FileName, Palette.Colors, Truncate);
         return;

@@ -5,6 +5,7 @@
 #include "app/colortool/ColorArgument.h"
 
 #include "app/SchemeEngine.h"
+#include "app/SchemeExport.h"
 #include "color/Color.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,7 @@ struct TSchemeArgs {
     std::string Color;
     std::string Combination{"0"};
     bool Json{false};
+    std::string Out;
 };
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
@@ -152,8 +154,27 @@ void AddSchemeCommand(CLI::App& App, std::ostream& Out) {
             },
             "N|NAME"));
     command->add_flag("--json", args->Json, "Print the scheme as JSON");
+    command
+        ->add_option("--out", args->Out,
+                     "Write the twelve wheel hues, the harmonies and the shades with their role "
+                     "names to FILE instead, in the format of its extension: .pal JASC-PAL, .gpl "
+                     "GIMP palette, .aco Adobe Color Swatch, .ase Adobe Swatch Exchange, .css "
+                     "CSS custom properties")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ExportFormatOfFileName(text)
+                           ? std::string()
+                           : "no export format for '" + text + "' (.pal, .gpl, .aco, .ase, .css)";
+            },
+            "FILE"));
     command->callback([args, &Out] {
         const TScheme scheme = computeScheme(*args);
+        if (!args->Out.empty()) {
+            ExportScheme(args->Out, *ExportFormatOfFileName(args->Out),
+                         ExportColors(scheme.Base, scheme.Shades.Colors),
+                         "Color scheme of " + baseHtml(scheme.Base));
+            return;
+        }
         if (args->Json)
             printJson(scheme, Out);
         else

@@ -24,7 +24,7 @@ void AddShowCommand(CLI::App& App, std::ostream& Out) {
     auto args = std::make_shared<TShowArgs>();
     CLI::App* command =
         App.add_subcommand("show", "Print the colors of a palette file, one per line.");
-    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO or GIMP palette file")
+    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO, ASE or GIMP palette file")
         ->required();
     AddPaletteFormatOption(*command, args->Format);
     AddColorFormOption(*command, args->Form);

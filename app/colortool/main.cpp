@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     colortool::AddNearestCommand(app, std::cout);
     colortool::AddGenerateCommand(app, std::cout);
     colortool::AddQuantizeCommand(app, std::cout);
+    colortool::AddContrastCommand(app, std::cout);
+    colortool::AddSimulateCommand(app, std::cout);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,0 +1,114 @@
+// colortool's contrast, simulate and scheme --out commands, and ASE and ACO
+// in show and convert, run as a separate program.
+#include "tests/app/ColortoolRun.h"
+
+#include "controls/PaletteAdobe.h"
+#include "controls/PaletteGpl.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ColortoolReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::temp_directory_path() /
+              ("cw-tool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+    std::string File(const std::string& Name) const { return (Dir / Name).string(); }
+    fs::path Dir;
+};
+
+TEST_F(ColortoolReport, ContrastOfWcagExamples) {
+    const ToolRun run = colortool({"contrast", "#777777", "white", "black"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "#777777  #FFFFFF  4.48:1  AA fail  AA large pass  AAA fail  AAA large fail\n"
+              "#777777  #000000  4.69:1  AA pass  AA large pass  AAA fail  AAA large pass\n"
+              "#FFFFFF  #000000  21.00:1  AA pass  AA large pass  AAA pass  AAA large pass\n");
+
+    const ToolRun json = colortool({"contrast", "black", "#FFFFFF", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto pairs = nlohmann::json::parse(json.out)["pairs"];
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0]["a"], "#000000");
+    EXPECT_DOUBLE_EQ(pairs[0]["ratio"].get<double>(), 21.0);
+    EXPECT_EQ(pairs[0]["text"], "21.00:1");
+    EXPECT_EQ(pairs[0]["AAA"], true);
+}
+
+TEST_F(ColortoolReport, SimulateAsTheMatricesGive) {
+    const ToolRun run = colortool({"simulate", "protanopia", "#FF0000", "#008000", "#0000FF"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "#FF0000  #6D5F00\n"
+                       "#008000  #837200\n"
+                       "#0000FF  #0059FF\n"
+                       "hard to tell apart: #FF0000  #008000  delta E 72.2 -> 7.5\n");
+
+    const ToolRun json = colortool({"simulate", "ACHROMATOPSIA", "lime", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["type"], "achromatopsia");
+    EXPECT_EQ(j["colors"][0]["seen"], "#DCDCDC");
+    EXPECT_TRUE(j["hardToTellApart"].empty());
+}
+
+TEST_F(ColortoolReport, BadArgumentsAreUsageErrors) {
+    EXPECT_EQ(colortool({"contrast", "red"}).exitCode, 2);
+    EXPECT_EQ(colortool({"simulate", "colorblind", "red"}).exitCode, 2);
+    EXPECT_EQ(colortool({"scheme", "red", "--out", File("x.txt")}).exitCode, 2);
+    const ToolRun bad = colortool({"contrast", "red", "nocolor"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, "colortool: Invalid RGB format\n");
+}
+
+TEST_F(ColortoolReport, SchemeOutWritesEveryFormat) {
+    for (const char* Ext : {".pal", ".gpl", ".aco", ".ase", ".css"}) {
+        const std::string Out = File(std::string("red") + Ext);
+        const ToolRun run = colortool({"scheme", "red", "--out", Out});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        ASSERT_TRUE(fs::exists(Out)) << Ext;
+    }
+    const TNamedSwatches Ase = ReadAseFile(File("red.ase"));
+    ASSERT_EQ(Ase.Colors.size(), 30u);
+    EXPECT_EQ(Ase.Names[0], "Original Color");
+    EXPECT_EQ(Ase.Colors[6], MakeRGB(0, 255, 255));
+    EXPECT_EQ(Ase.Names[12], "Complementary Color");
+    EXPECT_EQ(ReadGimpPaletteFile(File("red.gpl")).Name, "Color scheme of #FF0000");
+    EXPECT_EQ(ReadAcoFileWithNames(File("red.aco")).Names, Ase.Names);
+    EXPECT_NE(readFile(File("red.css")).find("--harmony-triadic-color-1: #00FF00;"),
+              std::string::npos);
+}
+
+TEST_F(ColortoolReport, ShowAndConvertKeepNamesThroughAseAndAco) {
+    ASSERT_EQ(colortool({"scheme", "#0000FF", "--out", File("blue.ase")}).exitCode, 0);
+    const ToolRun show = colortool({"show", File("blue.ase"), "--as", "html"});
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_TRUE(show.out.starts_with("#0000FF\n#8100FF\n")) << show.out;
+
+    ASSERT_EQ(colortool({"convert", File("blue.ase"), File("blue.aco")}).exitCode, 0);
+    ASSERT_EQ(colortool({"convert", File("blue.aco"), File("again.ase")}).exitCode, 0);
+    ASSERT_EQ(colortool({"convert", File("again.ase"), File("blue.gpl")}).exitCode, 0);
+    const TGimpPalette Gimp = ReadGimpPaletteFile(File("blue.gpl"));
+    const TNamedSwatches Ase = ReadAseFile(File("blue.ase"));
+    EXPECT_EQ(Gimp.Colors, Ase.Colors);
+    EXPECT_EQ(Gimp.ColorNames, Ase.Names);
+
+    const ToolRun forced = colortool({"show", File("blue.ase"), "--format", "ASE"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    writeFile(File("bad.ase"), "not a swatch file");
+    const ToolRun bad = colortool({"show", File("bad.ase")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, "colortool: Invalid ASE file\n");
+}
+
+} // namespace
