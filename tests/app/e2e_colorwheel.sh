@@ -69,6 +69,9 @@ unset WAYLAND_DISPLAY
 # Qt wants a private runtime directory; without one it warns on every start.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# The program remembers recent colors and copy formats: keep them out of the
+# user's own settings.
+export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
 # Qt keeps some allocations until exit by design; leaks are not this test's subject.
 export ASAN_OPTIONS=detect_leaks=0
@@ -179,6 +182,36 @@ expect "shades of the new cell 0" "DBC4C9 DBADB4 DB93A0 DB7C8E DB6279 DB4B64 DB3
   $(shade_points)
 xdotool search --onlyvisible --name '^Select Color$' >/dev/null && fail "the dialog opened again"
 convert "$work/shot.png" -crop "${win_width}x${win_height}+${win_x}+${win_y}" +repage "$screenshot"
+
+step "(e) Ctrl+C puts the swatch under the mouse on the X clipboard"
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool mousemove --window "$wid" "$(swatch 0 | cut -d, -f1)" "$(swatch 0 | cut -d, -f2)"
+sleep 0.2
+xdotool key ctrl+c
+copied=
+for _ in $(seq 40); do
+  copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$copied" = "#17DBB7" ] && break
+  sleep 0.1
+done
+[ "$copied" = "#17DBB7" ] || fail "clipboard holds [$copied], expected [#17DBB7]"
+
+step "(f) the context menu exports the scheme as Adobe Swatch Exchange"
+xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}" click 3
+sleep 0.3
+xdotool key Up Return # the last item, "Export scheme..."
+export_dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Export scheme$' | head -n1) ||
+  fail "the export dialog did not open"
+xdotool type "$work/scheme.ase"
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$work/scheme.ase" ] && break
+  sleep 0.05
+done
+[ -s "$work/scheme.ase" ] || fail "no exported file"
+# "ASEF", version 1.0, then 30 blocks: twelve wheel hues, nine harmonies, nine shades.
+header=$(head -c 12 "$work/scheme.ase" | od -An -tx1 | tr -d ' \n')
+[ "$header" = "41534546000100000000001e" ] || fail "exported file starts with $header"
 
 step "closing the window ends the program with status 0"
 "$close_window" "$wid"
