@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -357,6 +358,29 @@ TEST_F(SchemeActionsTest, CtrlSExportsTheSchemeInTheChosenFormat) {
     EXPECT_EQ(Back.Colors[0], MakeRGB(255, 0, 0));
     EXPECT_EQ(Back.Names[0], "Original Color");
     EXPECT_EQ(Back.Names[29], "Shade 9");
+}
+
+TEST_F(SchemeActionsTest, ContextMenuAddsAUserCopyFormat) {
+    std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
+    QAction* Add = nullptr;
+    for (QAction* A : Menu->actions())
+        if (A->menu() && A->text() == "Copy format")
+            for (QAction* F : A->menu()->actions())
+                if (F->text() == "Add copy format...") Add = F;
+    ASSERT_NE(Add, nullptr);
+    // The template is typed into the dialog, then confirmed.
+    QTimer::singleShot(0, [] {
+        auto* Dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        Dialog->setTextValue("0x%RGB_R%%RGB_G%");
+        Dialog->accept();
+    });
+    Add->trigger();
+    EXPECT_EQ(Actions->CurrentCopyFormat(), "0x%RGB_R%%RGB_G%");
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Key(Qt::Key_C);
+    EXPECT_EQ(ClipboardText(), "0x2550");
 }
 
 } // namespace
