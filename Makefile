@@ -1,11 +1,13 @@
 # Newcomer's entry points: `make run` builds and starts the program,
 # `make test` builds with sanitizers and runs every test, `make package`
 # builds the Debian package from the Release build and checks it, `make
-# package-test` also installs it on a fresh Debian 12 and starts both programs.
+# package-test` also installs it on a fresh Debian 12 and starts both programs,
+# `make fuzz` builds the libFuzzer targets with clang and runs each for
+# FUZZ_SECONDS.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run build test bench package package-test clean deps
+.PHONY: run build test bench fuzz package package-test clean deps
 
 deps:
 	@scripts/install-deps
@@ -34,6 +36,12 @@ bench:
 	@scripts/install-deps --bench
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCW_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
+
+FUZZ_SECONDS := 300
+
+fuzz: deps
+	scripts/fuzz build build-fuzz $(JOBS)
+	scripts/fuzz all build-fuzz -max_total_time=$(FUZZ_SECONDS)
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

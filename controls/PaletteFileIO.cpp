@@ -42,19 +42,27 @@ public:
     std::vector<std::uint8_t> Read(std::uint64_t MaxBytes) {
         std::vector<std::uint8_t> bytes;
         bytes.reserve(static_cast<std::size_t>(std::min(MaxBytes, fSize)));
+        ForEachPiece(MaxBytes, [&bytes](std::span<const std::uint8_t> Piece) {
+            bytes.insert(bytes.end(), Piece.begin(), Piece.end());
+        });
+        return bytes;
+    }
+
+    // Hands up to MaxBytes to Consume in pieces, until the end of the file.
+    template <typename Consumer> void ForEachPiece(std::uint64_t MaxBytes, Consumer&& Consume) {
         std::uint8_t chunk[65536];
-        while (bytes.size() < MaxBytes) {
-            const std::size_t want = static_cast<std::size_t>(
-                std::min<std::uint64_t>(sizeof chunk, MaxBytes - bytes.size()));
+        for (std::uint64_t done = 0; done < MaxBytes;) {
+            const std::size_t want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, MaxBytes - done));
             const ssize_t got = ::read(fFd, chunk, want);
             if (got < 0) {
                 if (errno == EINTR) continue;
                 RaiseIOError("Cannot read file", fName, errno);
             }
             if (got == 0) break;
-            bytes.insert(bytes.end(), chunk, chunk + got);
+            done += static_cast<std::uint64_t>(got);
+            Consume(std::span<const std::uint8_t>(chunk, static_cast<std::size_t>(got)));
         }
-        return bytes;
     }
 
 private:
@@ -76,6 +84,12 @@ TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes) {
 std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
     TReadHandle file(FileName);
     return file.Read(UINT64_MAX);
+}
+
+void ReadFileInPieces(const std::string& FileName,
+                      const std::function<void(std::span<const std::uint8_t>)>& Consume) {
+    TReadHandle file(FileName);
+    file.ForEachPiece(UINT64_MAX, Consume);
 }
 
 TSafeFileWriter::TSafeFileWriter(std::string FileName)

@@ -2,6 +2,8 @@
 // POSIX file access behind the palette file readers and writer.
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,10 @@ struct TFileStart {
 TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes);
 /// The whole of a regular file.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName);
+/// The bytes of a regular file handed to Consume in pieces of at most 64 KiB,
+/// in order; only one piece is held at a time.
+void ReadFileInPieces(const std::string& FileName,
+                      const std::function<void(std::span<const std::uint8_t>)>& Consume);
 
 /// Writes a file through a temporary file beside it: Write appends, Commit
 /// makes the new file replace FileName. Destroying an uncommitted writer

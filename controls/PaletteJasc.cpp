@@ -3,6 +3,7 @@
 
 #include "color/ColorText.h"
 #include "controls/PaletteFileIO_p.h"
+#include "controls/PaletteJasc_p.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -23,19 +24,6 @@ std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-// UTF-16 text as bytes: ASCII code units stay, every other unit becomes a
-// byte that is neither blank nor digit, which is all the format needs.
-std::string NarrowUtf16(std::span<const std::uint8_t> Data, bool BigEndian) {
-    std::string text;
-    text.reserve(Data.size() / 2);
-    for (std::size_t i = 0; i + 1 < Data.size(); i += 2) {
-        const unsigned unit =
-            BigEndian ? (Data[i] << 8 | Data[i + 1]) : (Data[i + 1] << 8 | Data[i]);
-        text.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
-    }
-    return text;
 }
 
 // Splits a trimmed line at spaces, the blanks after a space belonging to the
@@ -68,27 +56,6 @@ std::uint8_t LowByteOf(std::string_view Part) {
     return static_cast<std::uint8_t>(static_cast<unsigned>(value) & 0xFF);
 }
 
-void ParseJascText(std::string_view Text, TIEArrayOfTRGB& Palette) {
-    TIEArrayOfTRGB result;
-    std::array<std::string_view, 3> parts;
-    while (!Text.empty()) {
-        // CR, LF and CR LF all end a line; the empty line between CR and LF
-        // is skipped like any other empty line.
-        const std::size_t end = static_cast<std::size_t>(
-            std::find_if(Text.begin(), Text.end(), [](char c) { return c == '\r' || c == '\n'; }) -
-            Text.begin());
-        const std::string_view line = Trimmed(Text.substr(0, end));
-        Text.remove_prefix(std::min(end + 1, Text.size()));
-        if (line.empty() || SplitLine(line, parts) != 3) continue;
-        const std::uint8_t r = LowByteOf(parts[0]);
-        const std::uint8_t g = LowByteOf(parts[1]);
-        const std::uint8_t b = LowByteOf(parts[2]);
-        result.push_back(MakeRGB(r, g, b));
-    }
-    result.shrink_to_fit();
-    Palette = std::move(result);
-}
-
 void AppendNumber(std::string& Out, int Value) {
     char digits[4];
     const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
@@ -97,23 +64,119 @@ void AppendNumber(std::string& Out, int Value) {
 
 } // namespace
 
-void ParseJascPal(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette) {
-    const auto starts = [&Data](std::initializer_list<std::uint8_t> mark) {
-        return Data.size() >= mark.size() && std::equal(mark.begin(), mark.end(), Data.begin());
-    };
-    if (starts({0xFF, 0xFE})) {
-        ParseJascText(NarrowUtf16(Data.subspan(2), false), Palette);
-    } else if (starts({0xFE, 0xFF})) {
-        ParseJascText(NarrowUtf16(Data.subspan(2), true), Palette);
-    } else {
-        if (starts({0xEF, 0xBB, 0xBF})) Data = Data.subspan(3);
-        ParseJascText(std::string_view(reinterpret_cast<const char*>(Data.data()), Data.size()),
-                      Palette);
+namespace cw::palettefiles {
+
+void TJascPalReader::Feed(std::span<const std::uint8_t> Bytes) {
+    if (fEncoding == TEncoding::Undecided) {
+        fStart.append(Bytes.begin(), Bytes.end());
+        DecideEncoding(false);
+        return;
     }
+    FeedDecided(Bytes);
+}
+
+TIEArrayOfTRGB TJascPalReader::Finish() {
+    DecideEncoding(true);
+    // A last line without a line end; an odd byte at the end of UTF-16 text
+    // is no character.
+    if (!fLine.empty()) TakeLine(fLine);
+    fLine.clear();
+    fColors.shrink_to_fit();
+    return std::move(fColors);
+}
+
+// A UTF-16 mark (FF FE, FE FF) or the UTF-8 mark (EF BB BF) at the start;
+// otherwise the bytes are the text. Waits while the bytes so far could still
+// grow into a mark, unless the file has ended.
+void TJascPalReader::DecideEncoding(bool AtEnd) {
+    if (fEncoding != TEncoding::Undecided) return;
+    constexpr std::string_view Marks[] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
+    constexpr TEncoding Encodings[] = {TEncoding::Utf16LE, TEncoding::Utf16BE, TEncoding::Bytes};
+    std::size_t skip = 0;
+    fEncoding = TEncoding::Bytes;
+    for (std::size_t i = 0; i < std::size(Marks); ++i) {
+        const std::string_view mark = Marks[i];
+        const std::string_view start = std::string_view(fStart).substr(0, mark.size());
+        if (start != mark.substr(0, start.size())) continue;
+        if (start.size() < mark.size()) {
+            if (AtEnd) continue;
+            fEncoding = TEncoding::Undecided;
+            return;
+        }
+        fEncoding = Encodings[i];
+        skip = mark.size();
+        break;
+    }
+    const std::string start = std::move(fStart);
+    fStart.clear();
+    FeedDecided(
+        std::span(reinterpret_cast<const std::uint8_t*>(start.data()), start.size()).subspan(skip));
+}
+
+// UTF-16 text as bytes: ASCII code units stay, every other unit becomes a
+// byte that is neither blank nor digit, which is all the format needs.
+void TJascPalReader::FeedDecided(std::span<const std::uint8_t> Bytes) {
+    if (fEncoding == TEncoding::Bytes) {
+        FeedText(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+        return;
+    }
+    const bool bigEndian = fEncoding == TEncoding::Utf16BE;
+    fNarrowed.clear();
+    for (const std::uint8_t byte : Bytes) {
+        if (fOddByte < 0) {
+            fOddByte = byte;
+            continue;
+        }
+        const unsigned first = static_cast<unsigned>(fOddByte);
+        const unsigned unit = bigEndian ? (first << 8 | byte) : (unsigned{byte} << 8 | first);
+        fNarrowed.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+        fOddByte = -1;
+    }
+    FeedText(fNarrowed);
+}
+
+// CR, LF and CR LF all end a line; the empty line between CR and LF is
+// skipped like any other empty line, so a piece may end between them.
+void TJascPalReader::FeedText(std::string_view Text) {
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    for (auto end = std::find_if(Text.begin(), Text.end(), isLineEnd); end != Text.end();
+         end = std::find_if(Text.begin(), Text.end(), isLineEnd)) {
+        const std::string_view line(Text.begin(), end);
+        if (fLine.empty()) {
+            TakeLine(line);
+        } else {
+            fLine.append(line);
+            TakeLine(fLine);
+            fLine.clear();
+        }
+        Text.remove_prefix(static_cast<std::size_t>(end - Text.begin()) + 1);
+    }
+    fLine.append(Text);
+}
+
+void TJascPalReader::TakeLine(std::string_view Line) {
+    std::array<std::string_view, 3> parts;
+    Line = Trimmed(Line);
+    if (Line.empty() || SplitLine(Line, parts) != 3) return;
+    const std::uint8_t r = LowByteOf(parts[0]);
+    const std::uint8_t g = LowByteOf(parts[1]);
+    const std::uint8_t b = LowByteOf(parts[2]);
+    fColors.push_back(MakeRGB(r, g, b));
+}
+
+} // namespace cw::palettefiles
+
+void ParseJascPal(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette) {
+    cw::palettefiles::TJascPalReader reader;
+    reader.Feed(Data);
+    Palette = reader.Finish();
 }
 
 void ReadJascPalFile(const std::string& FileName, TIEArrayOfTRGB& Palette) {
-    ParseJascPal(cw::palettefiles::ReadWholeFile(FileName), Palette);
+    cw::palettefiles::TJascPalReader reader;
+    cw::palettefiles::ReadFileInPieces(
+        FileName, [&reader](std::span<const std::uint8_t> Piece) { reader.Feed(Piece); });
+    Palette = reader.Finish();
 }
 
 void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette, bool Truncate) {

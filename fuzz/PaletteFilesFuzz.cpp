@@ -1,25 +1,95 @@
-// Every palette reader on arbitrary bytes: each either fills its palette or
-// raises the system's own exception, never anything worse.
+// LoadPaletteFile on arbitrary bytes written to a real file, through its
+// Format dispatch: the first input byte picks the format (or a file name
+// whose extension picks it), the rest is the file. Each load either fills
+// the palette or raises the system's own exception, and it reads the file
+// exactly as the matching byte-buffer parser reads the same bytes.
 #include "color/Exceptions.h"
 #include "controls/PaletteFiles.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const std::span<const std::uint8_t> Bytes(Data, Size);
+namespace {
+
+// A file name ending decides the format when Format is iepfByExtension.
+struct TChoice {
+    int Format;
+    const char* Extension;
+};
+constexpr TChoice Choices[] = {
+    {iepfByExtension, ".pal"},
+    {iepfByExtension, ".ACT"},
+    {iepfByExtension, ".aco"},
+    {iepfJascPal, ".act"},
+    {iepfAct, ".pal"},
+    {iepfAco, ".pal"},
+    {7, ".pal"},
+};
+
+// One directory per process, on tmpfs where there is one.
+const std::filesystem::path& WorkDir() {
+    static const std::filesystem::path dir = [] {
+        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
+        std::filesystem::path d = base / ("palette_files_fuzz." + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        std::atexit([] { std::filesystem::remove_all(WorkDir()); });
+        return d;
+    }();
+    return dir;
+}
+
+struct TOutcome {
     TIEArrayOfTRGB Palette;
     std::vector<std::string> Names;
+    std::optional<std::string> Error;
+    bool operator==(const TOutcome&) const = default;
+};
+
+template <typename Read> TOutcome Outcome(Read&& ReadInto) {
+    TOutcome outcome;
     try {
-        ParseJascPal(Bytes, Palette);
-    } catch (const Exception&) {
+        ReadInto(outcome.Palette, outcome.Names);
+    } catch (const Exception& e) {
+        outcome.Error = e.Message();
+        outcome.Palette.clear();
+        outcome.Names.clear();
     }
-    try {
-        ParseAct(Bytes, Palette);
-    } catch (const Exception&) {
+    return outcome;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    if (Size == 0) return 0;
+    const TChoice choice = Choices[Data[0] % std::size(Choices)];
+    const std::span<const std::uint8_t> bytes(Data + 1, Size - 1);
+    const std::string file = (WorkDir() / (std::string("input") + choice.Extension)).string();
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
-    try {
-        ParseAco(Bytes, Palette, &Names);
-    } catch (const Exception&) {
+    const TOutcome loaded = Outcome([&](TIEArrayOfTRGB& Palette, std::vector<std::string>& Names) {
+        LoadPaletteFile(file, choice.Format, &Names, Palette);
+    });
+    const int format =
+        choice.Format == iepfByExtension ? PaletteFormatOfFileName(file) : choice.Format;
+    const TOutcome parsed = Outcome([&](TIEArrayOfTRGB& Palette, std::vector<std::string>& Names) {
+        if (format == iepfJascPal) ParseJascPal(bytes, Palette);
+        if (format == iepfAct) ParseAct(bytes, Palette);
+        if (format == iepfAco) ParseAco(bytes, Palette, &Names);
+    });
+    if (!(loaded == parsed)) {
+        std::fprintf(stderr, "file reader and byte parser disagree (format %d)\n", format);
+        std::abort();
     }
     return 0;
 }

@@ -7,13 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -119,6 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
             "Utf16BigEndian", Utf16(u"JASC-PAL\n1 2 3\n\u00e9t\u00e9\n", true), {MakeRGB(1, 2, 3)}},
         JascCase{"Empty", Text(""), {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file reader takes the text in pieces of 64 KiB: a CR LF pair, a number
+// and a line cut by a piece boundary read as in one piece.
+TEST(ReadJascPal, LargeFileReadsLikeTheSameBytesAtOnce) {
+    TempDir dir;
+    std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
+    int lines = 0;
+    for (; text.size() < 200000; ++lines)
+        text += std::to_string(lines % 256) + " " + std::to_string(lines % 7) + " 255\r\n";
+    for (const std::size_t boundary : {std::size_t{65536}, std::size_t{131072}})
+        ASSERT_NE(text.substr(boundary - 4, 8).find_first_of(" \r\n"), std::string::npos);
+    const Bytes bytes(text.begin(), text.end());
+    TIEArrayOfTRGB fromFile;
+    ReadJascPalFile(dir.Write("big.pal", bytes), fromFile);
+    EXPECT_EQ(fromFile.size(), static_cast<std::size_t>(lines));
+    EXPECT_EQ(fromFile, Parsed(bytes, ParseJascPal));
+    // Every offset of the CR LF pair around the first boundary.
+    for (std::size_t shift = 0; shift < 16; ++shift) {
+        const std::string shifted = std::string(shift, ' ') + text;
+        TIEArrayOfTRGB palette;
+        ReadJascPalFile(dir.Write("shifted.pal", shifted), palette);
+        ASSERT_EQ(palette, fromFile) << "shifted by " << shift;
+    }
+}
 
 TEST(ReadJascPal, PartThatIsNoIntegerStopsTheLoad) {
     for (const Bytes& content : {Text("1 2 3\n10 x 30\n"), Text("1 2 3\n10 20 3.0\n"),
@@ -489,6 +520,110 @@ TEST(WriteJascPal, FailedSaveLeavesTheOldFileByteForByte) {
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left";
 }
+
+// Runs Body in a child process with a private tmpfs of SizeBytes at a new
+// folder, in a mount namespace of its own (and a user namespace when not
+// root), so the test can fill it or make it read-only. Returns Body's
+// verdict, empty when it passed; "skip: ..." when no such mount can be
+// made here.
+std::string InPrivateTmpfs(std::size_t SizeBytes, bool ReadOnly,
+                           const std::function<std::string(const std::string& Dir)>& Prepare,
+                           const std::function<std::string(const std::string& Dir)>& Body) {
+    TempDir dir;
+    const std::string mountPoint = dir.File("mnt");
+    fs::create_directory(mountPoint);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return std::string("pipe: ") + std::strerror(errno);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const auto reply = [&](const std::string& verdict) {
+            const ssize_t put = ::write(pipeFds[1], verdict.data(), verdict.size());
+            ::_exit(put == static_cast<ssize_t>(verdict.size()) ? 0 : 1);
+        };
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            reply(std::string("skip: unshare: ") + std::strerror(errno));
+        if (uid != 0) {
+            const auto put = [](const char* file, const std::string& text) {
+                const int fd = ::open(file, O_WRONLY);
+                const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) ==
+                                               static_cast<ssize_t>(text.size());
+                if (fd >= 0) ::close(fd);
+                return ok;
+            };
+            if (!put("/proc/self/setgroups", "deny") ||
+                !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+                !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+                reply("skip: no user namespace mapping");
+        }
+        const std::string options = "size=" + std::to_string(SizeBytes);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options.c_str()) != 0)
+            reply(std::string("skip: mount: ") + std::strerror(errno));
+        if (std::string failed = Prepare(mountPoint); !failed.empty()) reply(failed);
+        if (ReadOnly && ::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                                options.c_str()) != 0)
+            reply(std::string("remount read-only: ") + std::strerror(errno));
+        reply(Body(mountPoint));
+    }
+    ::close(pipeFds[1]);
+    if (child < 0) return std::string("fork: ") + std::strerror(errno);
+    std::string verdict;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;)
+        if (got > 0)
+            verdict.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed";
+    return verdict;
+}
+
+struct SaveFailureCase {
+    const char* name;
+    std::size_t tmpfsBytes;
+    bool readOnly;
+};
+
+class SaveFailures : public ::testing::TestWithParam<SaveFailureCase> {};
+
+// A folder that cannot take the new file, because it is read-only or full,
+// raises the write error and leaves the old file byte for byte.
+TEST_P(SaveFailures, RaiseAndLeaveTheOldFileByteForByte) {
+    const std::string old = "JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n";
+    const auto file = [](const std::string& Dir) { return Dir + "/keep.pal"; };
+    const std::string verdict = InPrivateTmpfs(
+        GetParam().tmpfsBytes, GetParam().readOnly,
+        [&](const std::string& Dir) {
+            std::ofstream(file(Dir), std::ios::binary) << old;
+            return ReadText(file(Dir)) == old ? "" : "the old file was not written";
+        },
+        [&](const std::string& Dir) -> std::string {
+            std::string message = "no exception";
+            try {
+                WriteJascPalFile(file(Dir), Ramp(100000), false);
+            } catch (const EInOutError& e) {
+                message = e.Message();
+            }
+            if (message.rfind("Cannot ", 0) != 0) return "raised: " + message;
+            if (ReadText(file(Dir)) != old) return "the old file changed";
+            if (std::distance(fs::directory_iterator(Dir), fs::directory_iterator()) != 1)
+                return "a temporary file was left behind";
+            return "";
+        });
+    if (verdict.starts_with("skip: ")) GTEST_SKIP() << verdict;
+    EXPECT_EQ(verdict, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrivateTmpfs, SaveFailures,
+                         ::testing::Values(SaveFailureCase{"ReadOnlyFolder", 1 << 20, true},
+                                           SaveFailureCase{"FullDisk", 64 << 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteJascPal, UnwritablePathsRaiseAndLeaveNothingBehind) {
     TempDir dir;

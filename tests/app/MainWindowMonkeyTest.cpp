@@ -1,0 +1,181 @@
+// A monkey on the real main window: tens of thousands of random mouse moves,
+// presses, releases, wheel turns and key presses over the wheel, the shades,
+// the combination list and the color button, whose color dialog the test
+// seam answers at random. After every event the window must still be in a
+// state it can reach by design. The seed is fixed, so a failure replays.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "app/SchemeEngine.h"
+#include "app/Unit1.h"
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/ColorDialog.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QWheelEvent>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int EventCount = 30000;
+constexpr std::uint32_t Seed = 20261220;
+
+constexpr Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+                            Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
+                            Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Space,  Qt::Key_Tab,
+                            Qt::Key_Escape, Qt::Key_Backtab};
+
+class TMonkey {
+public:
+    explicit TMonkey(TForm1& Form) : fForm(Form), fRandom(Seed) {
+        TColorDialog::TestAnswer = [this](QColorDialog& Dialog) {
+            ++fDialogs;
+            if (Below(2) == 0) return false;
+            // Grays, black and white come up often: they have no hue.
+            const int r = Below(256);
+            const bool gray = Below(4) == 0;
+            Dialog.setCurrentColor(gray ? QColor(r, r, r) : QColor(r, Below(256), Below(256)));
+            return true;
+        };
+    }
+    ~TMonkey() { TColorDialog::TestAnswer = nullptr; }
+    TMonkey(const TMonkey&) = delete;
+    TMonkey& operator=(const TMonkey&) = delete;
+
+    int Dialogs() const { return fDialogs; }
+
+    // One random event; returns what it was, for the failure message.
+    std::string Act() {
+        QWidget* target = Target();
+        const QPoint at = PointNear(*target);
+        std::ostringstream what;
+        what << target->objectName().toStdString() << " (" << at.x() << ", " << at.y() << "): ";
+        switch (Below(10)) {
+        case 0:
+        case 1:
+        case 2:
+            QTest::mouseMove(target, at);
+            what << "move";
+            break;
+        case 3:
+        case 4:
+            if (fHeld == Qt::NoButton) {
+                fHeld = Below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
+                QTest::mousePress(target, fHeld, fModifiers, at);
+                what << "press " << fHeld;
+            } else {
+                QTest::mouseRelease(target, fHeld, fModifiers, at);
+                what << "release " << fHeld;
+                fHeld = Qt::NoButton;
+            }
+            break;
+        case 5:
+            Wheel(*target, at, Below(2) == 0 ? 120 : -120);
+            what << "wheel";
+            break;
+        case 6:
+            fModifiers ^= Qt::ShiftModifier;
+            if (fModifiers & Qt::ShiftModifier)
+                QTest::keyPress(KeyTarget(), Qt::Key_Shift);
+            else
+                QTest::keyRelease(KeyTarget(), Qt::Key_Shift);
+            what << "shift " << ((fModifiers & Qt::ShiftModifier) ? "down" : "up");
+            break;
+        default: {
+            const Qt::Key key = Keys[Below(std::size(Keys))];
+            QTest::keyClick(KeyTarget(), key, fModifiers);
+            what << "key " << key;
+            break;
+        }
+        }
+        return what.str();
+    }
+
+private:
+    int Below(std::size_t N) {
+        return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, N - 1)(fRandom));
+    }
+
+    QWidget* Target() {
+        QWidget* const targets[] = {fForm.ColorPalette1, fForm.ColorPaletteShades,
+                                    fForm.lstColorCombinations->viewport(), fForm.btnColor};
+        return targets[Below(std::size(targets))];
+    }
+
+    // Inside the widget mostly, sometimes a few pixels past its edges.
+    QPoint PointNear(const QWidget& Widget) {
+        const int margin = 4;
+        return {Below(static_cast<std::size_t>(Widget.width() + 2 * margin)) - margin,
+                Below(static_cast<std::size_t>(Widget.height() + 2 * margin)) - margin};
+    }
+
+    QWidget* KeyTarget() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &fForm;
+    }
+
+    void Wheel(QWidget& Target, QPoint At, int Delta) const {
+        QWheelEvent event(At, Target.mapToGlobal(At), QPoint(), QPoint(0, Delta), fHeld, fModifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Target, &event);
+    }
+
+    TForm1& fForm;
+    std::mt19937 fRandom;
+    Qt::MouseButton fHeld{Qt::NoButton};
+    Qt::KeyboardModifiers fModifiers{Qt::NoModifier};
+    int fDialogs{0};
+};
+
+// Empty when the window is in a state it can reach, else what is wrong.
+std::string BrokenInvariant(const TForm1& Form) {
+    const auto selectionOutOfRange = [](const TIEColorPalette& Palette) {
+        return Palette.SelectedIndex() >= Palette.ColorCount();
+    };
+    if (Form.ColorPalette1->ColorCount() != WheelCellCount) return "the wheel lost cells";
+    if (selectionOutOfRange(*Form.ColorPalette1)) return "wheel selection out of range";
+    if (selectionOutOfRange(*Form.ColorPaletteShades)) return "shades selection out of range";
+    const int shades = Form.ColorPaletteShades->ColorCount();
+    if (shades != 0 && shades != ShadeCount) return "shades neither empty nor nine";
+    int bold = 0;
+    for (const THarmonyInfo& info : HarmonyTable)
+        if (Form.CaptionLabel(info.Harmony)->FontStyle() & fsBold) ++bold;
+    if (bold > 1) return "more than one bold caption";
+    const THarmonyColors harmonies = HarmonyColors(Form.btnColor->SelectedColor());
+    for (const THarmonyInfo& info : HarmonyTable)
+        if (Form.SwatchLabel(info.Harmony)->Color() !=
+            harmonies[static_cast<std::size_t>(info.Harmony)])
+            return "a swatch is not the harmony of the button's color";
+    if (QApplication::activeModalWidget()) return "a modal dialog is left open";
+    return {};
+}
+
+TEST(MainWindowMonkey, RandomInputKeepsTheWindowConsistent) {
+    TForm1 Form;
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    TMonkey monkey(Form);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < EventCount; ++i) {
+        const std::string event = monkey.Act();
+        const std::string broken = BrokenInvariant(Form);
+        ASSERT_TRUE(broken.empty())
+            << "after event " << i << ", " << event << ": " << broken << " (seed " << Seed << ")";
+    }
+    EXPECT_GT(monkey.Dialogs(), 0);
+    std::cout << EventCount << " events, " << monkey.Dialogs() << " color dialogs, "
+              << clock.elapsed() << " ms\n";
+}
+
+} // namespace
