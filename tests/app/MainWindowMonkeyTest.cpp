@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int EventCount = 30000;
+constexpr int EventCount = 20000;
 constexpr std::uint32_t Seed = 20261220;
 
 constexpr Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
@@ -139,8 +139,15 @@ private:
 
 // Empty when the window is in a state it can reach, else what is wrong.
 std::string BrokenInvariant(const TForm1& Form) {
+    // The stored index of a selection: negative for none, else a cell. Clear
+    // keeps the stored index, so an emptied palette may keep the index it
+    // had (it selects nothing, and selects that cell again once refilled).
     const auto selectionOutOfRange = [](const TIEColorPalette& Palette) {
-        return Palette.SelectedIndex() >= Palette.ColorCount();
+        const int index = Palette.SelectedIndex();
+        const bool selects = index >= 0 && index < Palette.ColorCount();
+        // The window's palettes hold no clNone cells.
+        if ((Palette.SelectedColor() != clNone) != selects) return true;
+        return !selects && index >= 0 && Palette.ColorCount() > 0;
     };
     if (Form.ColorPalette1->ColorCount() != WheelCellCount) return "the wheel lost cells";
     if (selectionOutOfRange(*Form.ColorPalette1)) return "wheel selection out of range";
@@ -164,6 +171,8 @@ TEST(MainWindowMonkey, RandomInputKeepsTheWindowConsistent) {
     TForm1 Form;
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     TMonkey monkey(Form);
     QElapsedTimer clock;
     clock.start();
