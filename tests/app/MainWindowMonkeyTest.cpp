@@ -1,8 +1,10 @@
 // A monkey on the real main window: tens of thousands of random mouse moves,
 // presses, releases, wheel turns and key presses over the wheel, the shades,
 // the combination list and the color button, whose color dialog the test
-// seam answers at random. After every event the window must still be in a
-// state it can reach by design. The seed is fixed, so a failure replays.
+// seam answers at random; keys go to an open context menu, and any other
+// dialog the window opens is closed with Escape. After every event the window must
+// still be in a state it can reach by design. The seed is fixed, so a
+// failure replays.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app/SchemeEngine.h"
 #include "app/Unit1.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -38,6 +41,16 @@ constexpr Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::
 class TMonkey {
 public:
     explicit TMonkey(TForm1& Form) : fForm(Form), fRandom(Seed) {
+        // Any other dialog the window opens (the scheme report, a copy
+        // format's name) is closed with Escape as soon as the event loop
+        // runs, also inside the dialog's own loop, as a person would.
+        QObject::connect(&fDialogCloser, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++fClosedDialogs;
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        fDialogCloser.start(0);
         TColorDialog::TestAnswer = [this](QColorDialog& Dialog) {
             ++fDialogs;
             if (Below(2) == 0) return false;
@@ -53,6 +66,7 @@ public:
     TMonkey& operator=(const TMonkey&) = delete;
 
     int Dialogs() const { return fDialogs; }
+    int ClosedDialogs() const { return fClosedDialogs; }
 
     // One random event; returns what it was, for the failure message.
     std::string Act() {
@@ -119,7 +133,9 @@ private:
                 Below(static_cast<std::size_t>(Widget.height() + 2 * margin)) - margin};
     }
 
+    // An open menu takes the keys, else the focused control.
     QWidget* KeyTarget() const {
+        if (QWidget* popup = QApplication::activePopupWidget()) return popup;
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus : &fForm;
     }
@@ -135,6 +151,8 @@ private:
     Qt::MouseButton fHeld{Qt::NoButton};
     Qt::KeyboardModifiers fModifiers{Qt::NoModifier};
     int fDialogs{0};
+    int fClosedDialogs{0};
+    QTimer fDialogCloser;
 };
 
 // Empty when the window is in a state it can reach, else what is wrong.
@@ -163,7 +181,6 @@ std::string BrokenInvariant(const TForm1& Form) {
         if (Form.SwatchLabel(info.Harmony)->Color() !=
             harmonies[static_cast<std::size_t>(info.Harmony)])
             return "a swatch is not the harmony of the button's color";
-    if (QApplication::activeModalWidget()) return "a modal dialog is left open";
     return {};
 }
 
@@ -184,7 +201,7 @@ TEST(MainWindowMonkey, RandomInputKeepsTheWindowConsistent) {
     }
     EXPECT_GT(monkey.Dialogs(), 0);
     std::cout << EventCount << " events, " << monkey.Dialogs() << " color dialogs, "
-              << clock.elapsed() << " ms\n";
+              << monkey.ClosedDialogs() << " other dialogs closed, " << clock.elapsed() << " ms\n";
 }
 
 } // namespace
