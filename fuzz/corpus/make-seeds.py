@@ -168,6 +168,42 @@ write_corpus("quantizer_fuzz", {
     "no-pixels": b"\x00\x01\x00",
 })
 
+# ---- named Adobe swatches: the first byte picks ASE (odd) or ACO (even) ----
+def ase_block(kind, body):
+    return words(kind) + struct.pack(">I", len(body)) + body
+
+
+def ase_color(name, model, values, color_type=0):
+    units = name.encode("utf-16-be")
+    return ase_block(1, words(len(units) // 2 + 1) + units + words(0) + model +
+                     b"".join(struct.pack(">f", v) for v in values) + words(color_type))
+
+
+def ase(blocks, count=None):
+    return b"ASEF" + words(1, 0) + struct.pack(">I", len(blocks) if count is None else count) + \
+        b"".join(blocks)
+
+
+GROUP = ase_block(0xC001, words(3) + "grp".encode("utf-16-be") + words(0))
+write_corpus("adobe_swatches_fuzz", {
+    "ase-models": b"\x01" + ase([ase_color("red", b"RGB ", [1, 0, 0]),
+                                 ase_color("cyan", b"CMYK", [1, 0, 0, 0], 1),
+                                 ase_color("lab", b"LAB ", [0.5, 20, -30], 2),
+                                 ase_color("", b"Gray", [0.5])]),
+    "ase-group": b"\x01" + ase([GROUP, ase_color("g\u00fcn", b"RGB ", [0, 1, 0]),
+                                ase_block(0xC002, b"")]),
+    "ase-unknown-model": b"\x01" + ase([ase_color("x", b"HSV ", [0, 0, 0])]),
+    "ase-short": b"\x01" + ase([ase_color("red", b"RGB ", [1, 0, 0])], count=2),
+    "ase-no-signature": b"\x01ASEX",
+    "aco-v1-v2": b"\x00" + aco(1, SPACES[:2]) + aco(2, [SPACES[0] + ("first",),
+                                                       SPACES[1] + ("second",)]),
+    "aco-v1-only": b"\x00" + aco(1, SPACES),
+    "aco-v0": b"\x00" + ACO["v0-names"],
+})
+write_dict("adobe_swatches_fuzz", [b"ASEF", b"RGB ", b"CMYK", b"LAB ", b"Gray", b"\xC0\x01",
+                                   b"\xC0\x02", b"\x00\x01", b"\x00\x02", b"\x3F\x80\x00\x00",
+                                   b"\x7F\xC0\x00\x00"])
+
 # ---- GIMP palettes ----
 write_corpus("gimp_palette_fuzz", {
     "header-only": b"GIMP Palette\n",

@@ -1,0 +1,46 @@
+// The named Adobe swatch readers on arbitrary bytes: the first byte picks
+// Adobe Swatch Exchange or a color swatch file with its names section. Each
+// gives swatches or raises the system's own exception, and the bytes
+// written from swatches read back to the same colors (and, for ASE, names).
+#include "color/Exceptions.h"
+#include "controls/PaletteAdobe.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+namespace {
+
+std::span<const std::uint8_t> BytesOf(const std::string& Text) {
+    return {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()};
+}
+
+[[noreturn]] void Fail(const char* What) {
+    std::fprintf(stderr, "%s\n", What);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    if (Size == 0) return 0;
+    const bool ase = Data[0] & 1;
+    const std::span<const std::uint8_t> bytes(Data + 1, Size - 1);
+    TNamedSwatches swatches;
+    try {
+        swatches = ase ? ParseAse(bytes) : ParseAcoWithNames(bytes);
+    } catch (const Exception&) {
+        return 0;
+    }
+    if (ase) {
+        const TNamedSwatches back = ParseAse(BytesOf(AseBytes(swatches)));
+        if (back.Colors != swatches.Colors || back.Names != swatches.Names)
+            Fail("ASE swatches do not read back");
+    } else if (swatches.Colors.size() <= 65535) {
+        const TNamedSwatches back = ParseAcoWithNames(BytesOf(AcoBytes(swatches)));
+        if (back.Colors != swatches.Colors) Fail("ACO swatches do not read back");
+    }
+    return 0;
+}
