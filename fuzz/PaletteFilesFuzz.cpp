@@ -32,18 +32,12 @@ constexpr TChoice Choices[] = {
     {7, ".pal"},
 };
 
-// One directory per process, on tmpfs where there is one.
-const std::filesystem::path& WorkDir() {
-    static const std::filesystem::path dir = [] {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                               ? "/dev/shm"
-                                               : std::filesystem::temp_directory_path();
-        std::filesystem::path d = base / ("palette_files_fuzz." + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        std::atexit([] { std::filesystem::remove_all(WorkDir()); });
-        return d;
-    }();
-    return dir;
+// A folder of this process, on tmpfs where there is one. It lives for one
+// input only: libFuzzer ends the process without running exit handlers.
+std::filesystem::path WorkDir() {
+    const std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    return base / ("palette_files_fuzz." + std::to_string(::getpid()));
 }
 
 struct TOutcome {
@@ -71,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size == 0) return 0;
     const TChoice choice = Choices[Data[0] % std::size(Choices)];
     const std::span<const std::uint8_t> bytes(Data + 1, Size - 1);
-    const std::string file = (WorkDir() / (std::string("input") + choice.Extension)).string();
+    const std::filesystem::path dir = WorkDir();
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / (std::string("input") + choice.Extension)).string();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -87,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (format == iepfAct) ParseAct(bytes, Palette);
         if (format == iepfAco) ParseAco(bytes, Palette, &Names);
     });
+    std::filesystem::remove_all(dir);
     if (!(loaded == parsed)) {
         std::fprintf(stderr, "file reader and byte parser disagree (format %d)\n", format);
         std::abort();
