@@ -6,24 +6,18 @@
 #include "controls/PaletteAdobe.h"
 #include "controls/PaletteFiles.h"
 #include "controls/PaletteGpl.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class SchemeExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("cw-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Dir);
         const TShades Shades = ShadeColors(0, clRed, TCellSet{}.set()).value();
         Colors = ExportColors(clRed, Shades.Colors);
         for (const TNamedColor& C : Colors) {
@@ -31,10 +25,9 @@ protected:
             Names.push_back(C.Name);
         }
     }
-    void TearDown() override { fs::remove_all(Dir); }
-    std::string File(const std::string& Name) const { return (Dir / Name).string(); }
+    std::string File(const std::string& Name) const { return Dir.File(Name); }
 
-    fs::path Dir;
+    TestFolder Dir{"cw-export"};
     TNamedColors Colors;
     TIEArrayOfTRGB Expected;
     std::vector<std::string> Names;
