@@ -13,6 +13,7 @@
 #include "platform/Panel.h"
 #include "platform/QtColor.h"
 #include "tests/QtPrinters.h"
+#include "tests/platform/ShownControls.h"
 
 #include <QColorDialog>
 #include <QtTest>
@@ -42,10 +43,6 @@ constexpr THarmony AllHarmonies[] = {THarmony::ColorComplementary,
                                      THarmony::ColorTriadic2,
                                      THarmony::ColorTetradic1,
                                      THarmony::ColorTetradic2};
-
-QRect Bounds(const TControl& C) {
-    return {C.Left(), C.Top(), C.Width(), C.Height()};
-}
 
 // The cell colors as the palette shows them (system colors resolved).
 TColors ShownColors(const TIEColorPalette& Palette) {

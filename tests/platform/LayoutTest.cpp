@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Panel.h"
 #include "tests/QtPrinters.h"
+#include "tests/platform/ShownControls.h"
 
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@
 #include <vector>
 
 namespace {
-
-QRect Bounds(const TControl& C) {
-    return {C.Left(), C.Top(), C.Width(), C.Height()};
-}
-
-void ShowAndWait(QWidget& W) {
-    W.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
-}
 
 // Lets posted layout requests run.
 void SettleLayouts() {

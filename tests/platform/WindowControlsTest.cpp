@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/QtColor.h"
 #include "tests/QtPrinters.h"
+#include "tests/platform/ShownControls.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void ShowAndWait(QWidget& W) {
-    W.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
-}
 
 class TCreatedForm : public TForm {
 public:
