@@ -11,6 +11,7 @@
 #include "controls/iexColorPalette.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/QtColor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,14 +37,9 @@ namespace {
 constexpr char FormatKey[] = "Copy/Format";
 constexpr char UserFormatsKey[] = "Copy/UserFormats";
 
-QColor QColorOf(TColor Color) {
-    const TRGB rgb = ColorToRGBRec(Color);
-    return {rgb.r, rgb.g, rgb.b};
-}
-
 QIcon SwatchIcon(TColor Color) {
     QPixmap Pixmap(16, 16);
-    Pixmap.fill(QColorOf(Color));
+    Pixmap.fill(ToQColor(Color));
     QPainter(&Pixmap).drawRect(0, 0, 15, 15);
     return QIcon(Pixmap);
 }
@@ -359,7 +355,7 @@ bool TSchemeActions::SwatchDrag(TLabel* Label, QEvent* Event) {
     auto* Drag = new QDrag(Label);
     Drag->setMimeData(NewColorMimeData(Color, CopyText("%HTML%", Color)));
     QPixmap Pixmap(24, 24);
-    Pixmap.fill(QColorOf(Color));
+    Pixmap.fill(ToQColor(Color));
     Drag->setPixmap(Pixmap);
     Drag->exec(Qt::CopyAction);
     return true;

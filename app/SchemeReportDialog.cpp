@@ -2,6 +2,7 @@
 
 #include "color/ColorText.h"
 #include "color/SysColors.h"
+#include "platform/QtColor.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -30,8 +31,7 @@ QString Hex(TColor Color) {
 // whichever reads better on it.
 QTableWidgetItem* ColorItem(const QString& Text, TColor Color) {
     auto* Item = new QTableWidgetItem(Text);
-    const TRGB rgb = ColorToRGBRec(Color);
-    Item->setBackground(QColor(rgb.r, rgb.g, rgb.b));
+    Item->setBackground(ToQColor(Color));
     Item->setForeground(ContrastRatio(Color, clBlack) >= ContrastRatio(Color, clWhite) ? Qt::black
                                                                                        : Qt::white);
     return Item;

@@ -3,6 +3,7 @@
 #include "color/SysColors.h"
 #include "platform/Application.h"
 #include "platform/CustomColorsText.h"
+#include "platform/QtColor.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,17 +12,6 @@
 TColorDialog::TAnswer TColorDialog::TestAnswer;
 
 namespace {
-
-QColor toQColor(TColor Color) {
-    const TRGB rgb = ColorToRGBRec(Color);
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-TColor fromQColor(const QColor& Color) {
-    return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(Color.red()),
-                                 static_cast<std::uint8_t>(Color.green()),
-                                 static_cast<std::uint8_t>(Color.blue())));
-}
 
 // Raises the show notification from the first show event: the window has been
 // created by then and is not yet mapped, so a move there is the first
@@ -57,13 +47,13 @@ void loadCustomColors(const TStrings& Lines) {
     const TCustomColorSlots colorSlots = ReadCustomColors(Lines.Text());
     for (int i = 0; i < CustomColorCount; ++i)
         QColorDialog::setCustomColor(i,
-                                     colorSlots[i] ? toQColor(*colorSlots[i]) : QColor(Qt::white));
+                                     colorSlots[i] ? ToQColor(*colorSlots[i]) : QColor(Qt::white));
 }
 
 std::string customColorsText() {
     TCustomColorSlots colorSlots;
     for (int i = 0; i < CustomColorCount; ++i)
-        colorSlots[i] = fromQColor(QColorDialog::customColor(i));
+        colorSlots[i] = FromQColor(QColorDialog::customColor(i));
     return WriteCustomColors(colorSlots);
 }
 
@@ -81,7 +71,7 @@ bool TColorDialog::Execute() {
         if (OnShow) OnShow(this);
     });
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setCurrentColor(toQColor(fColor));
+    dialog.setCurrentColor(ToQColor(fColor));
     fWindow = &dialog;
     struct ClearWindow {
         QColorDialog*& Window;
@@ -101,7 +91,7 @@ bool TColorDialog::Execute() {
     }
 
     if (confirmed) {
-        fColor = fromQColor(dialog.currentColor());
+        fColor = FromQColor(dialog.currentColor());
         fCustomColors.SetText(customColorsText());
     }
     return confirmed;
