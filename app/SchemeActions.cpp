@@ -323,11 +323,11 @@ bool TSchemeActions::ButtonDrop(QEvent* Event) {
     }
     case QEvent::Drop: {
         auto* Drop = static_cast<QDropEvent*>(Event);
-        const std::optional<TColor> Color =
-            Drop->mimeData() ? ColorOfMimeData(*Drop->mimeData()) : std::nullopt;
+        const QMimeData* Data = Drop->mimeData();
+        const std::optional<TColor> Color = Data ? ColorOfMimeData(*Data) : std::nullopt;
         if (!Color) {
             Drop->ignore();
-            ShowMessage(tr("Not a color: %1").arg(Drop->mimeData()->text().left(40)));
+            if (Data) ShowMessage(tr("Not a color: %1").arg(Data->text().left(40)));
             return true;
         }
         Drop->acceptProposedAction();

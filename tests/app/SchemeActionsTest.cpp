@@ -284,6 +284,15 @@ TEST_F(SchemeActionsTest, DropOfAColorOnTheButtonSetsTheBase) {
     EXPECT_EQ(Base(), clYellow);
 }
 
+TEST_F(SchemeActionsTest, DropWithoutDataChangesNothing) {
+    const TColor Before = Base();
+    QDropEvent Dropped(QPointF(5, 5), Qt::CopyAction, nullptr, Qt::LeftButton, {});
+    QApplication::sendEvent(Form->btnColor, &Dropped);
+    EXPECT_FALSE(Dropped.isAccepted());
+    EXPECT_EQ(Base(), Before);
+    EXPECT_TRUE(Actions->LastMessage().isEmpty());
+}
+
 TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
     std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
     QStringList Texts;
