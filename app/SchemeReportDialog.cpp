@@ -79,7 +79,8 @@ TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Pa
     std::vector<TVisionReport> Reports;
     for (TColorVision Vision : AllColorVisions) {
         Reports.push_back(VisionReport(Colors, Vision));
-        QString Title = QString::fromLatin1(ColorVisionName(Vision).data());
+        const std::string_view Words = ColorVisionName(Vision);
+        QString Title = QString::fromLatin1(Words.data(), static_cast<qsizetype>(Words.size()));
         Title[0] = Title[0].toUpper();
         VisionHeaders << Title;
     }
