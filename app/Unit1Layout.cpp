@@ -119,20 +119,20 @@ void TForm1::CreateControls() {
     // Three rows of three at the design width.
     for (const TSwatchFields& S : Swatches) {
         const std::string Name(S.Name);
-        TPanel* Panel = Create<TPanel>(flowpanelColorSchemes, ("pnl" + Name));
+        TPanel* Panel = Create<TPanel>(flowpanelColorSchemes, "pnl" + Name);
         Panel->SetBounds(0, 0, 220, 96);
         Panel->SetBevelOuter(bvNone);
         Panel->SetAlignWithMargins(true);
         Panel->SetMargins({5, 0, 0, 5});
 
-        TLabel* Top = Create<TLabel>(Panel, ("lbl" + Name + "Top"));
+        TLabel* Top = Create<TLabel>(Panel, "lbl" + Name + "Top");
         Top->SetAlign(alTop);
         Top->SetAlignWithMargins(true);
         Top->SetMargins({0, 3, 3, 3});
         Top->SetHeight(16);
         Top->SetCaption(std::string(HarmonyInfo(S.Harmony).Caption));
 
-        TLabel* Swatch = Create<TLabel>(Panel, ("lbl" + Name + "Client"));
+        TLabel* Swatch = Create<TLabel>(Panel, "lbl" + Name + "Client");
         Swatch->SetAlign(alClient);
         Swatch->SetColor(clWindow);
 
