@@ -286,8 +286,10 @@ TEST_F(SchemeActionsTest, DropOfAColorOnTheButtonSetsTheBase) {
 
 TEST_F(SchemeActionsTest, DropWithoutDataChangesNothing) {
     const TColor Before = Base();
+    // Straight to the filter: the application does not deliver such a drop.
     QDropEvent Dropped(QPointF(5, 5), Qt::CopyAction, nullptr, Qt::LeftButton, {});
-    QApplication::sendEvent(Form->btnColor, &Dropped);
+    QObject* Filter = Actions;
+    EXPECT_TRUE(Filter->eventFilter(Form->btnColor, &Dropped));
     EXPECT_FALSE(Dropped.isAccepted());
     EXPECT_EQ(Base(), Before);
     EXPECT_TRUE(Actions->LastMessage().isEmpty());
