@@ -1,12 +1,12 @@
 #include "app/SchemeActions.h"
 
-#include "app/ColorAccessibility.h"
 #include "app/ColorMime.h"
 #include "app/SchemeExport.h"
 #include "app/SchemeHistory.h"
 #include "app/SchemeReportDialog.h"
 #include "app/Unit1.h"
 #include "color/SysColors.h"
+#include "controls/ColorAccessibility.h"
 #include "controls/iexColorButton.h"
 #include "controls/iexColorPalette.h"
 #include "platform/Label.h"
@@ -87,18 +87,12 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     Form->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Form, &QWidget::customContextMenuRequested, this, &TSchemeActions::ShowContextMenu);
 
-    InstallColorAccessibility();
     SetPaletteCellNames(Form->ColorPalette1, [](int Index) { return CellRoleName(Index); });
     SetPaletteCellNames(Form->ColorPaletteShades,
                         [](int Index) { return "Shade " + std::to_string(Index + 1); });
-    for (TIEColorPalette* Palette : {Form->ColorPalette1, Form->ColorPaletteShades})
-        connect(Palette, &TIEColorPalette::selectedColorChanged, this,
-                [Palette] { NotifyPaletteSelection(Palette); });
     Form->ColorPalette1->setAccessibleName(tr("Color wheel"));
     Form->ColorPaletteShades->setAccessibleName(tr("Shades of selected color"));
     Form->btnColor->setAccessibleName(tr("Base color"));
-    connect(Form->btnColor, &TIEColorButton::colorChanged, this,
-            [this] { NotifyButtonColor(fForm->btnColor); });
 
     Form->btnColor->setAcceptDrops(true);
     Form->btnColor->installEventFilter(this);

@@ -9,7 +9,7 @@
 // sample photographs that Debian's opencv-doc installs, plus one of them
 // scaled to 4000 x 3000.
 
-#include "platform/ColorQuantizer.h"
+#include "quantizer/ColorQuantizer.h"
 
 #include <Magick++.h>
 #include <QImage>

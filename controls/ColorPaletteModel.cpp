@@ -3,6 +3,7 @@
 #include "controls/iexColorPalette.h"
 
 #include "color/SysColors.h"
+#include "controls/ColorAccessibility_p.h"
 #include "controls/HintFormat.h"
 #include "controls/PaletteGenerators.h"
 #include "platform/Exceptions.h"
@@ -33,6 +34,7 @@ TIEColorPalette::TIEColorPalette(QWidget* AOwner) : TCustomControl(AOwner) {
     SetParentCtl3D(false);
     SetCtl3D(false);
     SetDefaultColors(true);
+    AttachAccessibility(*this);
 }
 
 TIEColorPalette::~TIEColorPalette() = default;

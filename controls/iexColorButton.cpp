@@ -1,5 +1,6 @@
 #include "controls/iexColorButton.h"
 
+#include "controls/ColorAccessibility_p.h"
 #include "platform/GlobalSettings.h"
 #include "platform/StyleServices.h"
 
@@ -18,6 +19,7 @@ TIEColorButton::TIEColorButton(QWidget* AOwner) : TCustomControl(AOwner) {
     // Paint covers the whole client area: nothing is erased beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    AttachAccessibility(*this);
 }
 
 void TIEColorButton::SetSelectedColor(TColor Value) {

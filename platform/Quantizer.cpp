@@ -1,6 +1,6 @@
 #include "platform/Quantizer.h"
 
-#include "platform/ColorQuantizer.h"
+#include "quantizer/ColorQuantizer.h"
 
 #include <algorithm>
 #include <optional>

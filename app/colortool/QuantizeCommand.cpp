@@ -6,7 +6,7 @@
 #include "app/colortool/ColorForm.h"
 #include "app/colortool/PaletteArgument.h"
 
-#include "platform/ColorQuantizer.h"
+#include "quantizer/ColorQuantizer.h"
 #include "platform/Exceptions.h"
 
 #include <CLI/CLI.hpp>

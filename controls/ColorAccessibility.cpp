@@ -1,4 +1,5 @@
-#include "app/ColorAccessibility.h"
+#include "controls/ColorAccessibility.h"
+#include "controls/ColorAccessibility_p.h"
 
 #include "color/ColorText.h"
 #include "controls/iexColorButton.h"
@@ -138,9 +139,7 @@ QAccessibleInterface* Factory(const QString&, QObject* Object) {
     return nullptr;
 }
 
-} // namespace
-
-void InstallColorAccessibility() {
+void InstallFactory() {
     static const bool Installed = [] {
         QAccessible::installFactory(Factory);
         return true;
@@ -148,12 +147,9 @@ void InstallColorAccessibility() {
     (void)Installed;
 }
 
-void SetPaletteCellNames(TIEColorPalette* Palette, TCellNamer Namer) {
-    Namers().insert(Palette, std::move(Namer));
-    QObject::connect(Palette, &QObject::destroyed, [Palette] { Namers().remove(Palette); });
-}
-
-void NotifyPaletteSelection(TIEColorPalette* Palette) {
+// Tells assistive technology that Palette's selection moved (and the focus
+// with it, while the palette has the keyboard focus).
+void NotifySelection(TIEColorPalette* Palette) {
     const int Index = Palette->SelectedIndex();
     if (Index < 0) return;
     QAccessibleEvent Selection(Palette, QAccessible::Selection);
@@ -166,7 +162,23 @@ void NotifyPaletteSelection(TIEColorPalette* Palette) {
     }
 }
 
-void NotifyButtonColor(TIEColorButton* Button) {
-    QAccessibleEvent Changed(Button, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&Changed);
+} // namespace
+
+void SetPaletteCellNames(TIEColorPalette* Palette, TCellNamer Namer) {
+    Namers().insert(Palette, std::move(Namer));
+    QObject::connect(Palette, &QObject::destroyed, [Palette] { Namers().remove(Palette); });
+}
+
+void AttachAccessibility(TIEColorPalette& Palette) {
+    InstallFactory();
+    QObject::connect(&Palette, &TIEColorPalette::selectedColorChanged, &Palette,
+                     [palette = &Palette] { NotifySelection(palette); });
+}
+
+void AttachAccessibility(TIEColorButton& Button) {
+    InstallFactory();
+    QObject::connect(&Button, &TIEColorButton::colorChanged, &Button, [button = &Button] {
+        QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Assistive technology sees each palette as a list whose items are its
+// cells, named like "Color 3, #FF8100", with the selected state and the
+// keyboard focus on the selected cell; the color button reports its color as
+// its description. Every palette and button takes part from its creation.
+
+#include <functional>
+#include <string>
+
+class TIEColorPalette;
+
+/// The name of cell Index without its color code ("Shade 3").
+using TCellNamer = std::function<std::string(int Index)>;
+
+/// Names the cells of Palette; unnamed palettes call them "Color 1", ...
+void SetPaletteCellNames(TIEColorPalette* Palette, TCellNamer Namer);

@@ -1,0 +1,63 @@
+// A palette and a color button outside any application window, as
+// assistive technology sees them: the controls bring their own interfaces
+// without help from the program that uses them.
+#include "controls/ColorAccessibility.h"
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ControlAccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fWindow.resize(300, 200);
+        fPalette = new TIEColorPalette(&fWindow);
+        fPalette->Clear();
+        for (const TColor color : {clRed, clLime, clBlue})
+            fPalette->AddColor(color);
+        fButton = new TIEColorButton(&fWindow);
+        fButton->SetBounds(210, 0, 50, 25);
+        fWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
+    }
+
+    QWidget fWindow;
+    TIEColorPalette* fPalette{nullptr};
+    TIEColorButton* fButton{nullptr};
+};
+
+TEST_F(ControlAccessibilityTest, PaletteIsAListOfCellsNamedByDefault) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fPalette);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Color palette");
+    ASSERT_EQ(list->childCount(), 3);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Color 1, #FF0000");
+    EXPECT_EQ(list->child(2)->text(QAccessible::Name), "Color 3, #0000FF");
+
+    SetPaletteCellNames(fPalette, [](int Index) { return "Tone " + std::to_string(Index + 1); });
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Tone 2, #00FF00");
+}
+
+TEST_F(ControlAccessibilityTest, SelectionAndColorFollowTheControls) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fPalette);
+    fPalette->SetSelectedIndex(2);
+    EXPECT_FALSE(list->child(0)->state().selected);
+    EXPECT_TRUE(list->child(2)->state().selected);
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(fButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Color");
+    fButton->SetSelectedColor(clBlue);
+    EXPECT_EQ(button->text(QAccessible::Description), "#0000FF");
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The color quantizer: exact colors when there are few, the count bound,
+// determinism and clusters found where they are.
+#include "quantizer/ColorQuantizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace {
+
+std::uint32_t key(TRGB c) {
+    return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+}
+std::set<std::uint32_t> keys(const std::vector<TRGB>& colors) {
+    std::set<std::uint32_t> s;
+    for (const TRGB c : colors)
+        s.insert(key(c));
+    return s;
+}
+
+// Distinct colors 0..n-1 spread over the cube, each repeated by its index + 1
+// times so that the most used color is the last one.
+std::vector<TRGB> fewColors(int n) {
+    std::vector<TRGB> pixels;
+    for (int i = 0; i < n; ++i) {
+        const TRGB c = MakeRGB(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11),
+                               static_cast<std::uint8_t>(255 - i));
+        pixels.insert(pixels.end(), static_cast<std::size_t>(i + 1), c);
+    }
+    return pixels;
+}
+
+// A smooth, noisy picture with many colors, as a photograph has.
+std::vector<TRGB> photoLike(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> noise(-6, 6);
+    std::vector<TRGB> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            auto channel = [&](double v) {
+                return static_cast<std::uint8_t>(
+                    std::clamp(static_cast<int>(v) + noise(random), 0, 255));
+            };
+            pixels.push_back(MakeRGB(channel(128 + 100 * std::sin(x * 0.05)),
+                                     channel(128 + 90 * std::cos(y * 0.07)),
+                                     channel(255.0 * (x + y) / (width + height))));
+        }
+    return pixels;
+}
+
+struct ExactCase {
+    const char* name;
+    int distinct;
+    int maxColors;
+};
+
+class ExactColors : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactColors, FewColorsComeBackExactlyMostUsedFirst) {
+    const ExactCase& c = GetParam();
+    const std::vector<TRGB> pixels = fewColors(c.distinct);
+    const std::vector<TRGB> colors = QuantizeColors(pixels, c.maxColors);
+    ASSERT_EQ(colors.size(), static_cast<std::size_t>(c.distinct));
+    EXPECT_EQ(keys(colors), keys(pixels));
+    // Color i is used i + 1 times: the most used, the last one, comes first.
+    EXPECT_EQ(colors.front(), pixels.back());
+    EXPECT_EQ(colors.back(), pixels.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ExactColors,
+                         ::testing::Values(ExactCase{"One", 1, 1}, ExactCase{"OneOfMany", 1, 256},
+                                           ExactCase{"Five", 5, 16},
+                                           ExactCase{"AllSixteen", 16, 16},
+                                           ExactCase{"AllOf256", 256, 256},
+                                           ExactCase{"FewOfLargest", 40, MaxQuantizedColors}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColorQuantizer, CountBoundAndDistinctColors) {
+    const std::vector<TRGB> pixels = photoLike(160, 120, 7);
+    for (const int n : {1, 2, 3, 16, 17, 64, 255, 256, 1000, 5000}) {
+        const std::vector<TRGB> colors = QuantizeColors(pixels, n);
+        EXPECT_LE(colors.size(), static_cast<std::size_t>(n)) << n;
+        EXPECT_GE(colors.size(), static_cast<std::size_t>(std::min(n, 16))) << n;
+        EXPECT_EQ(keys(colors).size(), colors.size()) << "duplicates for " << n;
+    }
+    // One color more than asked leaves the exact path.
+    const std::vector<TRGB> seventeen = fewColors(17);
+    const std::vector<TRGB> sixteen = QuantizeColors(seventeen, 16);
+    EXPECT_LE(sixteen.size(), 16u);
+    EXPECT_GE(sixteen.size(), 15u);
+}
+
+TEST(ColorQuantizer, OneColorIsTheMean) {
+    std::vector<TRGB> pixels(300, MakeRGB(10, 100, 200));
+    pixels.insert(pixels.end(), 100, MakeRGB(50, 20, 0));
+    pixels.insert(pixels.end(), 1, MakeRGB(51, 21, 1));
+    const std::vector<TRGB> colors = QuantizeColors(pixels, 1);
+    ASSERT_EQ(colors.size(), 1u);
+    // (300 * 10 + 100 * 50 + 51) / 401 = 20.08, and so on.
+    EXPECT_EQ(colors[0], MakeRGB(20, 80, 150));
+}
+
+TEST(ColorQuantizer, EmptyAndNothingWanted) {
+    EXPECT_TRUE(QuantizeColors({}, 16).empty());
+    const std::vector<TRGB> pixels = photoLike(20, 20, 1);
+    EXPECT_TRUE(QuantizeColors(pixels, 0).empty());
+    EXPECT_TRUE(QuantizeColors(pixels, -5).empty());
+    TColorHistogram histogram(8);
+    histogram.Add({});
+    EXPECT_EQ(histogram.PixelCount(), 0u);
+    EXPECT_TRUE(histogram.Quantize().empty());
+}
+
+TEST(ColorQuantizer, DeterministicAndIndependentOfRowSplitting) {
+    const int width = 97, height = 61;
+    const std::vector<TRGB> pixels = photoLike(width, height, 3);
+    for (const unsigned step : {1u, 3u}) {
+        TColorHistogram whole(64), rows(64);
+        whole.SetSampleStep(step);
+        rows.SetSampleStep(step);
+        whole.Add(pixels);
+        for (int y = 0; y < height; ++y)
+            rows.Add(std::span(pixels).subspan(static_cast<std::size_t>(y * width), width));
+        const std::vector<TRGB> first = whole.Quantize();
+        EXPECT_EQ(first, whole.Quantize()) << "step " << step;
+        EXPECT_EQ(first, rows.Quantize()) << "step " << step;
+        EXPECT_EQ(first.size(), 64u);
+    }
+}
+
+TEST(ColorQuantizer, FindsTheCentersOfSeparateClusters) {
+    // Three clouds of different sizes around known centers; three colors
+    // must land on them.
+    struct Cloud {
+        TRGB center;
+        int count;
+    };
+    const Cloud clouds[] = {{MakeRGB(40, 60, 200), 4 * 729},
+                            {MakeRGB(220, 200, 30), 2 * 729},
+                            {MakeRGB(120, 10, 90), 729}};
+    std::vector<TRGB> pixels;
+    for (const Cloud& cloud : clouds)
+        for (int i = 0; i < cloud.count; ++i) {
+            // Each cloud is whole 9 x 9 x 9 cubes of offsets -4..4 around its center.
+            const int d = i % 9 - 4, e = (i / 9) % 9 - 4, f = (i / 81) % 9 - 4;
+            pixels.push_back(MakeRGB(static_cast<std::uint8_t>(cloud.center.r + d),
+                                     static_cast<std::uint8_t>(cloud.center.g + e),
+                                     static_cast<std::uint8_t>(cloud.center.b + f)));
+        }
+    const std::vector<TRGB> colors = QuantizeColors(pixels, 3);
+    ASSERT_EQ(colors.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(colors[i].r, clouds[i].center.r, 1) << i;
+        EXPECT_NEAR(colors[i].g, clouds[i].center.g, 1) << i;
+        EXPECT_NEAR(colors[i].b, clouds[i].center.b, 1) << i;
+    }
+}
+
+TEST(ColorQuantizer, EachColorIsTheMeanOfThePixelsItStandsFor) {
+    // What the k-means passes converge to: remapping the pixels to their
+    // nearest color and averaging each group gives the colors back, up to
+    // the rounding and the histogram's cells of 4 x 4 x 4 values.
+    const std::vector<TRGB> pixels = photoLike(200, 150, 11);
+    for (const int n : {4, 16, 64}) {
+        const std::vector<TRGB> palette = QuantizeColors(pixels, n);
+        std::vector<std::array<double, 4>> groups(palette.size(), {0, 0, 0, 0});
+        for (const TRGB p : pixels) {
+            int best = 1 << 30;
+            std::size_t nearest = 0;
+            for (std::size_t i = 0; i < palette.size(); ++i) {
+                const int dr = p.r - palette[i].r, dg = p.g - palette[i].g, db = p.b - palette[i].b;
+                if (dr * dr + dg * dg + db * db < best) {
+                    best = dr * dr + dg * dg + db * db;
+                    nearest = i;
+                }
+            }
+            groups[nearest][0] += 1;
+            groups[nearest][1] += p.r;
+            groups[nearest][2] += p.g;
+            groups[nearest][3] += p.b;
+        }
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            ASSERT_GT(groups[i][0], 0) << n << " colors, color " << i << " stands for no pixel";
+            EXPECT_NEAR(groups[i][1] / groups[i][0], palette[i].r, 4.0) << n << ": " << i;
+            EXPECT_NEAR(groups[i][2] / groups[i][0], palette[i].g, 4.0) << n << ": " << i;
+            EXPECT_NEAR(groups[i][3] / groups[i][0], palette[i].b, 4.0) << n << ": " << i;
+        }
+    }
+}
+
+TEST(ColorQuantizer, SampledHistogramStillKeepsFewColorsExact) {
+    const std::vector<TRGB> pixels = fewColors(12);
+    TColorHistogram histogram(16);
+    histogram.SetSampleStep(5);
+    histogram.Add(pixels);
+    EXPECT_EQ(keys(histogram.Quantize()), keys(pixels));
+    EXPECT_EQ(SampleStepFor(1000), 1u);
+    EXPECT_EQ(SampleStepFor(4000u * 3000u), 3u);
+}
+
+} // namespace
