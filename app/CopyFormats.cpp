@@ -1,5 +1,6 @@
 #include "app/CopyFormats.h"
 
+#include "color/AsciiText.h"
 #include "color/ColorText.h"
 #include "color/SysColors.h"
 #include "controls/HintFormat.h"
@@ -18,12 +19,6 @@ const std::array<TCopyFormat, 6> BuiltIns{{
     {"Delphi", "%DELPHI%"},
 }};
 
-std::string Trimmed(const std::string& S) {
-    const std::size_t first = S.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return S.substr(first, S.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 std::optional<TColor> PlainColor(TColor Color) {
     if (Color < 0) return ColorToRGB(Color); // a system color
     if (Color > 0x00FFFFFF) return std::nullopt;
@@ -41,7 +36,7 @@ std::string CopyText(const std::string& Template, TColor Color) {
 }
 
 std::optional<TColor> ParsePastedColor(const std::string& Text) {
-    const std::string S = Trimmed(Text);
+    const std::string S(cw::ascii::trimmed(Text));
     if (S.empty()) return std::nullopt;
 
     static const std::regex Rgb(R"(rgb\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})\s*\))",

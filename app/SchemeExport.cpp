@@ -1,5 +1,6 @@
 #include "app/SchemeExport.h"
 
+#include "color/AsciiText.h"
 #include "color/ColorText.h"
 #include "color/SysColors.h"
 #include "controls/PaletteAdobe.h"
@@ -22,17 +23,11 @@ constexpr std::array<TExportFormatInfo, 5> Formats{{
     {TExportFormat::Css, "CSS custom properties", ".css"},
 }};
 
-std::string Lower(std::string S) {
-    std::transform(S.begin(), S.end(), S.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return S;
-}
-
 std::string Identifier(const std::string& Text) {
     std::string Id;
     for (unsigned char c : Text) {
         if (std::isalnum(c))
-            Id.push_back(static_cast<char>(std::tolower(c)));
+            Id.push_back(cw::ascii::toLower(static_cast<char>(c)));
         else if (!Id.empty() && Id.back() != '-')
             Id.push_back('-');
     }
@@ -57,7 +52,7 @@ std::span<const TExportFormatInfo> ExportFormats() {
 }
 
 std::optional<TExportFormat> ExportFormatOfFileName(const std::string& FileName) {
-    const std::string Name = Lower(FileName);
+    const std::string Name = cw::ascii::toLower(FileName);
     for (const TExportFormatInfo& F : Formats)
         if (Name.ends_with(F.Extension)) return F.Format;
     return std::nullopt;

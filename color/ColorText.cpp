@@ -1,6 +1,6 @@
 #include "color/ColorText.h"
 
-#include "color/Text_p.h"
+#include "color/AsciiText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,14 +9,8 @@
 
 namespace {
 
-using cw::detail::equalsIgnoringCase;
-using cw::detail::lowerAscii;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char l = lowerAscii(c);
-    return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
-}
+using cw::ascii::equalsIgnoringCase;
+using cw::ascii::hexDigitValue;
 
 // "#RRGGBB" or "#RGB" (each digit doubled), red first.
 std::optional<TColor> parseHashColor(const std::string& S) {
@@ -24,8 +18,8 @@ std::optional<TColor> parseHashColor(const std::string& S) {
     const bool isShort = S.size() == 4;
     int channels[3];
     for (int i = 0; i < 3; ++i) {
-        const int hi = hexValue(S[1 + (isShort ? i : 2 * i)]);
-        const int lo = isShort ? hi : hexValue(S[2 + 2 * i]);
+        const int hi = hexDigitValue(S[1 + (isShort ? i : 2 * i)]);
+        const int lo = isShort ? hi : hexDigitValue(S[2 + 2 * i]);
         if (hi < 0 || lo < 0) return std::nullopt;
         channels[i] = hi * 16 + lo;
     }

@@ -1,6 +1,6 @@
 #include "color/ColorText.h"
 
-#include "color/Text_p.h"
+#include "color/AsciiText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -8,18 +8,12 @@
 
 namespace {
 
-using cw::detail::equalsIgnoringCase;
+using cw::ascii::equalsIgnoringCase;
 
 // Blanks and control characters; bytes of UTF-8 sequences are kept.
-bool isTrimmed(char c) {
+constexpr bool isBlankOrControl(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u <= ' ' || u == 0x7F;
-}
-
-std::string trimmed(const std::string& S) {
-    const auto first = std::ranges::find_if_not(S, isTrimmed);
-    const auto last = std::find_if_not(S.rbegin(), S.rend(), isTrimmed).base();
-    return first < last ? std::string(first, last) : std::string();
 }
 
 [[noreturn]] void invalidRGB() {
@@ -35,7 +29,7 @@ std::string ColorToPaletteText(TColor Color) {
 }
 
 TColor PaletteTextToColor(const std::string& S) {
-    const std::string text = trimmed(S);
+    const std::string text(cw::ascii::trimmed(S, isBlankOrControl));
     if (equalsIgnoringCase(text, "clCustom")) return clCustom;
     if (equalsIgnoringCase(text, "clTransparent")) return clTransparent;
     TColor color = clBlack;

@@ -30,16 +30,10 @@ void TIEColorPalette::AssignPalette(std::span<const TRGB> Palette, bool Append) 
 
 void TIEColorPalette::AssignPalette(std::span<const TColor> Palette, bool Append) {
     SetDefaultColors(false);
-    if (!Append) {
-        fColorList.clear();
-        fSelectedIndex = -1;
-    }
+    BeginReplace(Append);
     // The values go in unchanged: system colors stay system colors.
     fColorList.insert(fColorList.end(), Palette.begin(), Palette.end());
-    ColorListChanged();
-    UpdateColors();
-    DoColorsChange();
-    DoSelectedColorChange();
+    EndReplace();
 }
 
 void TIEColorPalette::AssignPalette(TObject* Source, bool Append, bool UsedColorsOnly) {
@@ -62,11 +56,7 @@ void TIEColorPalette::AssignPalette(TObject* Source, bool Append, bool UsedColor
 }
 
 void TIEColorPalette::AssignImageColors(const TIEBitmap& Image, bool Append, bool UsedColorsOnly) {
-    if (!Append) {
-        fColorList.clear();
-        fSelectedIndex = -1;
-        ColorListChanged();
-    }
+    BeginReplace(Append);
     if (UsedColorsOnly) {
         // The limit chosen here stays in MaxColors afterwards.
         if (fMaxColors == 0) SetMaxColors(DefaultImageColors);
@@ -89,10 +79,7 @@ void TIEColorPalette::AssignImageColors(const TIEBitmap& Image, bool Append, boo
             if (fMaxColors > 0 && I >= fMaxColors) break;
         }
     }
-    ColorListChanged();
-    UpdateColors();
-    DoColorsChange();
-    DoSelectedColorChange();
+    EndReplace();
 }
 
 void TIEColorPalette::SetPalette(const TIEArrayOfTRGB& Value) {

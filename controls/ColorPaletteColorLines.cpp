@@ -31,7 +31,7 @@ void TIEColorPalette::SetColors(const TStrings& Value) {
 void TIEColorPalette::StrColorsChange(TObject* /*Sender*/) {
     if (fInternalChange) return;
     SetDefaultColors(false);
-    fColorList.clear();
+    BeginReplace(false);
     for (const std::string& Line : fStrColors.Lines()) {
         if (Line.empty()) continue;
         try {
@@ -40,9 +40,5 @@ void TIEColorPalette::StrColorsChange(TObject* /*Sender*/) {
             // An unreadable line is dropped; the others are used.
         }
     }
-    ColorListChanged();
-    fSelectedIndex = -1;
-    UpdateColors();
-    DoColorsChange();
-    DoSelectedColorChange();
+    EndReplace();
 }

@@ -53,18 +53,26 @@ void TIEColorPalette::DoColorsChange() {
     emit colorsChanged();
 }
 
-void TIEColorPalette::DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append) {
-    if (!Append) {
-        fColorList.clear();
-        fSelectedIndex = -1;
-    }
-    fColorList.reserve(fColorList.size() + Palette.size());
-    for (const TRGB& Entry : Palette)
-        fColorList.push_back(RGBRecToColor(Entry));
+void TIEColorPalette::BeginReplace(bool Append) {
+    if (Append) return;
+    fColorList.clear();
+    fSelectedIndex = -1;
+    ColorListChanged();
+}
+
+void TIEColorPalette::EndReplace() {
     ColorListChanged();
     UpdateColors();
     DoColorsChange();
     DoSelectedColorChange();
+}
+
+void TIEColorPalette::DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append) {
+    BeginReplace(Append);
+    fColorList.reserve(fColorList.size() + Palette.size());
+    for (const TRGB& Entry : Palette)
+        fColorList.push_back(RGBRecToColor(Entry));
+    EndReplace();
 }
 
 void TIEColorPalette::UpdateColors() {

@@ -1,10 +1,9 @@
 #include "controls/PaletteFiles.h"
 
+#include "color/AsciiText.h"
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -26,19 +25,13 @@ void ActFromBytes(std::span<const std::uint8_t> Data, bool HasCount, TIEArrayOfT
     Palette = std::move(result);
 }
 
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 } // namespace
 
 int PaletteFormatOfFileName(const std::string& FileName) {
     const std::size_t slash = FileName.find_last_of('/');
     const std::size_t dot = FileName.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return iepfJascPal;
-    const std::string extension = LowerCase(FileName.substr(dot));
+    const std::string extension = cw::ascii::toLower(FileName.substr(dot));
     if (extension == ".aco") return iepfAco;
     if (extension == ".act") return iepfAct;
     return iepfJascPal;

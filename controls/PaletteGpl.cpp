@@ -1,6 +1,7 @@
 // GIMP palette text: reading and writing.
 #include "controls/PaletteGpl.h"
 
+#include "color/AsciiText.h"
 #include "color/ColorText.h"
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
@@ -15,17 +16,9 @@ constexpr std::string_view NameKey = "Name:";
 constexpr std::string_view ColumnsKey = "Columns:";
 constexpr int MaxColumns = 256;
 
-constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+// Lines end at CR and LF, so the blanks inside a line are space, tab, VT and FF.
+using cw::ascii::isSpace;
+using cw::ascii::trimmed;
 
 [[noreturn]] void RaiseInvalid(std::size_t LineNumber) {
     throw EIEException("Invalid content within GIMP palette file (line " +
@@ -50,9 +43,9 @@ bool ParseNumber(std::string_view Text, int Max, int& Value) {
 // after it.
 std::string_view TakeToken(std::string_view& Line) {
     const auto end =
-        static_cast<std::size_t>(std::find_if(Line.begin(), Line.end(), IsBlank) - Line.begin());
+        static_cast<std::size_t>(std::find_if(Line.begin(), Line.end(), isSpace) - Line.begin());
     const std::string_view token = Line.substr(0, end);
-    Line = Trimmed(Line.substr(end));
+    Line = trimmed(Line.substr(end));
     return token;
 }
 
@@ -114,16 +107,16 @@ TGimpPalette ParseGimpPalette(std::string_view Text) {
     TRGB color;
     std::string name;
     ForEachLine(Text, [&](std::string_view Line, std::size_t Number) {
-        Line = Trimmed(Line);
+        Line = trimmed(Line);
         if (!headerSeen) {
             if (Line != Header) RaiseInvalid(Number);
             headerSeen = true;
         } else if (Line.empty() || Line.starts_with('#')) {
             return;
         } else if (Line.starts_with(NameKey)) {
-            palette.Name = Trimmed(Line.substr(NameKey.size()));
+            palette.Name = trimmed(Line.substr(NameKey.size()));
         } else if (Line.starts_with(ColumnsKey)) {
-            if (!ParseNumber(Trimmed(Line.substr(ColumnsKey.size())), MaxColumns, palette.Columns))
+            if (!ParseNumber(trimmed(Line.substr(ColumnsKey.size())), MaxColumns, palette.Columns))
                 RaiseInvalid(Number);
         } else if (ParseColorLine(Line, color, name)) {
             palette.Colors.push_back(color);

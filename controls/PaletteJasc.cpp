@@ -1,6 +1,7 @@
 // JASC-PAL palette text: reading and writing.
 #include "controls/PaletteFiles.h"
 
+#include "color/AsciiText.h"
 #include "color/ColorText.h"
 #include "controls/PaletteFileIO_p.h"
 #include "controls/PaletteJasc_p.h"
@@ -14,17 +15,8 @@
 namespace {
 
 // The blanks that trimming removes: tab, LF, VT, FF, CR and space.
-constexpr bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using cw::ascii::isSpace;
+using cw::ascii::trimmed;
 
 // Splits a trimmed line at spaces, the blanks after a space belonging to the
 // separator. Returns the number of parts, counting no further than four.
@@ -34,11 +26,11 @@ int SplitLine(std::string_view Line, std::array<std::string_view, 3>& Parts) {
     while (i < Line.size()) {
         const std::size_t space = std::min(Line.find(' ', i), Line.size());
         if (count == 3) return 4;
-        Parts[static_cast<std::size_t>(count++)] = Trimmed(Line.substr(i, space - i));
+        Parts[static_cast<std::size_t>(count++)] = trimmed(Line.substr(i, space - i));
         i = space;
         if (i < Line.size()) {
             ++i;
-            while (i < Line.size() && IsBlank(Line[i]))
+            while (i < Line.size() && isSpace(Line[i]))
                 ++i;
         }
     }
@@ -156,7 +148,7 @@ void TJascPalReader::FeedText(std::string_view Text) {
 
 void TJascPalReader::TakeLine(std::string_view Line) {
     std::array<std::string_view, 3> parts;
-    Line = Trimmed(Line);
+    Line = trimmed(Line);
     if (Line.empty() || SplitLine(Line, parts) != 3) return;
     const std::uint8_t r = LowByteOf(parts[0]);
     const std::uint8_t g = LowByteOf(parts[1]);

@@ -206,6 +206,12 @@ private:
 
     // Model.
     void DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append);
+    /// Starts replacing the colors: unless Append, empties the list and
+    /// drops the selection.
+    void BeginReplace(bool Append);
+    /// Ends a replacement: runs the colors pipeline, then raises
+    /// OnColorsChange and OnSelectedColorChange.
+    void EndReplace();
     /// The colors-changed pipeline: pad to MinColors, trim to MaxColors,
     /// layout, sort, repaint. Raises no event itself.
     void UpdateColors();

@@ -1,5 +1,7 @@
 #include "platform/CustomColorsText.h"
 
+#include "color/AsciiText.h"
+
 #include <cassert>
 #include <charconv>
 
@@ -7,10 +9,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "Color";
 constexpr std::size_t kDigits = 6;
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 // Parses one line into its slot and color; false when the line is malformed.
 bool parseLine(std::string_view Line, int& Slot, TColor& Color) {
@@ -20,7 +18,7 @@ bool parseLine(std::string_view Line, int& Slot, TColor& Color) {
         return false;
     const std::string_view digits = Line.substr(kPrefix.size() + 2);
     for (char c : digits)
-        if (!isHexDigit(c)) return false;
+        if (cw::ascii::hexDigitValue(c) < 0) return false;
     unsigned value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
     Slot = letter - 'A';

@@ -1,5 +1,6 @@
 #include "app/colortool/ColorArgument.h"
 
+#include "color/AsciiText.h"
 #include "color/ColorText.h"
 
 namespace colortool {
@@ -8,12 +9,9 @@ TColor ParseColorArgument(const std::string& Text) {
     try {
         return PaletteTextToColor(Text);
     } catch (const EConvertError&) {
-        const std::size_t first = Text.find_first_not_of(" \t\r\n");
-        const std::size_t last = Text.find_last_not_of(" \t\r\n");
+        const std::string_view name = cw::ascii::trimmed(Text);
         TColor color = clNone;
-        if (first != std::string::npos &&
-            IdentToColor("cl" + Text.substr(first, last - first + 1), color))
-            return color;
+        if (!name.empty() && IdentToColor("cl" + std::string(name), color)) return color;
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/colortool/PaletteArgument.h"
 
+#include "color/AsciiText.h"
 #include "controls/PaletteAdobe.h"
 #include "controls/PaletteFiles.h"
 #include "controls/PaletteGpl.h"
@@ -16,15 +17,10 @@ namespace colortool {
 
 namespace {
 
-std::string lowerCase(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return Text;
-}
+using cw::ascii::toLower;
 
 bool isGimpFormat(const std::string& Format) {
-    return lowerCase(Format) == "gpl";
+    return toLower(Format) == "gpl";
 }
 
 // The LoadPaletteFile format of a numeric --format value.
@@ -37,15 +33,15 @@ std::optional<int> formatNumber(const std::string& Format) {
 }
 
 bool hasGimpExtension(const std::string& FileName) {
-    return lowerCase(FileName).ends_with(".gpl");
+    return toLower(FileName).ends_with(".gpl");
 }
 
 bool isAseFormat(const std::string& Format) {
-    return lowerCase(Format) == "ase";
+    return toLower(Format) == "ase";
 }
 
 bool hasExtension(const std::string& FileName, const char* Extension) {
-    return lowerCase(FileName).ends_with(Extension);
+    return toLower(FileName).ends_with(Extension);
 }
 
 // The same check that LoadPaletteFile makes before it runs a reader.

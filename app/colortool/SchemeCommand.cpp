@@ -6,6 +6,7 @@
 
 #include "app/SchemeEngine.h"
 #include "app/SchemeExport.h"
+#include "color/AsciiText.h"
 #include "color/Color.h"
 
 #include <CLI/CLI.hpp>
@@ -28,18 +29,13 @@ struct TSchemeArgs {
     std::string Out;
 };
 
-bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // 0..6 or the text of a list item, case ignored.
 std::optional<int> combinationIndex(const std::string& Text) {
     if (Text.size() == 1 && Text[0] >= '0' && Text[0] < '0' + CombinationCount)
         return Text[0] - '0';
     for (int i = 0; i < CombinationCount; ++i)
-        if (sameTextIgnoringCase(Text, CombinationNames[static_cast<std::size_t>(i)])) return i;
+        if (cw::ascii::equalsIgnoringCase(Text, CombinationNames[static_cast<std::size_t>(i)]))
+            return i;
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 // The color-name table: its order, its first-match rule and its values.
+#include "color/AsciiText.h"
 #include "color/ColorText.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,7 @@
 namespace {
 
 std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return cw::ascii::toLower(std::string(s));
 }
 
 TEST(ColorNames, SectionsInTheirFixedPlaces) {
