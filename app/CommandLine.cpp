@@ -1,22 +1,77 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
+namespace {
+
+// The options that QGuiApplication, QApplication and the X11 platform take,
+// with one dash or two.
+constexpr std::array<std::string_view, 15> QtValueOptions{"platform",
+                                                          "platformpluginpath",
+                                                          "platformtheme",
+                                                          "plugin",
+                                                          "qwindowgeometry",
+                                                          "geometry",
+                                                          "qwindowtitle",
+                                                          "title",
+                                                          "qwindowicon",
+                                                          "icon",
+                                                          "session",
+                                                          "display",
+                                                          "name",
+                                                          "style",
+                                                          "stylesheet"};
+constexpr std::array<std::string_view, 6> QtFlagOptions{"reverse", "nograb",      "dograb",
+                                                        "sync",    "widgetcount", "testability"};
+// Written as -name=value only.
+constexpr std::array<std::string_view, 3> QtAssignedOptions{"qmljsdebugger", "style", "stylesheet"};
+
+bool contains(auto const& Names, std::string_view Name) {
+    return std::find(Names.begin(), Names.end(), Name) != Names.end();
+}
+
+} // namespace
+
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
-    TCommandLine Result;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view Arg = argv[i];
-        const bool HasValue = i + 1 < argc;
-        if (Arg == "--version")
-            Result.Version = true;
-        else if (Arg == "--help" || Arg == "-h")
-            Result.Help = true;
-        else if ((Arg == "-platform" || Arg == "--platform") && HasValue)
-            Result.Platform = argv[++i];
-        else if ((Arg == "-display" || Arg == "--display") && HasValue)
-            Result.Display = argv[++i];
+    TCommandLine result;
+    for (int i = 1; i < argc && result.Error.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--version") {
+            result.Version = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            result.Help = true;
+            continue;
+        }
+        if (!arg.starts_with('-') || arg == "-" || arg == "--") {
+            result.Error = "unexpected argument " + std::string(arg);
+            break;
+        }
+        std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
+        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+            if (!contains(QtAssignedOptions, name.substr(0, equals)))
+                result.Error = "unknown option " + std::string(arg);
+            continue;
+        }
+        if (contains(QtFlagOptions, name)) continue;
+        if (!contains(QtValueOptions, name)) {
+            result.Error = "unknown option " + std::string(arg);
+            break;
+        }
+        if (i + 1 >= argc) {
+            result.Error = "option " + std::string(arg) + " needs a value";
+            break;
+        }
+        const char* value = argv[++i];
+        if (name == "platform")
+            result.Platform = value;
+        else if (name == "display")
+            result.Display = value;
     }
-    return Result;
+    return result;
 }
 
 std::string UsageText() {
@@ -27,5 +82,5 @@ std::string UsageText() {
            "  --version   print the program name and its version, then exit\n"
            "  -h, --help  print this text, then exit\n"
            "\n"
-           "Qt options such as -platform NAME and -display DISPLAY work as well.\n";
+           "Qt options such as -platform NAME, -display DISPLAY and -style NAME work as well.\n";
 }

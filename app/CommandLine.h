@@ -1,7 +1,7 @@
 #pragma once
 // The program's own options, read before Qt sees the command line: --version
-// and --help, and the Qt options -platform and -display that decide where
-// the window goes.
+// and --help, and the Qt options, of which -platform and -display decide
+// where the window goes. Anything else is a usage error.
 
 #include <string>
 
@@ -10,8 +10,12 @@ struct TCommandLine {
     bool Help{false};
     std::string Platform; // -platform NAME
     std::string Display;  // -display NAME
+    /// Why the command line is not usable ("unknown option --bogus"), or empty.
+    std::string Error;
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);
 /// The text that --help prints.
 std::string UsageText();
+/// The exit status of a usage error, as colortool has it.
+inline constexpr int UsageErrorStatus = 2;

@@ -17,6 +17,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -90,6 +92,13 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     SetPaletteCellNames(Form->ColorPalette1, [](int Index) { return CellRoleName(Index); });
     SetPaletteCellNames(Form->ColorPaletteShades,
                         [](int Index) { return "Shade " + std::to_string(Index + 1); });
+    for (TIEColorPalette* Palette : {Form->ColorPalette1, Form->ColorPaletteShades}) {
+        // The palettes' right click comes first (at the release); the
+        // window's menu follows it, so the press must not open it.
+        Palette->installEventFilter(this);
+        Palette->OnMouseUp = [this, Palette](TObject*, TMouseButton Button, TShiftState, int X,
+                                             int Y) { PaletteMouseUp(Palette, Button, X, Y); };
+    }
     Form->ColorPalette1->setAccessibleName(tr("Color wheel"));
     Form->ColorPaletteShades->setAccessibleName(tr("Shades of selected color"));
     Form->btnColor->setAccessibleName(tr("Base color"));
@@ -113,9 +122,12 @@ QAction* TSchemeActions::AddAction(const QString& Text, const QList<QKeySequence
 TColor TSchemeActions::ColorToCopy() const {
     for (const TIEColorPalette* Palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
         if (Palette->IndexUnderCursor() >= 0) return Palette->ColorUnderCursor();
+    // Where the mouse really is: a popup or a dialog that took the mouse
+    // leaves Qt's under-mouse mark on the widget it was over.
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
     for (int h = 0; h < HarmonyCount; ++h) {
-        const TLabel* Swatch = fForm->SwatchLabel(static_cast<THarmony>(h));
-        if (Swatch->underMouse()) return Swatch->Color();
+        const TLabel* swatch = fForm->SwatchLabel(static_cast<THarmony>(h));
+        if (under == swatch) return swatch->Color();
     }
     for (const TIEColorPalette* Palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
         if (Palette->hasFocus() && Palette->SelectedIndex() >= 0) return Palette->SelectedColor();
@@ -193,10 +205,12 @@ void TSchemeActions::AskForCopyFormat() {
 }
 
 QMenu* TSchemeActions::NewContextMenu() {
+    return NewContextMenu(ColorToCopy());
+}
+
+QMenu* TSchemeActions::NewContextMenu(TColor Target) {
     auto* Menu = new QMenu(fForm);
     Menu->setObjectName(QStringLiteral("SchemeContextMenu"));
-    // The color under the mouse when the menu opens.
-    const TColor Target = ColorToCopy();
     QAction* Copy = Menu->addAction(tr("Copy"), this, [this, Target] { CopyColor(Target); });
     Copy->setShortcut(fCopy->shortcut());
     Copy->setIcon(SwatchIcon(Target));
@@ -247,9 +261,32 @@ void TSchemeActions::ShowReport() {
 }
 
 void TSchemeActions::ShowContextMenu(const QPoint& Pos) {
-    QMenu* Menu = NewContextMenu();
-    Menu->setAttribute(Qt::WA_DeleteOnClose);
-    Menu->popup(fForm->mapToGlobal(Pos));
+    PopupContextMenu(ColorToCopy(), fForm->mapToGlobal(Pos));
+}
+
+void TSchemeActions::PopupContextMenu(TColor Target, const QPoint& GlobalPos) {
+    QMenu* menu = NewContextMenu(Target);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(GlobalPos);
+}
+
+void TSchemeActions::PaletteMouseUp(TIEColorPalette* Palette, TMouseButton Button, int X, int Y) {
+    if (Button != mbRight) return;
+    const int index = Palette->IndexAtPos(X, Y);
+    const TColor target = index >= 0 && index < Palette->ColorCount()
+                              ? RGBRecToColor(Palette->Palette()[std::size_t(index)])
+                              : ColorToCopy();
+    const TPoint at = Palette->ClientToScreen({X, Y});
+    PopupContextMenu(target, QPoint(at.X, at.Y));
+}
+
+void TSchemeActions::PaletteMenuKey(TIEColorPalette* Palette) {
+    const int index = Palette->SelectedIndex();
+    const TColor target = index >= 0 ? Palette->SelectedColor() : ColorToCopy();
+    const TRect cell = Palette->GetCellRect(std::max(index, 0));
+    const TPoint at = Palette->ClientToScreen(
+        {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2 - Palette->ViewY()});
+    PopupContextMenu(target, QPoint(at.X, at.Y));
 }
 
 void TSchemeActions::ShowExportDialog() {
@@ -292,13 +329,22 @@ bool TSchemeActions::eventFilter(QObject* Watched, QEvent* Event) {
     // The type is checked first: while the window is destroyed its children
     // still receive events, and those are none of these.
     switch (Event->type()) {
+    case QEvent::ContextMenu: {
+        auto* palette = dynamic_cast<TIEColorPalette*>(Watched);
+        if (!palette) return false;
+        // The mouse's menu opens at the release, after the palette's click.
+        if (static_cast<QContextMenuEvent*>(Event)->reason() != QContextMenuEvent::Mouse)
+            PaletteMenuKey(palette);
+        return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
         return Watched == fForm->btnColor && ButtonDrop(Event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-        return Watched != fForm->btnColor && SwatchDrag(static_cast<TLabel*>(Watched), Event);
+        if (auto* swatch = dynamic_cast<TLabel*>(Watched)) return SwatchDrag(swatch, Event);
+        return false;
     default:
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/CopyFormats.h"
 #include "app/SchemeReport.h"
 #include "color/ColorTypes.h"
+#include "platform/Types.h"
 
 #include <QObject>
 #include <QPoint>
@@ -19,6 +20,7 @@ class QAction;
 class QMenu;
 class QSettings;
 class TForm1;
+class TIEColorPalette;
 class TLabel;
 class TSchemeHistory;
 
@@ -57,8 +59,11 @@ public:
     /// The last short message shown (a paste or drop that held no color).
     const QString& LastMessage() const { return fLastMessage; }
 
-    /// The window's context menu; the caller owns it.
+    /// The window's context menu for the color under the mouse; the caller
+    /// owns it.
     QMenu* NewContextMenu();
+    /// The window's context menu whose copy entries act on Target.
+    QMenu* NewContextMenu(TColor Target);
     /// The colors of the window's current scheme.
     TNamedColors SchemeColors(TSchemeColorSet Set) const;
 
@@ -70,6 +75,12 @@ private:
     void ShowMessage(const QString& Text);
     void AskForCopyFormat();
     void ShowContextMenu(const QPoint& Pos);
+    void PopupContextMenu(TColor Target, const QPoint& GlobalPos);
+    /// A right click on a palette: the palette has had its click, then
+    /// the menu opens at the release point for the cell there.
+    void PaletteMouseUp(TIEColorPalette* Palette, TMouseButton Button, int X, int Y);
+    /// The menu key on a palette: the menu for its selected cell.
+    void PaletteMenuKey(TIEColorPalette* Palette);
     void ShowReport();
     /// Opens the export's file dialog; the dialog writes when accepted.
     void ShowExportDialog();

@@ -58,13 +58,10 @@ TSchemeHistory::TSchemeHistory(TForm1* Form, QSettings& Settings)
             fRecent.push_back(Color);
     }
     connect(Form->btnColor, &TIEColorButton::colorChanged, this, &TSchemeHistory::BaseColorChanged);
-    // The list raises OnClick only when the user picks a line; the window's
-    // own handler runs first, then the step is recorded.
-    TNotifyEvent WindowHandler = Form->lstColorCombinations->OnClick;
-    Form->lstColorCombinations->OnClick = [this, WindowHandler](TObject* Sender) {
-        if (WindowHandler) WindowHandler(Sender);
-        CombinationClicked();
-    };
+    // The list emits picked() after its OnClick, so the window has rebuilt
+    // before the step is recorded.
+    connect(Form->lstColorCombinations, &TListBox::picked, this,
+            &TSchemeHistory::CombinationClicked);
 }
 
 void TSchemeHistory::ApplyBaseColor(TColor Color) {

@@ -13,6 +13,13 @@
 
 int main(int argc, char* argv[]) {
     const TCommandLine Options = ParseCommandLine(argc, argv);
+    if (!Options.Error.empty()) {
+        std::fprintf(stderr,
+                     "colorwheel: %s\nUsage: colorwheel [Qt options]\n"
+                     "Run with --help for more information.\n",
+                     Options.Error.c_str());
+        return UsageErrorStatus;
+    }
     if (Options.Version) {
         std::printf("colorwheel %s\n", cw::kVersion);
         return 0;

@@ -4,6 +4,8 @@
 #include "platform/GlobalSettings.h"
 #include "platform/StyleServices.h"
 
+#include <QContextMenuEvent>
+
 namespace {
 
 constexpr TColor kCheckerGray = 0x00808080;
@@ -100,6 +102,11 @@ void TIEColorButton::CMEnabledChanged() {
 void TIEColorButton::CMFocusChanged() {
     TCustomControl::CMFocusChanged();
     Invalidate();
+}
+
+void TIEColorButton::contextMenuEvent(QContextMenuEvent* Event) {
+    // The keyboard's menu key opens the owner's menu as usual.
+    Event->setAccepted(Event->reason() == QContextMenuEvent::Mouse);
 }
 
 void TIEColorButton::HandleClick(TShiftState Shift) {

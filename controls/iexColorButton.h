@@ -72,6 +72,9 @@ protected:
     void KeyUp(int& Key, TShiftState Shift) override;
     void CMEnabledChanged() override;
     void CMFocusChanged() override;
+    /// A right press has opened the dialog already: the mouse's context
+    /// menu would be a second reaction to one press, so it is taken here.
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     void DoChange();

@@ -85,10 +85,24 @@ struct TCustomControl::Private {
         Private& fD;
     };
 
+    // Watches the application while the mouse is inside: a popup or a modal
+    // window that opens takes the mouse without a leave event reaching the
+    // control, so the control is told that the mouse has left. A real move
+    // over it afterwards brings it back.
+    class GrabFilter : public QObject {
+    public:
+        explicit GrabFilter(Private& D) : fD(D) {}
+        bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+    private:
+        Private& fD;
+    };
+
     explicit Private(TCustomControl& Q);
 
     TCustomControl& q;
     ScrollBarFilter filter{*this};
+    GrabFilter grabFilter{*this};
     QScrollBar* vbar{nullptr};
     TScrollInfo scrollInfo;
     bool scrollBarShown{false};
@@ -181,6 +195,15 @@ bool TCustomControl::Private::ScrollBarFilter::eventFilter(QObject*, QEvent* Eve
     return false;
 }
 
+bool TCustomControl::Private::GrabFilter::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() != QEvent::Show || !Watched->isWidgetType()) return false;
+    const auto* shown = static_cast<QWidget*>(Watched);
+    if (shown->isWindow() && shown != fD.q.window() &&
+        (shown->windowType() == Qt::Popup || shown->isModal()))
+        fD.guard([&] { fD.setMouseInside(false); });
+    return false;
+}
+
 TCustomControl::Private::Private(TCustomControl& Q) : q(Q) {
     vbar = new QScrollBar(Qt::Vertical, &q);
     vbar->hide();
@@ -228,6 +251,10 @@ void TCustomControl::Private::layoutScrollBar() {
 void TCustomControl::Private::setMouseInside(bool Inside) {
     if (Inside == mouseInside) return;
     mouseInside = Inside;
+    if (Inside)
+        QCoreApplication::instance()->installEventFilter(&grabFilter);
+    else
+        QCoreApplication::instance()->removeEventFilter(&grabFilter);
     if (Inside)
         q.CMMouseEnter();
     else

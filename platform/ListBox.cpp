@@ -3,7 +3,16 @@
 #include "platform/QtColor.h"
 
 #include <QMouseEvent>
-#include <QSignalBlocker>
+
+namespace {
+
+// Only the left button picks; the others leave the list to the context menu.
+bool isPickingButton(const QMouseEvent& event) {
+    return event.button() == Qt::LeftButton ||
+           (event.type() == QEvent::MouseMove && event.buttons() == Qt::LeftButton);
+}
+
+} // namespace
 
 TListBox::TListBox(QWidget* AOwner) : QListWidget(AOwner), TControl(*static_cast<QWidget*>(this)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,8 +27,8 @@ TListBox::TListBox(QWidget* AOwner) : QListWidget(AOwner), TControl(*static_cast
 }
 
 int TListBox::ItemIndex() const {
-    const QList<QListWidgetItem*> Selected = selectedItems();
-    return Selected.isEmpty() ? -1 : row(Selected.first());
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
 }
 
 void TListBox::SetItemIndex(int V) {
@@ -32,31 +41,73 @@ void TListBox::SetItemIndex(int V) {
 }
 
 void TListBox::ItemsChanged() {
-    const int Keep = ItemIndex();
+    const int keep = ItemIndex();
     fSettingIndex = true;
     clear();
-    for (const std::string& Line : fItems.Lines())
-        addItem(QString::fromStdString(Line));
+    for (const std::string& line : fItems.Lines())
+        addItem(QString::fromStdString(line));
     fSettingIndex = false;
-    SetItemIndex(Keep);
+    SetItemIndex(keep);
 }
 
 void TListBox::ColorChanged() {
-    QPalette P = palette();
-    P.setColor(QPalette::Base, ToQColor(Color()));
-    setPalette(P);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(Color()));
+    setPalette(p);
     TControl::ColorChanged();
 }
 
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& Index,
+                                                               const QEvent* Event) const {
+    // A line is replaced by another, never toggled off; a press beside the
+    // lines keeps the selection.
+    if (!Index.isValid()) return QItemSelectionModel::NoUpdate;
+    if (Event &&
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease ||
+         Event->type() == QEvent::MouseButtonDblClick || Event->type() == QEvent::MouseMove) &&
+        !isPickingButton(*static_cast<const QMouseEvent*>(Event)))
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect;
+}
+
 void TListBox::mousePressEvent(QMouseEvent* Event) {
-    const int Before = ItemIndex();
+    // Other buttons do not even move the focus mark.
+    if (Event->button() != Qt::LeftButton) {
+        Event->ignore();
+        return;
+    }
+    const int before = ItemIndex();
     QListWidget::mousePressEvent(Event);
     // A click on the line that is already selected is a pick as well.
-    if (Event->button() == Qt::LeftButton && Before >= 0 && ItemIndex() == Before &&
-        itemAt(Event->position().toPoint()) == item(Before))
+    if (before >= 0 && ItemIndex() == before && itemAt(Event->position().toPoint()) == item(before))
         Click();
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* Event) {
+    if (Event->buttons() & ~Qt::LeftButton) {
+        Event->ignore();
+        return;
+    }
+    QListWidget::mouseMoveEvent(Event);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton) {
+        Event->ignore();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(Event);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton) {
+        Event->ignore();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(Event);
 }
 
 void TListBox::Click() {
     if (OnClick) OnClick(this);
+    emit picked(ItemIndex());
 }

@@ -1,8 +1,11 @@
 #pragma once
 // TListBox: a single-selection list of text lines. Items is the list's
 // TStrings (its OnChange is the list box's own); ItemIndex is the selected
-// line or -1. OnClick is raised when the user picks a line, by mouse or
-// keyboard, never when code writes ItemIndex.
+// line or -1. The user picks a line with the left mouse button or the
+// keyboard; other buttons select nothing, and once a line is selected the
+// user cannot empty the selection (Ctrl+click and Ctrl+Space on the selected
+// line keep it). Each pick raises OnClick, then emits picked(); writing
+// ItemIndex in code raises neither.
 
 #include "platform/Control.h"
 #include "platform/Strings.h"
@@ -22,11 +25,21 @@ public:
     /// the lines selects none.
     void SetItemIndex(int V);
 
+    /// Raised when the user picks a line, also the line already selected.
     TNotifyEvent OnClick;
+
+signals:
+    /// Emitted after OnClick, with the line picked.
+    void picked(int ItemIndex);
 
 protected:
     void ColorChanged() override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index,
+                                                         const QEvent* Event) const override;
 
 private:
     void ItemsChanged();

@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "tests/QtPrinters.h"
+#include "tests/app/SchemeWindowTest.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -70,64 +71,13 @@ TEST(CopyTextTest, TemplatesUseTheHintTokens) {
     EXPECT_EQ(CopyText("%HTML%", clBtnFace), CopyText("%HTML%", ColorToRGB(clBtnFace)));
 }
 
-class SchemeActionsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(SettingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());
-        QGuiApplication::clipboard()->clear();
-        Open();
-    }
-    void Open() {
-        Form = std::make_unique<TForm1>();
-        Form->show();
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        Actions = Form->findChild<TSchemeActions*>("SchemeActions");
-        ASSERT_NE(Actions, nullptr);
-    }
-    void Reopen() {
-        Form.reset();
-        Open();
-    }
-
-    void Key(Qt::Key K, Qt::KeyboardModifiers M = Qt::ControlModifier) {
-        QTest::keyClick(Form.get(), K, M);
-    }
-    static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-    static QColor ClipboardColor() {
-        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-        return Data && Data->hasColor() ? qvariant_cast<QColor>(Data->colorData()) : QColor();
-    }
-    static void SetClipboardText(const QString& Text) {
-        QGuiApplication::clipboard()->setText(Text);
-    }
-    static QPoint CellCentre(const TIEColorPalette& Palette, int Index) {
-        const TRect R = Palette.GetCellRect(Index);
-        const TPoint Origin = Palette.ClientOrigin();
-        return Palette.mapFromGlobal(
-            QPoint(Origin.X + (R.Left + R.Right) / 2, Origin.Y + (R.Top + R.Bottom) / 2));
-    }
-    void PickCombination(int Item) {
-        TListBox& List = *Form->lstColorCombinations;
-        QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
-                          List.visualItemRect(List.item(Item)).center());
-    }
-    TColor Base() const { return Form->btnColor->SelectedColor(); }
-    int Combination() const { return Form->lstColorCombinations->ItemIndex(); }
-
-    QTemporaryDir SettingsDir;
-    std::unique_ptr<TForm1> Form;
-    TSchemeActions* Actions{nullptr};
-};
-
-TEST_F(SchemeActionsTest, CtrlCCopiesTheBaseColorAsTextAndColorData) {
+TEST_F(SchemeWindowTest, CtrlCCopiesTheBaseColorAsTextAndColorData) {
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#FF0000");
     EXPECT_EQ(ClipboardColor(), QColor(255, 0, 0));
 }
 
-TEST_F(SchemeActionsTest, CtrlCCopiesTheSelectedCellOfTheFocusedPalette) {
+TEST_F(SchemeWindowTest, CtrlCCopiesTheSelectedCellOfTheFocusedPalette) {
     Form->ColorPalette1->setFocus();
     Form->ColorPalette1->SetSelectedIndex(1);
     Key(Qt::Key_C);
@@ -135,23 +85,23 @@ TEST_F(SchemeActionsTest, CtrlCCopiesTheSelectedCellOfTheFocusedPalette) {
     EXPECT_EQ(ClipboardColor(), QColor(255, 129, 0));
 }
 
-TEST_F(SchemeActionsTest, CtrlCCopiesTheCellUnderTheMouse) {
-    QTest::mouseMove(Form->ColorPalette1, CellCentre(*Form->ColorPalette1, 4));
+TEST_F(SchemeWindowTest, CtrlCCopiesTheCellUnderTheMouse) {
+    MoveMouse(Form->ColorPalette1, CellCentre(*Form->ColorPalette1, 4));
     ASSERT_EQ(Form->ColorPalette1->IndexUnderCursor(), 4);
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#00FF00");
 
-    QTest::mouseMove(Form->ColorPaletteShades, CellCentre(*Form->ColorPaletteShades, 0));
+    MoveMouse(Form->ColorPaletteShades, CellCentre(*Form->ColorPaletteShades, 0));
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#FFE3E3");
 
     TLabel* Swatch = Form->SwatchLabel(THarmony::ColorComplementary);
-    QTest::mouseMove(Swatch, Swatch->rect().center());
+    MoveMouse(Swatch, Swatch->rect().center());
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#00FFFF");
 }
 
-TEST_F(SchemeActionsTest, CopyFormatIsRememberedAcrossRuns) {
+TEST_F(SchemeWindowTest, CopyFormatIsRememberedAcrossRuns) {
     Actions->SetCurrentCopyFormat("CSS rgb()");
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "rgb(255, 0, 0)");
@@ -168,7 +118,7 @@ TEST_F(SchemeActionsTest, CopyFormatIsRememberedAcrossRuns) {
     EXPECT_EQ(Actions->CurrentCopyFormat(), "Pascal");
 }
 
-TEST_F(SchemeActionsTest, CtrlVSetsTheBaseFromColorText) {
+TEST_F(SchemeWindowTest, CtrlVSetsTheBaseFromColorText) {
     SetClipboardText("rgb(0, 0, 255)");
     Key(Qt::Key_V);
     EXPECT_EQ(Base(), clBlue);
@@ -179,7 +129,7 @@ TEST_F(SchemeActionsTest, CtrlVSetsTheBaseFromColorText) {
     EXPECT_EQ(Base(), clLime);
 }
 
-TEST_F(SchemeActionsTest, CtrlVTakesColorMimeData) {
+TEST_F(SchemeWindowTest, CtrlVTakesColorMimeData) {
     auto* Data = new QMimeData;
     Data->setColorData(QColor(0, 128, 128));
     QGuiApplication::clipboard()->setMimeData(Data);
@@ -187,7 +137,7 @@ TEST_F(SchemeActionsTest, CtrlVTakesColorMimeData) {
     EXPECT_EQ(Base(), clTeal);
 }
 
-TEST_F(SchemeActionsTest, PasteOfTextThatIsNoColorChangesNothing) {
+TEST_F(SchemeWindowTest, PasteOfTextThatIsNoColorChangesNothing) {
     SetClipboardText("not a color at all");
     Key(Qt::Key_V);
     EXPECT_EQ(Base(), clRed);
@@ -199,7 +149,7 @@ TEST_F(SchemeActionsTest, PasteOfTextThatIsNoColorChangesNothing) {
     EXPECT_EQ(Base(), clRed);
 }
 
-TEST_F(SchemeActionsTest, UndoAndRedoStepThroughBaseAndCombination) {
+TEST_F(SchemeWindowTest, UndoAndRedoStepThroughBaseAndCombination) {
     SetClipboardText("#0000FF");
     Key(Qt::Key_V);
     PickCombination(4);
@@ -236,7 +186,7 @@ TEST_F(SchemeActionsTest, UndoAndRedoStepThroughBaseAndCombination) {
     EXPECT_EQ(Base(), clBlue);
 }
 
-TEST_F(SchemeActionsTest, RecentColorsKeepTheLastSixteenAcrossRuns) {
+TEST_F(SchemeWindowTest, RecentColorsKeepTheLastSixteenAcrossRuns) {
     for (int i = 1; i <= 20; ++i)
         Form->btnColor->SetSelectedColor(RGBRecToColor(MakeRGB(std::uint8_t(i), 0, 0)));
     Form->btnColor->SetSelectedColor(RGBRecToColor(MakeRGB(5, 0, 0))); // moves to the front
@@ -257,7 +207,7 @@ TEST_F(SchemeActionsTest, RecentColorsKeepTheLastSixteenAcrossRuns) {
     EXPECT_EQ(Base(), RGBRecToColor(MakeRGB(20, 0, 0)));
 }
 
-TEST_F(SchemeActionsTest, DropOfAColorOnTheButtonSetsTheBase) {
+TEST_F(SchemeWindowTest, DropOfAColorOnTheButtonSetsTheBase) {
     QWidget* Button = Form->btnColor;
     auto Drop = [&](QMimeData& Data) {
         QDragEnterEvent Enter(QPoint(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
@@ -284,7 +234,7 @@ TEST_F(SchemeActionsTest, DropOfAColorOnTheButtonSetsTheBase) {
     EXPECT_EQ(Base(), clYellow);
 }
 
-TEST_F(SchemeActionsTest, DropWithoutDataChangesNothing) {
+TEST_F(SchemeWindowTest, DropWithoutDataChangesNothing) {
     const TColor Before = Base();
     // Straight to the filter: the application does not deliver such a drop.
     QDropEvent Dropped(QPointF(5, 5), Qt::CopyAction, nullptr, Qt::LeftButton, {});
@@ -295,7 +245,7 @@ TEST_F(SchemeActionsTest, DropWithoutDataChangesNothing) {
     EXPECT_TRUE(Actions->LastMessage().isEmpty());
 }
 
-TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
+TEST_F(SchemeWindowTest, ContextMenuOffersTheAdditions) {
     std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
     QStringList Texts;
     for (QAction* A : Menu->actions())
@@ -312,7 +262,7 @@ TEST_F(SchemeActionsTest, ContextMenuOffersTheAdditions) {
     EXPECT_EQ(Actions->CurrentCopyFormat(), "HSV values");
 }
 
-TEST_F(SchemeActionsTest, F2ShowsTheSchemeReport) {
+TEST_F(SchemeWindowTest, F2ShowsTheSchemeReport) {
     Key(Qt::Key_F2, Qt::NoModifier);
     auto* Dialog = Form->findChild<TSchemeReportDialog*>();
     ASSERT_NE(Dialog, nullptr);
@@ -345,14 +295,14 @@ TEST_F(SchemeActionsTest, F2ShowsTheSchemeReport) {
     Dialog->reject();
 }
 
-TEST_F(SchemeActionsTest, ReportAfterABlankCellHasNoShades) {
+TEST_F(SchemeWindowTest, ReportAfterABlankCellHasNoShades) {
     PickCombination(1); // complementary: cell 1 is blank
     QTest::mouseClick(Form->ColorPalette1, Qt::LeftButton, {}, CellCentre(*Form->ColorPalette1, 1));
     ASSERT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
     EXPECT_EQ(Actions->SchemeColors(TSchemeColorSet::Report).size(), 10u);
 }
 
-TEST_F(SchemeActionsTest, CtrlSExportsTheSchemeInTheChosenFormat) {
+TEST_F(SchemeWindowTest, CtrlSExportsTheSchemeInTheChosenFormat) {
     QTemporaryDir Out;
     Key(Qt::Key_S);
     auto* Dialog = Form->findChild<QFileDialog*>("ExportDialog");
@@ -371,7 +321,7 @@ TEST_F(SchemeActionsTest, CtrlSExportsTheSchemeInTheChosenFormat) {
     EXPECT_EQ(Back.Names[29], "Shade 9");
 }
 
-TEST_F(SchemeActionsTest, ContextMenuAddsAUserCopyFormat) {
+TEST_F(SchemeWindowTest, ContextMenuAddsAUserCopyFormat) {
     std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
     QAction* Add = nullptr;
     for (QAction* A : Menu->actions())

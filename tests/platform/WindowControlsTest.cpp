@@ -155,6 +155,42 @@ TEST_F(ListBoxTest, UserPicksByMouseAndKeyboardRaiseClick) {
     EXPECT_EQ(Picks, (std::vector<int>{1, 1, 2}));
 }
 
+TEST_F(ListBoxTest, OnlyTheLeftButtonPicks) {
+    List.SetItemIndex(0);
+    for (Qt::MouseButton Button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(List.viewport(), Button, {}, List.visualItemRect(List.item(2)).center());
+        EXPECT_EQ(List.currentRow(), 0) << Button; // not even the focus mark moves
+    }
+    EXPECT_EQ(List.ItemIndex(), 0);
+    EXPECT_TRUE(Picks.empty());
+}
+
+TEST_F(ListBoxTest, TheSelectedLineCannotBeEmptied) {
+    List.SetItemIndex(1);
+    const QPoint Line = List.visualItemRect(List.item(1)).center();
+    QTest::mouseClick(List.viewport(), Qt::LeftButton, Qt::ControlModifier, Line);
+    EXPECT_EQ(List.ItemIndex(), 1);
+    QTest::keyClick(&List, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(List.ItemIndex(), 1);
+    // A press below the last line keeps the selection too.
+    QTest::mouseClick(List.viewport(), Qt::LeftButton, {}, QPoint(10, 120));
+    EXPECT_EQ(List.ItemIndex(), 1);
+    ClickLine(2);
+    EXPECT_EQ(List.ItemIndex(), 2);
+}
+
+TEST_F(ListBoxTest, PickedIsEmittedAfterOnClick) {
+    std::vector<std::string> Order;
+    List.OnClick = [&](TObject*) {
+        Order.push_back("OnClick " + std::to_string(List.ItemIndex()));
+    };
+    QObject::connect(&List, &TListBox::picked,
+                     [&](int Index) { Order.push_back("picked " + std::to_string(Index)); });
+    ClickLine(2);
+    List.SetItemIndex(0);
+    EXPECT_EQ(Order, (std::vector<std::string>{"OnClick 2", "picked 2"}));
+}
+
 TEST_F(ListBoxTest, DisabledListIgnoresTheUser) {
     List.SetItemIndex(0);
     List.SetEnabled(false);

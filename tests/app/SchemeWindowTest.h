@@ -1,0 +1,82 @@
+#pragma once
+// The real main window with its additions on the offscreen platform, shown
+// and active, its settings in a temporary folder for each test, and the
+// gestures the tests drive it with.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "app/SchemeActions.h"
+#include "app/Unit1.h"
+#include "controls/iexColorButton.h"
+#include "controls/iexColorPalette.h"
+#include "platform/ColorDialog.h"
+#include "platform/ListBox.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class SchemeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SettingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir.path());
+        QGuiApplication::clipboard()->clear();
+        // The pointer starts off the window, wherever the last test left it.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        Open();
+    }
+    void TearDown() override { TColorDialog::TestAnswer = nullptr; }
+    void Open() {
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Actions = Form->findChild<TSchemeActions*>("SchemeActions");
+        ASSERT_NE(Actions, nullptr);
+    }
+    void Reopen() {
+        Form.reset();
+        Open();
+    }
+
+    void Key(Qt::Key K, Qt::KeyboardModifiers M = Qt::ControlModifier) {
+        QTest::keyClick(Form.get(), K, M);
+    }
+    /// Moves the mouse as a person does: the pointer (QCursor::pos) and the
+    /// move event that the window receives.
+    static void MoveMouse(QWidget* Widget, const QPoint& Pos) {
+        QCursor::setPos(Widget->mapToGlobal(Pos));
+        QTest::mouseMove(Widget, Pos);
+    }
+    static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+    static QColor ClipboardColor() {
+        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+        return Data && Data->hasColor() ? qvariant_cast<QColor>(Data->colorData()) : QColor();
+    }
+    static void SetClipboardText(const QString& Text) {
+        QGuiApplication::clipboard()->setText(Text);
+    }
+    static QPoint CellCentre(const TIEColorPalette& Palette, int Index) {
+        const TRect R = Palette.GetCellRect(Index);
+        const TPoint Origin = Palette.ClientOrigin();
+        return Palette.mapFromGlobal(
+            QPoint(Origin.X + (R.Left + R.Right) / 2, Origin.Y + (R.Top + R.Bottom) / 2));
+    }
+    void PickCombination(int Item) {
+        TListBox& List = *Form->lstColorCombinations;
+        QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
+                          List.visualItemRect(List.item(Item)).center());
+    }
+    TColor Base() const { return Form->btnColor->SelectedColor(); }
+    int Combination() const { return Form->lstColorCombinations->ItemIndex(); }
+
+    QTemporaryDir SettingsDir;
+    std::unique_ptr<TForm1> Form;
+    TSchemeActions* Actions{nullptr};
+};
