@@ -3,6 +3,7 @@
 
 #include "color/ColorVision.h"
 #include "color/HSV.h"
+#include "controls/PaletteAco_p.h"
 #include "controls/PaletteBinary_p.h"
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
@@ -40,14 +41,6 @@ TRGB CmykToRGB(int C, int M, int Y, int K) {
                    static_cast<std::uint8_t>(k * InkByte(Y) / 255));
 }
 
-// Smallest entry of each version: five words, then a name length byte
-// (version 0) or the zero word, the length word and the final word (version 2).
-std::size_t MinimumEntryBytes(int Version) {
-    if (Version == 0) return 11;
-    if (Version == 2) return 16;
-    return 10;
-}
-
 } // namespace
 
 TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
@@ -79,43 +72,69 @@ TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::u
     }
 }
 
+namespace cw::palettefiles {
+
+TAcoSection ReadAcoHeader(TWordReader& In) {
+    const int version = In.Word();
+    if (version > 2) throw EIEException("Unsupported ACO file version " + std::to_string(version));
+    return {version, In.Word()};
+}
+
+void ReadAcoEntries(TWordReader& In, const TAcoSection& Section, TIEArrayOfTRGB* Colors,
+                    std::vector<std::string>* Names) {
+    // The count is at most 65535: room for all entries is a fixed amount.
+    if (Colors) Colors->reserve(Colors->size() + Section.Count);
+    if (Names) Names->reserve(Names->size() + Section.Count);
+    for (std::size_t i = 0; i < Section.Count; ++i) {
+        const auto entry = In.Bytes(10);
+        if (Colors) {
+            const auto word = [&entry](std::size_t k) {
+                return static_cast<std::uint16_t>(entry[2 * k] << 8 | entry[2 * k + 1]);
+            };
+            Colors->push_back(AcoColorToRGB(word(0), word(1), word(2), word(3), word(4)));
+        }
+        if (Section.Version == 0) {
+            const auto name = In.Bytes(In.Byte());
+            if (Names) Names->push_back(Latin1ToUtf8(name));
+        } else if (Section.Version == 2) {
+            In.Word();
+            const std::size_t length = In.Word();
+            // The length counts the terminating zero, which the final word holds.
+            const auto name = In.Bytes(2 * (length > 0 ? length - 1 : 0));
+            if (Names) Names->push_back(Utf16BEToUtf8(name));
+            In.Word();
+        }
+    }
+}
+
+} // namespace cw::palettefiles
+
+namespace {
+
+void ReadFirstSection(cw::palettefiles::TWordReader& In, TIEArrayOfTRGB& Palette,
+                      std::vector<std::string>* Names) {
+    TIEArrayOfTRGB colors;
+    std::vector<std::string> names;
+    cw::palettefiles::ReadAcoEntries(In, cw::palettefiles::ReadAcoHeader(In), &colors,
+                                     Names ? &names : nullptr);
+    Palette = std::move(colors);
+    if (Names) *Names = std::move(names);
+}
+
+} // namespace
+
 void ParseAco(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette,
               std::vector<std::string>* Names) {
     if (Names) Names->clear();
     TWordReader in(Data);
-    const int version = in.Word();
-    if (version > 2) throw EIEException("Unsupported ACO file version " + std::to_string(version));
-    const std::size_t count = in.Word();
-    // The count comes from the file: check that the entries can be there
-    // before making room for them.
-    in.Need(count * MinimumEntryBytes(version));
-    TIEArrayOfTRGB result;
-    result.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint16_t space = in.Word();
-        const std::uint16_t w = in.Word();
-        const std::uint16_t x = in.Word();
-        const std::uint16_t y = in.Word();
-        const std::uint16_t z = in.Word();
-        result.push_back(AcoColorToRGB(space, w, x, y, z));
-        if (version == 0) {
-            const auto name = in.Bytes(in.Byte());
-            if (Names) Names->push_back(Latin1ToUtf8(name));
-        } else if (version == 2) {
-            in.Word();
-            const std::size_t length = in.Word();
-            // The length counts the terminating zero, which the final word holds.
-            const auto name = in.Bytes(2 * (length > 0 ? length - 1 : 0));
-            in.Word();
-            if (Names) Names->push_back(Utf16BEToUtf8(name));
-        }
-    }
-    Palette = std::move(result);
+    ReadFirstSection(in, Palette, Names);
 }
 
 void ReadAcoFile(const std::string& FileName, TIEArrayOfTRGB& Palette,
                  std::vector<std::string>* Names) {
     // The names go even when the file cannot be opened.
     if (Names) Names->clear();
-    ParseAco(cw::palettefiles::ReadWholeFile(FileName), Palette, Names);
+    cw::palettefiles::TPaletteFile file(FileName);
+    TWordReader in(file);
+    ReadFirstSection(in, Palette, Names);
 }

@@ -2,9 +2,11 @@
 // know only the first one, then a version 2 section with the names.
 #include "controls/PaletteAdobe.h"
 
+#include "controls/PaletteAco_p.h"
 #include "controls/PaletteBinary_p.h"
 #include "controls/PaletteFileIO_p.h"
 #include "controls/PaletteFiles.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 #include <limits>
@@ -51,22 +53,37 @@ void WriteAcoFile(const std::string& FileName, const TNamedSwatches& Swatches) {
     File.Commit();
 }
 
-TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data) {
-    TNamedSwatches Result;
-    ParseAco(Data, Result.Colors, &Result.Names);
-    if (Data.size() < 4 || Data[0] != 0 || Data[1] != 1) return Result;
-    // A version 1 section of Count ten-byte entries; a version 2 section
-    // after it holds the same colors with names.
-    const std::size_t Count = static_cast<std::size_t>(Data[2] << 8 | Data[3]);
-    const std::size_t Next = 4 + 10 * Count;
-    if (Data.size() >= Next + 2 && Data[Next] == 0 && Data[Next + 1] == 2) {
-        TNamedSwatches Second;
-        ParseAco(Data.subspan(Next), Second.Colors, &Second.Names);
-        Result.Names = std::move(Second.Names);
+namespace {
+
+// The colors of the first section; after a version 1 section, the names of
+// the version 2 section that holds the same entries again with names. A
+// damaged names section is no part of the palette: its names are left out.
+TNamedSwatches ReadWithNames(cw::palettefiles::TWordReader& In) {
+    using namespace cw::palettefiles;
+    TNamedSwatches result;
+    const TAcoSection first = ReadAcoHeader(In);
+    ReadAcoEntries(In, first, &result.Colors, &result.Names);
+    if (first.Version != 1) return result;
+    try {
+        if (In.AtEnd() || In.Word() != 2 || In.Word() != first.Count) return result;
+        std::vector<std::string> names;
+        ReadAcoEntries(In, {2, first.Count}, nullptr, &names);
+        result.Names = std::move(names);
+    } catch (const EInOutError& e) {
+        if (e.ErrorCode() != EReadBeyondEndOfFile().ErrorCode()) throw;
     }
-    return Result;
+    return result;
+}
+
+} // namespace
+
+TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data) {
+    cw::palettefiles::TWordReader in(Data);
+    return ReadWithNames(in);
 }
 
 TNamedSwatches ReadAcoFileWithNames(const std::string& FileName) {
-    return ParseAcoWithNames(cw::palettefiles::ReadWholeFile(FileName));
+    cw::palettefiles::TPaletteFile file(FileName);
+    cw::palettefiles::TWordReader in(file);
+    return ReadWithNames(in);
 }

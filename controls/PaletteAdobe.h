@@ -4,9 +4,11 @@
 // Swatch Exchange (.ase) read and written. Plain C++ (no Qt).
 //
 // Writers go through a temporary file beside the target that replaces it only
-// once complete; failures raise EInOutError with the cause. The ASE reader
-// raises EIEException("Invalid ASE file") for a file without the "ASEF"
-// signature, and EReadBeyondEndOfFile() for one that ends inside a block.
+// once complete; failures raise EInOutError with the cause. The readers take
+// files as the readers of PaletteFiles.h do, within the same limits. The ASE
+// reader raises EIEException("Invalid ASE file") for a file without the
+// "ASEF" signature, and EReadBeyondEndOfFile() for one that ends inside a
+// block.
 
 #include "color/ColorTypes.h"
 
@@ -27,7 +29,8 @@ void WriteAcoFile(const std::string& FileName, const TNamedSwatches& Swatches);
 std::string AcoBytes(const TNamedSwatches& Swatches);
 /// The colors of the first section and the names of the version 2 section
 /// that may follow a version 1 section (the names of the first section when
-/// it is itself version 0 or 2).
+/// it is itself version 0 or 2). That names section is optional: one that is
+/// cut short, or of another count than the first, gives no names.
 TNamedSwatches ReadAcoFileWithNames(const std::string& FileName);
 TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data);
 

@@ -6,11 +6,14 @@
 
 #include "color/ColorVision.h"
 #include "controls/PaletteBinary_p.h"
+#include "controls/PaletteBlockList_p.h"
 #include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <string_view>
 
 using cw::palettefiles::TBigEndianWriter;
 using cw::palettefiles::TWordReader;
@@ -24,23 +27,23 @@ std::uint8_t UnitToByte(float V) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(V, 0.0f, 1.0f) * 255.0f));
 }
 
-TRGB ReadModel(TWordReader& In, std::span<const std::uint8_t> Model) {
-    const std::string Name(Model.begin(), Model.end());
+// The color of a model's values, which Next reads one after another.
+template <typename FloatReader> TRGB ReadModel(const std::string& Name, FloatReader Next) {
     if (Name == "RGB ") {
-        const float r = In.Float(), g = In.Float(), b = In.Float();
+        const float r = Next(), g = Next(), b = Next();
         return MakeRGB(UnitToByte(r), UnitToByte(g), UnitToByte(b));
     }
     if (Name == "CMYK") {
-        const float c = In.Float(), m = In.Float(), y = In.Float(), k = In.Float();
+        const float c = Next(), m = Next(), y = Next(), k = Next();
         return MakeRGB(UnitToByte((1 - c) * (1 - k)), UnitToByte((1 - m) * (1 - k)),
                        UnitToByte((1 - y) * (1 - k)));
     }
     if (Name == "LAB ") {
-        const float L = In.Float(), a = In.Float(), b = In.Float();
+        const float L = Next(), a = Next(), b = Next();
         return LabToRGB({L * 100.0, a, b});
     }
     if (Name == "Gray") {
-        const std::uint8_t v = UnitToByte(In.Float());
+        const std::uint8_t v = UnitToByte(Next());
         return MakeRGB(v, v, v);
     }
     throw EIEException("Unsupported ASE color model " + Name);
@@ -78,30 +81,57 @@ void WriteAseFile(const std::string& FileName, const TNamedSwatches& Swatches) {
     File.Commit();
 }
 
-TNamedSwatches ParseAse(std::span<const std::uint8_t> Data) {
-    if (Data.size() < 4 || !std::equal(Data.begin(), Data.begin() + 4, "ASEF"))
-        throw EIEException("Invalid ASE file");
-    TWordReader In(Data.subspan(4));
+namespace {
+
+TNamedSwatches ReadAse(TWordReader& In) {
+    for (const char c : std::string_view("ASEF"))
+        if (In.AtEnd() || In.Byte() != c) throw EIEException("Invalid ASE file");
     In.Word(); // version 1.0; later versions keep the block layout
     In.Word();
     const std::uint32_t Blocks = In.DoubleWord();
-    TNamedSwatches Result;
+    cw::palettefiles::TBlockList<TRGB> Colors;
+    cw::palettefiles::TBlockList<std::string> Names;
     for (std::uint32_t n = 0; n < Blocks; ++n) {
         const std::uint16_t Type = In.Word();
         const std::uint32_t Length = In.DoubleWord();
-        TWordReader Block(In.Bytes(Length));
-        if (Type != ColorEntry) continue;
-        const std::size_t Units = Block.Word();
+        In.Need(Length);
+        if (Type != ColorEntry) {
+            In.Skip(Length);
+            continue;
+        }
+        // The entry's fields lie inside its block; the rest of the block,
+        // the color type among it, is skipped.
+        const std::uint64_t BlockEnd = In.Position() + Length;
+        const auto Field = [&In, BlockEnd](std::size_t Bytes) {
+            if (In.Position() + Bytes > BlockEnd) throw EReadBeyondEndOfFile();
+            return In.Bytes(Bytes);
+        };
+        const auto UnitsBytes = Field(2);
+        const std::size_t Units = UnitsBytes[0] << 8 | UnitsBytes[1];
         // The name's length counts its terminating zero.
-        const auto Name = Block.Bytes(2 * (Units > 0 ? Units - 1 : 0));
-        if (Units > 0) Block.Word();
-        const TRGB Color = ReadModel(Block, Block.Bytes(4));
-        Result.Colors.push_back(Color);
-        Result.Names.push_back(cw::palettefiles::Utf16BEToUtf8(Name));
+        Names.Add(cw::palettefiles::Utf16BEToUtf8(Field(2 * (Units > 0 ? Units - 1 : 0))));
+        if (Units > 0) Field(2);
+        const auto ModelBytes = Field(4);
+        const std::string Model(ModelBytes.begin(), ModelBytes.end());
+        Colors.Add(ReadModel(Model, [&Field] {
+            const auto b = Field(4);
+            return std::bit_cast<float>(std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
+                                        std::uint32_t{b[2]} << 8 | b[3]);
+        }));
+        In.Skip(BlockEnd - In.Position());
     }
-    return Result;
+    return {Colors.Take(), Names.Take()};
+}
+
+} // namespace
+
+TNamedSwatches ParseAse(std::span<const std::uint8_t> Data) {
+    TWordReader In(Data);
+    return ReadAse(In);
 }
 
 TNamedSwatches ReadAseFile(const std::string& FileName) {
-    return ParseAse(cw::palettefiles::ReadWholeFile(FileName));
+    cw::palettefiles::TPaletteFile File(FileName);
+    TWordReader In(File);
+    return ReadAse(In);
 }

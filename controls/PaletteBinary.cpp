@@ -1,11 +1,49 @@
 #include "controls/PaletteBinary_p.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace cw::palettefiles {
 
 float TWordReader::Float() {
     return std::bit_cast<float>(DoubleWord());
+}
+
+std::span<const std::uint8_t> TWordReader::Joined(std::size_t Count) {
+    fJoined.assign(fWindow.begin() + static_cast<std::ptrdiff_t>(fPos), fWindow.end());
+    fPos = fWindow.size();
+    while (fJoined.size() < Count) {
+        if (!NextPiece()) throw EReadBeyondEndOfFile();
+        fPos = std::min(Count - fJoined.size(), fWindow.size());
+        fJoined.insert(fJoined.end(), fWindow.begin(),
+                       fWindow.begin() + static_cast<std::ptrdiff_t>(fPos));
+    }
+    return fJoined;
+}
+
+bool TWordReader::NextPiece() {
+    if (!fFile) return false;
+    fWindowStart += fWindow.size();
+    fWindow = std::span(fPiece).first(fFile->Read(fPiece));
+    fPos = 0;
+    return !fWindow.empty();
+}
+
+void TWordReader::Skip(std::uint64_t Count) {
+    const std::size_t inWindow = fWindow.size() - fPos;
+    if (Count <= inWindow) {
+        fPos += static_cast<std::size_t>(Count);
+        return;
+    }
+    if (!fFile) throw EReadBeyondEndOfFile();
+    fFile->Skip(Count - inWindow);
+    fWindowStart += fWindow.size() + (Count - inWindow);
+    fWindow = {};
+    fPos = 0;
+}
+
+bool TWordReader::AtEnd() {
+    return fPos == fWindow.size() && !NextPiece();
 }
 
 void TBigEndianWriter::Float(float F) {

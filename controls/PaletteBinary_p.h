@@ -2,50 +2,68 @@
 // Byte-level pieces shared by the binary palette formats: a big-endian
 // reader, a big-endian writer and the UTF-16 text of swatch names.
 
+#include "controls/PaletteFileIO_p.h"
 #include "platform/Exceptions.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cw::palettefiles {
 
-// Reads big-endian words from a byte run; reading past its end raises the
-// read-past-end error.
+// Reads big-endian fields from bytes in memory, or from a palette file in
+// pieces of 64 KiB, so that no more of a file is read than its fields take.
+// Reading past the end raises the read-past-end error.
 class TWordReader {
 public:
-    explicit TWordReader(std::span<const std::uint8_t> Data) : fData(Data) {}
-    std::size_t Remaining() const { return fData.size() - fPos; }
-    void Need(std::size_t Bytes) const {
-        if (Remaining() < Bytes) throw EReadBeyondEndOfFile();
-    }
-    std::uint8_t Byte() {
-        Need(1);
-        return fData[fPos++];
-    }
+    explicit TWordReader(std::span<const std::uint8_t> Data) : fWindow(Data) {}
+    explicit TWordReader(TPaletteFile& File) : fFile(&File), fPiece(std::size_t{1} << 16) {}
+
+    std::uint8_t Byte() { return Bytes(1)[0]; }
     std::uint16_t Word() {
-        Need(2);
-        const auto w = static_cast<std::uint16_t>(fData[fPos] << 8 | fData[fPos + 1]);
-        fPos += 2;
-        return w;
+        const auto bytes = Bytes(2);
+        return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
     }
     std::uint32_t DoubleWord() {
-        const std::uint32_t High = Word();
-        return High << 16 | Word();
+        const auto bytes = Bytes(4);
+        return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+               std::uint32_t{bytes[2]} << 8 | bytes[3];
     }
     /// An IEEE 754 single-precision number.
     float Float();
+    /// The next Count bytes, valid until the next call.
     std::span<const std::uint8_t> Bytes(std::size_t Count) {
-        Need(Count);
-        const auto run = fData.subspan(fPos, Count);
+        if (fWindow.size() - fPos < Count) return Joined(Count);
+        const auto run = fWindow.subspan(fPos, Count);
         fPos += Count;
         return run;
     }
+    /// Raises the read-past-end error unless Count more bytes follow.
+    void Need(std::uint64_t Count) const {
+        const std::uint64_t inFile = fFile ? fFile->Remaining() : 0;
+        if (fWindow.size() - fPos + inFile < Count) throw EReadBeyondEndOfFile();
+    }
+    /// Moves on Count bytes; a file's are not read.
+    void Skip(std::uint64_t Count);
+    /// Whether every byte has been read.
+    bool AtEnd();
+    /// The bytes read or skipped so far.
+    std::uint64_t Position() const { return fWindowStart + fPos; }
 
 private:
-    std::span<const std::uint8_t> fData;
+    std::span<const std::uint8_t> Joined(std::size_t Count);
+    bool NextPiece();
+
+    std::span<const std::uint8_t> fWindow;
     std::size_t fPos{0};
+    // Where fWindow starts in the file.
+    std::uint64_t fWindowStart{0};
+    TPaletteFile* fFile{nullptr};
+    std::vector<std::uint8_t> fPiece;
+    // The bytes of a field that two pieces share.
+    std::vector<std::uint8_t> fJoined;
 };
 
 inline void AppendUtf8(std::string& Out, char32_t c) {

@@ -13,83 +13,111 @@
 
 namespace cw::palettefiles {
 
-namespace {
-
-[[noreturn]] void RaiseIOError(const char* What, const std::string& FileName, int Error) {
+void RaiseIOError(const char* What, const std::string& FileName, int Error) {
     throw EInOutError(std::string(What) + " \"" + FileName + "\": " + std::strerror(Error), Error);
 }
 
-class TReadHandle {
-public:
-    explicit TReadHandle(const std::string& FileName) : fName(FileName) {
-        // O_NONBLOCK: opening a FIFO must not wait for a writer.
-        fFd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fFd < 0) RaiseIOError("Cannot open file", FileName, errno);
-        struct stat st {};
-        if (::fstat(fFd, &st) != 0) RaiseIOError("Cannot open file", FileName, errno);
-        if (S_ISDIR(st.st_mode)) RaiseIOError("Cannot open file", FileName, EISDIR);
-        // Devices and pipes could deliver endless data.
-        if (!S_ISREG(st.st_mode)) RaiseIOError("Cannot open file", FileName, EINVAL);
-        fSize = static_cast<std::uint64_t>(st.st_size);
+TPaletteFile::TPaletteFile(const std::string& FileName) : fName(FileName) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    fFd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fFd < 0) RaiseIOError("Cannot open file", FileName, errno);
+    struct stat st {};
+    if (::fstat(fFd, &st) != 0) {
+        const int error = errno;
+        ::close(fFd);
+        RaiseIOError("Cannot open file", FileName, error);
     }
-    ~TReadHandle() { ::close(fFd); }
-    TReadHandle(const TReadHandle&) = delete;
-    TReadHandle& operator=(const TReadHandle&) = delete;
-
-    std::uint64_t Size() const { return fSize; }
-
-    // Reads up to MaxBytes, fewer only at the end of the file.
-    std::vector<std::uint8_t> Read(std::uint64_t MaxBytes) {
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(static_cast<std::size_t>(std::min(MaxBytes, fSize)));
-        ForEachPiece(MaxBytes, [&bytes](std::span<const std::uint8_t> Piece) {
-            bytes.insert(bytes.end(), Piece.begin(), Piece.end());
-        });
-        return bytes;
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fFd);
+        RaiseIOError("Cannot open file", FileName, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
-
-    // Hands up to MaxBytes to Consume in pieces, until the end of the file.
-    template <typename Consumer> void ForEachPiece(std::uint64_t MaxBytes, Consumer&& Consume) {
-        std::uint8_t chunk[65536];
-        for (std::uint64_t done = 0; done < MaxBytes;) {
-            const std::size_t want =
-                static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, MaxBytes - done));
-            const ssize_t got = ::read(fFd, chunk, want);
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                RaiseIOError("Cannot read file", fName, errno);
-            }
-            if (got == 0) break;
-            done += static_cast<std::uint64_t>(got);
-            Consume(std::span<const std::uint8_t>(chunk, static_cast<std::size_t>(got)));
-        }
-    }
-
-private:
-    std::string fName;
-    int fFd{-1};
-    std::uint64_t fSize{0};
-};
-
-} // namespace
-
-TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes) {
-    TReadHandle file(FileName);
-    TFileStart result;
-    result.FileSize = file.Size();
-    result.Bytes = file.Read(MaxBytes);
-    return result;
+    fSize = static_cast<std::uint64_t>(st.st_size);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& FileName) {
-    TReadHandle file(FileName);
-    return file.Read(UINT64_MAX);
+TPaletteFile::~TPaletteFile() {
+    ::close(fFd);
+}
+
+void TPaletteFile::RaiseTooLarge() const {
+    throw EInOutError("Cannot read file \"" + fName + "\": " + std::strerror(EFBIG) +
+                          " (palette files are read up to 1 GiB)",
+                      EFBIG);
+}
+
+void TPaletteFile::RequireWithinLimit() const {
+    if (fSize > MaxPaletteFileBytes) RaiseTooLarge();
+}
+
+std::size_t TPaletteFile::Read(std::span<std::uint8_t> Buffer) {
+    if (Buffer.empty()) return 0;
+    if (fPosition >= fSize) {
+        // Past the size that the file had when opened there must be nothing.
+        // Eight bytes at least: /proc/self/pagemap takes no smaller reads.
+        std::uint8_t probe[64];
+        ssize_t got = 0;
+        do
+            got = ::pread(fFd, probe, sizeof probe, static_cast<off_t>(fPosition));
+        while (got < 0 && errno == EINTR);
+        if (got < 0) RaiseIOError("Cannot read file", fName, errno);
+        if (got > 0)
+            throw EInOutError("Cannot read file \"" + fName + "\": it grew while being read", EIO);
+        return 0;
+    }
+    if (fPosition >= MaxPaletteFileBytes) RaiseTooLarge();
+    const std::uint64_t end = std::min(fSize, MaxPaletteFileBytes);
+    const auto want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(Buffer.size(), end - fPosition));
+    std::size_t done = 0;
+    while (done < want) {
+        const ssize_t got =
+            ::pread(fFd, Buffer.data() + done, want - done, static_cast<off_t>(fPosition + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            RaiseIOError("Cannot read file", fName, errno);
+        }
+        // A file cut short while read ends where it was cut.
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    fPosition += done;
+    return done;
+}
+
+void TPaletteFile::Skip(std::uint64_t Count) {
+    if (Count > fSize - fPosition) {
+        // Bytes that are not there, unless the file grew, which Read reports.
+        fPosition = fSize;
+        std::uint8_t probe = 0;
+        Read(std::span(&probe, 1));
+        throw EReadBeyondEndOfFile();
+    }
+    if (fPosition + Count > MaxPaletteFileBytes) RaiseTooLarge();
+    fPosition += Count;
+}
+
+TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes) {
+    TPaletteFile file(FileName);
+    TFileStart result;
+    result.FileSize = file.Size();
+    // One byte more than the file holds tells whether it grew.
+    result.Bytes.resize(static_cast<std::size_t>(std::min(MaxBytes, file.Size() + 1)));
+    std::size_t done = 0;
+    while (done < result.Bytes.size()) {
+        const std::size_t got = file.Read(std::span(result.Bytes).subspan(done));
+        if (got == 0) break;
+        done += got;
+    }
+    result.Bytes.resize(done);
+    return result;
 }
 
 void ReadFileInPieces(const std::string& FileName,
                       const std::function<void(std::span<const std::uint8_t>)>& Consume) {
-    TReadHandle file(FileName);
-    file.ForEachPiece(UINT64_MAX, Consume);
+    TPaletteFile file(FileName);
+    file.RequireWithinLimit();
+    std::vector<std::uint8_t> piece(std::size_t{1} << 16);
+    for (std::size_t got; (got = file.Read(piece)) != 0;)
+        Consume(std::span(piece).first(got));
 }
 
 TSafeFileWriter::TSafeFileWriter(std::string FileName)

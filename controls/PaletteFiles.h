@@ -3,9 +3,18 @@
 // and Adobe Color Swatch (.aco) (read). Plain C++ (no Qt), for the palette
 // control and for command-line tools.
 //
+// The readers take regular files only, in pieces, and only as much of them
+// as the format needs: a JASC-PAL file all of it, an ACT file its table, an
+// ACO file its first section.
+//
 // Failures: a missing file or a directory given to LoadPaletteFile raises
 // EIEException("File not found: <name>"); a file that cannot be opened or read
-// raises EInOutError with the cause; a file that ends early raises
+// raises EInOutError with the cause, a device or a pipe EInOutError with
+// EINVAL; a JASC-PAL file above 1 GiB, or a byte needed past 1 GiB, raises
+// EInOutError("Cannot read file \"<name>\": File too large (palette files
+// are read up to 1 GiB)"), and a file that holds more than its size when it
+// was opened (it grew, or it is a /proc file) raises EInOutError("Cannot read
+// file \"<name>\": it grew while being read"); a file that ends early raises
 // EReadBeyondEndOfFile(); a JASC-PAL color line with a part that is no integer
 // raises EIEException("Invalid content within JASC PAL file"); an ACO version
 // above 2 raises EIEException("Unsupported ACO file version <n>"). On failure

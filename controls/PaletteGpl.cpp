@@ -4,6 +4,7 @@
 #include "color/AsciiText.h"
 #include "color/ColorText.h"
 #include "controls/PaletteFileIO_p.h"
+#include "controls/PaletteGpl_p.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@ constexpr int MaxColumns = 256;
 // Lines end at CR and LF, so the blanks inside a line are space, tab, VT and FF.
 using cw::ascii::isSpace;
 using cw::ascii::trimmed;
-
-[[noreturn]] void RaiseInvalid(std::size_t LineNumber) {
-    throw EIEException("Invalid content within GIMP palette file (line " +
-                       std::to_string(LineNumber) + ")");
-}
 
 // A plain decimal number 0..Max (digits only, no sign), else nothing.
 bool ParseNumber(std::string_view Text, int Max, int& Value) {
@@ -60,21 +56,6 @@ bool ParseColorLine(std::string_view Line, TRGB& Color, std::string& Name) {
     return true;
 }
 
-// Calls Visit(line, number) for each line of Text, numbered from 1; LF,
-// CR LF and CR all end a line.
-template <typename Visitor> void ForEachLine(std::string_view Text, Visitor Visit) {
-    for (std::size_t number = 1; !Text.empty(); ++number) {
-        const auto end = static_cast<std::size_t>(
-            std::find_if(Text.begin(), Text.end(), [](char c) { return c == '\n' || c == '\r'; }) -
-            Text.begin());
-        Visit(Text.substr(0, end), number);
-        std::size_t next = end + 1;
-        if (end < Text.size() && Text[end] == '\r' && next < Text.size() && Text[next] == '\n')
-            ++next;
-        Text.remove_prefix(std::min(next, Text.size()));
-    }
-}
-
 // Appends Text with its line breaks turned into spaces.
 void AppendOneLine(std::string& Out, std::string_view Text) {
     const std::size_t start = Out.size();
@@ -94,45 +75,111 @@ void AppendChannel(std::string& Out, std::uint8_t Value) {
 
 } // namespace
 
-TGimpPalette ParseGimpPalette(std::string_view Text) {
-    if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
+namespace cw::palettefiles {
+
+void TGimpPaletteReader::Feed(std::string_view Text) {
+    if (!fStarted) {
+        // A UTF-8 byte-order mark before the header is skipped.
+        constexpr std::string_view Mark = "\xEF\xBB\xBF";
+        const std::size_t take = std::min(Text.size(), Mark.size() - fStart.size());
+        fStart.append(Text.substr(0, take));
+        Text.remove_prefix(take);
+        if (fStart.size() < Mark.size() && Mark.starts_with(fStart)) return;
+        fStarted = true;
+        if (fStart != Mark) FeedLines(fStart);
+        fStart.clear();
+    }
+    FeedLines(Text);
+}
+
+TGimpPalette TGimpPaletteReader::Finish() {
+    if (!fStarted) {
+        fStarted = true;
+        FeedLines(fStart);
+    }
+    // A last line without a line end.
+    if (!fLine.empty()) TakeLine(fLine);
+    if (!fHeaderSeen) {
+        fLineNumber = 1;
+        RaiseInvalid();
+    }
     TGimpPalette palette;
-    // Nearly every line of a palette is a color line, and none is shorter
-    // than "0 0 0" and its line end.
-    const auto lines = std::min(
-        static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')), Text.size() / 6);
-    palette.Colors.reserve(lines);
-    palette.ColorNames.reserve(lines);
-    bool headerSeen = false;
-    TRGB color;
-    std::string name;
-    ForEachLine(Text, [&](std::string_view Line, std::size_t Number) {
-        Line = trimmed(Line);
-        if (!headerSeen) {
-            if (Line != Header) RaiseInvalid(Number);
-            headerSeen = true;
-        } else if (Line.empty() || Line.starts_with('#')) {
-            return;
-        } else if (Line.starts_with(NameKey)) {
-            palette.Name = trimmed(Line.substr(NameKey.size()));
-        } else if (Line.starts_with(ColumnsKey)) {
-            if (!ParseNumber(trimmed(Line.substr(ColumnsKey.size())), MaxColumns, palette.Columns))
-                RaiseInvalid(Number);
-        } else if (ParseColorLine(Line, color, name)) {
-            palette.Colors.push_back(color);
-            palette.ColorNames.push_back(name);
-        } else {
-            RaiseInvalid(Number);
-        }
-    });
-    if (!headerSeen) RaiseInvalid(1);
+    palette.Name = std::move(fName);
+    palette.Columns = fColumns;
+    palette.Colors = fColors.Take();
+    palette.ColorNames = fColorNames.Take();
     return palette;
 }
 
+void TGimpPaletteReader::RaiseInvalid(std::string_view Reason) const {
+    throw EIEException("Invalid content within GIMP palette file (line " +
+                       std::to_string(fLineNumber) + std::string(Reason) + ")");
+}
+
+// LF, CR LF and CR all end a line.
+void TGimpPaletteReader::FeedLines(std::string_view Text) {
+    if (fAfterCR && !Text.empty()) {
+        if (Text.front() == '\n') Text.remove_prefix(1);
+        fAfterCR = false;
+    }
+    while (!Text.empty()) {
+        const std::size_t end = Text.find_first_of("\r\n");
+        const std::string_view part = Text.substr(0, end);
+        if (fLine.size() + part.size() > MaxGimpLineBytes) RaiseInvalid(": longer than 1 MiB");
+        if (end == std::string_view::npos) {
+            fLine.append(part);
+            return;
+        }
+        if (fLine.empty()) {
+            TakeLine(part);
+        } else {
+            fLine.append(part);
+            TakeLine(fLine);
+            fLine.clear();
+        }
+        ++fLineNumber;
+        const bool crLf = Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n';
+        fAfterCR = Text[end] == '\r' && end + 1 == Text.size();
+        Text.remove_prefix(end + (crLf ? 2 : 1));
+    }
+}
+
+void TGimpPaletteReader::TakeLine(std::string_view Line) {
+    Line = trimmed(Line);
+    TRGB color;
+    std::string name;
+    if (!fHeaderSeen) {
+        if (Line != Header) RaiseInvalid();
+        fHeaderSeen = true;
+    } else if (Line.empty() || Line.starts_with('#')) {
+        return;
+    } else if (Line.starts_with(NameKey)) {
+        fName = trimmed(Line.substr(NameKey.size()));
+    } else if (Line.starts_with(ColumnsKey)) {
+        if (!ParseNumber(trimmed(Line.substr(ColumnsKey.size())), MaxColumns, fColumns))
+            RaiseInvalid();
+    } else if (ParseColorLine(Line, color, name)) {
+        fColors.Add(color);
+        fColorNames.Add(std::move(name));
+    } else {
+        RaiseInvalid();
+    }
+}
+
+} // namespace cw::palettefiles
+
+TGimpPalette ParseGimpPalette(std::string_view Text) {
+    cw::palettefiles::TGimpPaletteReader reader;
+    reader.Feed(Text);
+    return reader.Finish();
+}
+
 TGimpPalette ReadGimpPaletteFile(const std::string& FileName) {
-    const std::vector<std::uint8_t> bytes = cw::palettefiles::ReadWholeFile(FileName);
-    return ParseGimpPalette(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    cw::palettefiles::TGimpPaletteReader reader;
+    cw::palettefiles::ReadFileInPieces(FileName, [&reader](std::span<const std::uint8_t> Piece) {
+        reader.Feed(std::string_view(reinterpret_cast<const char*>(Piece.data()), Piece.size()));
+    });
+    return reader.Finish();
 }
 
 std::string GimpPaletteText(const TGimpPalette& Palette) {

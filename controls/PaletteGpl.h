@@ -9,8 +9,11 @@
 //
 // Failures: a text without the header line, or a line that is none of the
 // above (a number missing or above 255, a sign, a stray word), raises
-// EIEException("Invalid content within GIMP palette file (line N)"). A file
-// that cannot be opened, read or written raises EInOutError with the cause.
+// EIEException("Invalid content within GIMP palette file (line N)"), and a
+// line longer than 1 MiB EIEException("Invalid content within GIMP palette
+// file (line N: longer than 1 MiB)"). A file that cannot be opened, read or
+// written raises EInOutError with the cause; files are read in pieces within
+// the limits of the other palette readers (PaletteFiles.h).
 
 #include "color/ColorTypes.h"
 

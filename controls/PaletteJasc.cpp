@@ -73,8 +73,7 @@ TIEArrayOfTRGB TJascPalReader::Finish() {
     // is no character.
     if (!fLine.empty()) TakeLine(fLine);
     fLine.clear();
-    fColors.shrink_to_fit();
-    return std::move(fColors);
+    return fColors.Take();
 }
 
 // A UTF-16 mark (FF FE, FE FF) or the UTF-8 mark (EF BB BF) at the start;
@@ -153,7 +152,7 @@ void TJascPalReader::TakeLine(std::string_view Line) {
     const std::uint8_t r = LowByteOf(parts[0]);
     const std::uint8_t g = LowByteOf(parts[1]);
     const std::uint8_t b = LowByteOf(parts[2]);
-    fColors.push_back(MakeRGB(r, g, b));
+    fColors.Add(MakeRGB(r, g, b));
 }
 
 } // namespace cw::palettefiles

@@ -4,6 +4,7 @@
 // colors read so far and the unfinished line at the end of the last piece.
 
 #include "color/ColorTypes.h"
+#include "controls/PaletteBlockList_p.h"
 
 #include <cstdint>
 #include <span>
@@ -38,7 +39,7 @@ private:
     std::string fNarrowed;
     // The start of a line that the next piece goes on with.
     std::string fLine;
-    TIEArrayOfTRGB fColors;
+    TBlockList<TRGB> fColors;
 };
 
 } // namespace cw::palettefiles

@@ -91,12 +91,17 @@ TPaletteContents LoadPaletteArgument(const std::string& FileName, const std::str
     }
     if (!gimp) {
         const int number = *formatNumber(Format);
-        LoadPaletteFile(FileName, number, &contents.ColorNames, contents.Colors);
-        // A version 1 ACO section may be followed by a version 2 one that names the colors.
         const int format = number == iepfByExtension ? PaletteFormatOfFileName(FileName) : number;
-        if (format == iepfAco && contents.ColorNames.empty())
-            contents.ColorNames = ReadAcoFileWithNames(FileName).Names;
-        if (contents.ColorNames.size() != contents.Colors.size()) contents.ColorNames.clear();
+        if (format != iepfAco) {
+            LoadPaletteFile(FileName, number, nullptr, contents.Colors);
+            return contents;
+        }
+        // A version 1 section may be followed by a version 2 one that names the colors.
+        checkFileExists(FileName);
+        TNamedSwatches swatches = ReadAcoFileWithNames(FileName);
+        contents.Colors = std::move(swatches.Colors);
+        if (swatches.Names.size() == contents.Colors.size())
+            contents.ColorNames = std::move(swatches.Names);
         return contents;
     }
     checkFileExists(FileName);

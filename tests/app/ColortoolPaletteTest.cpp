@@ -207,6 +207,25 @@ TEST_F(ColortoolFiles, ConvertCarriesAcoNamesIntoAGplFile) {
                                               "  0 255   0\t#00FF00\n");
 }
 
+TEST_F(ColortoolFiles, AcoWhoseNamesSectionIsCutReadsTheColorsOfTheFirstSection) {
+    // Version 1 with two entries, then version 2 cut inside its second name.
+    std::string aco = Words({1, 2, 0, 0xFF00, 0, 0, 0, 0, 0, 0xFF00, 0, 0});
+    aco += Words({2, 2, 0, 0xFF00, 0, 0, 0, 0, 4, 'R', 'e', 'd', 0});
+    aco += Words({0, 0, 0xFF00, 0, 0, 0, 6, 'G', 'r'});
+    const std::string file = Write("cut.aco", aco);
+    const ToolRun shown = colortool({"show", file});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.out, Lines({"255 0 0", "0 255 0"}));
+    const ToolRun run = colortool({"convert", file, File("cut.gpl")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readFile(File("cut.gpl")), "GIMP Palette\n"
+                                         "Name: cut\n"
+                                         "Columns: 0\n"
+                                         "#\n"
+                                         "255   0   0\t#FF0000\n"
+                                         "  0 255   0\t#00FF00\n");
+}
+
 TEST_F(ColortoolFiles, ConvertWritesAllColorsOrTheFirst256) {
     std::string jasc;
     for (int i = 0; i < 300; ++i)

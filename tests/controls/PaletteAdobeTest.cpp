@@ -3,6 +3,7 @@
 // block layout.
 #include "controls/PaletteAdobe.h"
 
+#include "PaletteCoreTestSupport.h"
 #include "controls/PaletteFiles.h"
 #include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
@@ -57,6 +58,35 @@ TEST_F(PaletteAdobeTest, AcoLayoutOfOneEntry) {
                                "\x00\x00\x00\x02\x00\x41\x00\x00", // "A" and its terminator
                                36);
     EXPECT_EQ(B, Expected);
+}
+
+// The version 1 section is the palette; the version 2 section after it only
+// adds names. Cut anywhere inside the names, the file still gives its colors.
+TEST_F(PaletteAdobeTest, AcoWithADamagedNamesSectionGivesTheColorsOfTheFirst) {
+    const std::string Whole = AcoBytes(Sample);
+    const std::size_t Second = 4 + 10 * Sample.Colors.size();
+    for (std::size_t Cut = 0; Cut < Whole.size(); ++Cut) {
+        const auto Read = [&] { return ParseAcoWithNames(Bytes(Whole.substr(0, Cut))); };
+        if (Cut < Second) {
+            EXPECT_EQ(MessageOf(Read), "Read beyond end of file") << Cut;
+            continue;
+        }
+        const TNamedSwatches Back = Read();
+        EXPECT_EQ(Back.Colors, Sample.Colors) << Cut;
+        EXPECT_TRUE(Back.Names.empty()) << Cut;
+    }
+    // Also from a file, where the cut falls after a piece of the reader.
+    {
+        std::ofstream Out(File("cut.aco"), std::ios::binary);
+        Out << Whole.substr(0, Whole.size() - 3);
+    }
+    EXPECT_EQ(ReadAcoFileWithNames(File("cut.aco")).Colors, Sample.Colors);
+    // A names section of another length names other colors: it is left out too.
+    std::string Other = Whole;
+    Other[Second + 3] = static_cast<char>(Sample.Colors.size() + 1);
+    const TNamedSwatches Back = ParseAcoWithNames(Bytes(Other));
+    EXPECT_EQ(Back.Colors, Sample.Colors);
+    EXPECT_TRUE(Back.Names.empty());
 }
 
 TEST_F(PaletteAdobeTest, AseReadsBackWithColorsAndNames) {

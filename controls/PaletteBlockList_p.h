@@ -1,0 +1,56 @@
+#pragma once
+// The colors and names that a palette reader collects before it knows how
+// many there are.
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+namespace cw::palettefiles {
+
+// A list that grows in blocks and hands its items over as one vector. No
+// item moves while it grows, and the hand-over frees each block once its
+// items have moved, so memory stays near the items' own size instead of the
+// two to three times that a doubling vector and its final copy take.
+template <typename T> class TBlockList {
+public:
+    void Add(T Item) {
+        if (fBlocks.empty() || fBlocks.back().size() == fBlocks.back().capacity()) NewBlock();
+        fBlocks.back().push_back(std::move(Item));
+        ++fSize;
+    }
+    std::size_t Size() const { return fSize; }
+
+    /// The items in order; the list is empty afterwards.
+    std::vector<T> Take() {
+        std::vector<T> items;
+        items.reserve(fSize);
+        for (std::vector<T>& block : fBlocks) {
+            std::move(block.begin(), block.end(), std::back_inserter(items));
+            std::vector<T>().swap(block);
+        }
+        fBlocks.clear();
+        fSize = 0;
+        return items;
+    }
+
+private:
+    // Blocks double from a few KiB up to 1 MiB, so that a small palette
+    // takes little and a large one a block more than its items.
+    static constexpr std::size_t FirstBlockItems = std::max<std::size_t>(1, 4096 / sizeof(T));
+    static constexpr std::size_t LastBlockItems = std::max<std::size_t>(1, (1 << 20) / sizeof(T));
+
+    void NewBlock() {
+        const std::size_t items = fBlocks.empty()
+                                      ? FirstBlockItems
+                                      : std::min(2 * fBlocks.back().capacity(), LastBlockItems);
+        fBlocks.emplace_back();
+        fBlocks.back().reserve(items);
+    }
+
+    std::vector<std::vector<T>> fBlocks;
+    std::size_t fSize{0};
+};
+
+} // namespace cw::palettefiles
