@@ -21,7 +21,6 @@ TIEArrayOfTRGB DefaultHuePalette(int ColorCount) {
 TIEColorPalette::TIEColorPalette(QWidget* AOwner) : TCustomControl(AOwner) {
     // Holds no child controls; the paint pass covers the whole client area.
     SetControlStyle((ControlStyle() & ~csAcceptsControls) | csOpaque);
-    SetDoubleBuffered(true);
     SetParentBackground(true);
     SetTabStop(true);
     SetParentShowHint(false);

@@ -213,11 +213,6 @@ void TCanvas::Draw(int X, int Y, const QImage& Source) {
     }
 }
 
-void TCanvas::SetFont(const QFont& Font) {
-    EndPainter();
-    fFont = std::make_unique<QFont>(Font);
-}
-
 const QFont& TCanvas::Font() const {
     if (!fFont) fFont = std::make_unique<QFont>();
     return *fFont;

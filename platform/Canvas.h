@@ -74,7 +74,6 @@ public:
     void TextOut(int X, int Y, const std::string& Text);
     int TextWidth(const std::string& Text) const;
     int TextHeight(const std::string& Text) const;
-    void SetFont(const QFont& Font);
     const QFont& Font() const;
 
     /// A painter on the image (clipped to ClipRect) for themed elements,
@@ -108,8 +107,6 @@ inline constexpr unsigned BDR_RAISEDINNER = 0x4;
 inline constexpr unsigned BDR_SUNKENINNER = 0x8;
 inline constexpr unsigned EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
 inline constexpr unsigned EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
-inline constexpr unsigned EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER;
-inline constexpr unsigned EDGE_BUMP = BDR_RAISEDOUTER | BDR_SUNKENINNER;
 inline constexpr unsigned BF_LEFT = 0x1;
 inline constexpr unsigned BF_TOP = 0x2;
 inline constexpr unsigned BF_RIGHT = 0x4;

@@ -42,12 +42,6 @@ int TControl::Width() const {
 int TControl::Height() const {
     return fSelf.height();
 }
-void TControl::SetLeft(int V) {
-    fSelf.move(V, fSelf.y());
-}
-void TControl::SetTop(int V) {
-    fSelf.move(fSelf.x(), V);
-}
 void TControl::SetWidth(int V) {
     SetBounds(Left(), Top(), V, Height());
 }
@@ -121,14 +115,6 @@ bool TControl::Enabled() const {
 }
 void TControl::SetEnabled(bool V) {
     fSelf.setEnabled(V);
-}
-
-bool TControl::Visible() const {
-    const QWidget* p = fSelf.parentWidget();
-    return p ? fSelf.isVisibleTo(p) : fSelf.isVisible();
-}
-void TControl::SetVisible(bool V) {
-    fSelf.setVisible(V);
 }
 
 void TControl::SetHint(const std::string& V) {

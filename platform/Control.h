@@ -60,8 +60,6 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    void SetLeft(int V);
-    void SetTop(int V);
     void SetWidth(int V);
     void SetHeight(int V);
     /// Moves and sizes the widget; a size change is reported to the widget
@@ -86,8 +84,6 @@ public:
 
     bool Enabled() const;
     void SetEnabled(bool V);
-    bool Visible() const;
-    void SetVisible(bool V);
 
     /// The hint text; a TCustomControl shows it while ShowHint is on.
     const std::string& Hint() const { return fHint; }

@@ -17,10 +17,6 @@
 class QScrollBar;
 class QImage;
 
-/// The toolkit draws its controls in the style of the newer common controls
-/// (sunken client edges rather than thin lines).
-inline constexpr bool NewStyleControls = true;
-
 // Window styles read from CreateParams.
 inline constexpr unsigned WS_BORDER = 0x00800000u;
 inline constexpr unsigned WS_EX_CLIENTEDGE = 0x00000200u;
@@ -72,7 +68,6 @@ TShiftState KeyDataToShiftState(int KeyData);
 inline constexpr int DLGC_WANTARROWS = 0x1;
 inline constexpr int DLGC_WANTTAB = 0x2;
 inline constexpr int DLGC_WANTALLKEYS = 0x4; // Enter and Escape
-inline constexpr int DLGC_WANTCHARS = 0x80;
 struct TWMGetDlgCode {
     int Result{0};
 };
@@ -131,8 +126,6 @@ public:
     void SetParentCtl3D(bool V);
     bool ParentBackground() const { return fParentBackground; }
     void SetParentBackground(bool V);
-    bool DoubleBuffered() const { return fDoubleBuffered; }
-    void SetDoubleBuffered(bool V) { fDoubleBuffered = V; }
 
     void SetFocus();
     bool Focused() const;
@@ -273,6 +266,5 @@ private:
     bool fCtl3D{true};
     bool fParentCtl3D{true};
     bool fParentBackground{false};
-    bool fDoubleBuffered{false};
     bool fHandleAllocated{false};
 };

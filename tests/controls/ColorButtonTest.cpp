@@ -317,6 +317,18 @@ TEST_F(ColorButtonTest, TwoButtonsKeepTheirOwnCustomColors) {
     EXPECT_EQ(other->CustomColors()[0], "ColorA=000002");
 }
 
+TEST_F(ColorButtonTest, AssignedCustomColorsAreACopyThatTheDialogOffers) {
+    TStringList lines;
+    lines.SetText("ColorA=000001\r\nColorB=000002");
+    button->SetCustomColors(lines);
+    lines.SetText("ColorA=0000FF");
+    EXPECT_EQ(button->CustomColors().Text(), "ColorA=000001\r\nColorB=000002\r\n");
+    answer.Confirm = false;
+    button->PromptForColor(true);
+    EXPECT_EQ(answer.CustomSeen.at(0), QColor(1, 0, 0));
+    EXPECT_EQ(answer.CustomSeen.at(1), QColor(2, 0, 0));
+}
+
 TEST_F(ColorButtonTest, EnabledAndFocusChangesRepaint) {
     EXPECT_GE(paintsAfter([&] { button->SetEnabled(false); }), 1);
     EXPECT_GE(paintsAfter([&] { button->SetEnabled(true); }), 1);

@@ -71,13 +71,13 @@ TEST_F(FlowPanelTest, ReflowsWhenNarrowerAndWider) {
 }
 
 TEST_F(FlowPanelTest, HiddenControlsTakeNoPlaceAndNewOnesJoinTheFlow) {
-    Swatches[1]->SetVisible(false);
+    Swatches[1]->hide();
     SettleLayouts();
     EXPECT_EQ(QPoint(Swatches[2]->Left(), Swatches[2]->Top()), QPoint(230, 0));
     EXPECT_EQ(QPoint(Swatches[4]->Left(), Swatches[4]->Top()), QPoint(5, 101));
 
     TPanel* Late = SwatchIn(&Flow);
-    Late->SetVisible(true);
+    Late->show();
     SettleLayouts();
     EXPECT_EQ(QPoint(Late->Left(), Late->Top()), QPoint(455, 202));
 }
