@@ -76,39 +76,6 @@ TColor SimulateColorVision(TColor Color, TColorVision Vision) {
     return FromLinear(out[0], out[1], out[2]);
 }
 
-TLab ColorToLab(TColor Color) {
-    const TRGB rgb = ColorToRGBRec(Color);
-    const double r = SRGBToLinear(rgb.r), g = SRGBToLinear(rgb.g), b = SRGBToLinear(rgb.b);
-    // sRGB to XYZ (D65), then XYZ to L*a*b* relative to the D65 white.
-    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
-    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
-    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
-    auto f = [](double t) {
-        constexpr double e = 216.0 / 24389.0, k = 24389.0 / 27.0;
-        return t > e ? std::cbrt(t) : (k * t + 16.0) / 116.0;
-    };
-    const double fx = f(x), fy = f(y), fz = f(z);
-    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
-}
-
-TRGB LabToRGB(const TLab& Lab) {
-    // L*a*b* to XYZ relative to the D65 white, then XYZ to linear sRGB.
-    auto inverse = [](double t) {
-        constexpr double e = 6.0 / 29.0;
-        return t > e ? t * t * t : 3.0 * e * e * (t - 4.0 / 29.0);
-    };
-    const double fy = (Lab.L + 16.0) / 116.0;
-    const double x = 0.95047 * inverse(fy + Lab.a / 500.0);
-    const double y = inverse(fy);
-    const double z = 1.08883 * inverse(fy - Lab.b / 200.0);
-    const auto channel = [](double Linear) {
-        return static_cast<std::uint8_t>(LinearToSRGB(Linear));
-    };
-    return MakeRGB(channel(3.2404542 * x - 1.5371385 * y - 0.4985314 * z),
-                   channel(-0.9692660 * x + 1.8760108 * y + 0.0415560 * z),
-                   channel(0.0556434 * x - 0.2040259 * y + 1.0572252 * z));
-}
-
 double CIEDE2000(const TLab& A, const TLab& B) {
     const double c1 = std::hypot(A.a, A.b), c2 = std::hypot(B.a, B.b);
     const double cMean7 = std::pow((c1 + c2) / 2.0, 7.0);

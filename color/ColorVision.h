@@ -1,7 +1,8 @@
 #pragma once
-// How a color looks with a color-vision deficiency, CIE L*a*b* both ways and
-// the CIEDE2000 difference between two colors. Plain C++.
+// How a color looks with a color-vision deficiency and the CIEDE2000
+// difference between two colors. Plain C++.
 
+#include "color/CIELab.h"
 #include "color/ColorTypes.h"
 
 #include <optional>
@@ -22,14 +23,6 @@ std::optional<TColorVision> ColorVisionOfName(std::string_view Name);
 /// matrices of Machado, Oliveira and Fernandes (2009) to linear sRGB, then
 /// clamp; achromatopsia shows the color's relative luminance as gray.
 TColor SimulateColorVision(TColor Color, TColorVision Vision);
-
-/// CIE L*a*b* under D65 of an sRGB color (system colors resolved).
-struct TLab {
-    double L{0}, a{0}, b{0};
-};
-TLab ColorToLab(TColor Color);
-/// The sRGB color of a CIE L*a*b* value under D65, each channel clamped.
-TRGB LabToRGB(const TLab& Lab);
 
 /// CIEDE2000 color difference (kL = kC = kH = 1), after Sharma, Wu and
 /// Dalal, "The CIEDE2000 color-difference formula" (2005).

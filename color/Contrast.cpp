@@ -1,19 +1,19 @@
 #include "color/Contrast.h"
 
 #include "color/Color.h"
+#include "color/SRGB.h"
 
 #include <algorithm>
 #include <cmath>
 
+// WCAG 2.x writes the knee of the curve as 0.03928, IEC 61966-2-1 as 0.04045;
+// no channel k / 255 lies between the two, so the exact curve gives WCAG's values.
 double SRGBToLinear(int Channel) {
-    const double c = Channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return DecodeSRGBChannel(Channel / 255.0);
 }
 
 int LinearToSRGB(double Linear) {
-    const double l = std::clamp(Linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(c * 255.0));
+    return static_cast<int>(std::lround(EncodeSRGBChannel(std::clamp(Linear, 0.0, 1.0)) * 255.0));
 }
 
 double RelativeLuminance(TColor Color) {

@@ -4,7 +4,7 @@
 
 #include "color/ColorTypes.h"
 
-/// One sRGB channel 0..255 as linear light 0..1 (the 0.03928 knee of WCAG 2.x).
+/// One sRGB channel 0..255 as linear light 0..1, by the sRGB curve as WCAG 2.x uses it.
 double SRGBToLinear(int Channel);
 /// Linear light 0..1 (clamped) back to an sRGB channel 0..255, rounded.
 int LinearToSRGB(double Linear);

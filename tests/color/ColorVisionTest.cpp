@@ -82,23 +82,6 @@ TEST(ColorVisionTest, LabOfWhiteAndBlack) {
     EXPECT_DOUBLE_EQ(CIEDE2000(clRed, clRed), 0.0);
 }
 
-TEST(ColorVisionTest, LabBackToRGBReturnsEveryColorOfAGrid) {
-    for (int r = 0; r < 256; r += 15)
-        for (int g = 0; g < 256; g += 15)
-            for (int b = 0; b < 256; b += 15) {
-                const TColor c = RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(r),
-                                                       static_cast<std::uint8_t>(g),
-                                                       static_cast<std::uint8_t>(b)));
-                ASSERT_EQ(RGBRecToColor(LabToRGB(ColorToLab(c))), c) << std::hex << c;
-            }
-}
-
-TEST(ColorVisionTest, LabOutsideTheGamutIsClampedPerChannel) {
-    // Each channel outside 0..1 in linear light is clamped on its own.
-    EXPECT_EQ(RGBRecToColor(LabToRGB({50.0, -128.0, 127.0})), 0x00009800);
-    EXPECT_EQ(RGBRecToColor(LabToRGB({100.0, 127.0, -128.0})), 0x00FF8BFF);
-}
-
 TEST(ColorVisionTest, RedAndGreenMergeForProtanopes) {
     // Far apart for trichromats, close once simulated.
     const TColor red = StringToColor("#FF0000"), green = StringToColor("#008000");

@@ -1,0 +1,89 @@
+#include "color/GamutMap.h"
+
+#include "color/OKLab.h"
+#include "color/SRGB.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The two constants of the algorithm: the just noticeable difference and
+// the chroma resolution of the search.
+constexpr double jnd = 0.02;
+constexpr double epsilon = 0.0001;
+
+// The transfer curve maps 0..1 onto 0..1 and keeps the order, so the gamut
+// test and the clipping give the same answers on linear light as on the
+// encoded channels, and the search needs no curve until its result.
+bool inGamut(const TLinearSRGB& c) {
+    return InSRGBGamut({c.r, c.g, c.b});
+}
+
+TLinearSRGB clip(const TLinearSRGB& c) {
+    const TSRGB clipped = ClipSRGB({c.r, c.g, c.b});
+    return {clipped.r, clipped.g, clipped.b};
+}
+
+double finiteOrZero(double x) {
+    return std::isfinite(x) ? x : 0.0;
+}
+
+TOKLCH sanitized(const TOKLCH& Color) {
+    const double chroma = Color.C == std::numeric_limits<double>::infinity()
+                              ? std::numeric_limits<double>::max()
+                              : finiteOrZero(Color.C);
+    return {finiteOrZero(Color.L), std::max(chroma, 0.0), finiteOrZero(Color.h)};
+}
+
+TLinearSRGB mapped(const TOKLCH& Origin) {
+    if (Origin.L >= 1.0) return {1.0, 1.0, 1.0};
+    if (Origin.L <= 0.0) return {0.0, 0.0, 0.0};
+    TOKLCH current = Origin;
+    TOKLab currentLab = OKLCHToOKLab(current);
+    const TLinearSRGB origin = OKLabToLinearSRGB(currentLab);
+    if (inGamut(origin)) return origin;
+
+    TLinearSRGB clipped = clip(origin);
+    double e = DeltaEOK(LinearSRGBToOKLab(clipped), currentLab);
+    if (e < jnd) return clipped;
+    double min = 0.0;
+    double max = Origin.C;
+    bool minInGamut = true;
+    while (max - min > epsilon) {
+        const double chroma = (min + max) / 2.0;
+        current.C = chroma;
+        currentLab = OKLCHToOKLab(current);
+        const TLinearSRGB linear = OKLabToLinearSRGB(currentLab);
+        if (minInGamut && inGamut(linear)) {
+            min = chroma;
+            continue;
+        }
+        clipped = clip(linear);
+        e = DeltaEOK(LinearSRGBToOKLab(clipped), currentLab);
+        if (e < jnd) {
+            if (jnd - e < epsilon) return clipped;
+            minInGamut = false;
+            min = chroma;
+        } else {
+            max = chroma;
+        }
+    }
+    return clipped;
+}
+
+} // namespace
+
+TSRGB GamutMapToSRGB(const TOKLCH& Color) {
+    // The curve can leave an in-gamut channel a rounding step past 0 or 1.
+    return ClipSRGB(LinearSRGBToSRGB(mapped(sanitized(Color))));
+}
+
+TRGB OKLCHToRGB(const TOKLCH& Color) {
+    return SRGBToRGB(GamutMapToSRGB(Color));
+}
+
+TColor OKLCHToColor(const TOKLCH& Color) {
+    return RGBRecToColor(OKLCHToRGB(Color));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Gamut mapping into sRGB as CSS Color 4 specifies it
+// (https://www.w3.org/TR/css-color-4/, "Binary search gamut mapping with
+// local MINDE"): keep the OKLCH lightness and hue, reduce the chroma by
+// binary search until the color clipped into sRGB is within the just
+// noticeable difference ΔEOK 0.02 of the reduced color, and take that
+// clipped color. An sRGB color comes back as it is.
+
+#include "color/ColorSpaces.h"
+#include "color/ColorTypes.h"
+
+/// The CSS Color 4 gamut-mapped sRGB color of Color, every channel 0..1.
+/// Lightness 1 and above is white, 0 and below black. A component that is
+/// not a finite number is taken as 0 (an infinite chroma as the largest).
+TSRGB GamutMapToSRGB(const TOKLCH& Color);
+/// GamutMapToSRGB rounded to bytes.
+TRGB OKLCHToRGB(const TOKLCH& Color);
+TColor OKLCHToColor(const TOKLCH& Color);
