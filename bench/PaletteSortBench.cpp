@@ -1,52 +1,67 @@
-// Sorting a million colors by a color-model key against sorting a million
-// plain integers: the key-precomputing sort should cost a small factor more.
+// Sorting a million colors by every key in both directions against
+// std::sort of a million plain integers, on the same random values.
+#include "BenchFigures.h"
 #include "controls/ColorCompare.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t Count = 1'000'000;
 
-std::vector<TColor> RandomColors() {
-    std::mt19937 random(42);
-    std::vector<TColor> colors(Count);
-    for (TColor& c : colors)
-        c = static_cast<TColor>(random() & 0xFFFFFF);
+const std::vector<TColor>& randomColors() {
+    static const std::vector<TColor> colors = [] {
+        std::mt19937 random(42);
+        std::vector<TColor> c(Count);
+        for (TColor& v : c)
+            v = static_cast<TColor>(random() & 0xFFFFFF);
+        return c;
+    }();
     return colors;
 }
 
-void BM_SortPlainInts(benchmark::State& state) {
-    const std::vector<TColor> input = RandomColors();
+void sortPlainInts(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<TColor> colors = input;
+        std::vector<TColor> colors = randomColors();
         std::sort(colors.begin(), colors.end());
         benchmark::DoNotOptimize(colors.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Count));
 }
-BENCHMARK(BM_SortPlainInts)->Unit(benchmark::kMillisecond);
 
-void BM_SortColors(benchmark::State& state) {
-    const auto method = static_cast<TIESortMethod>(state.range(0));
-    const std::vector<TColor> input = RandomColors();
+void sortColors(benchmark::State& state, TIESortMethod method, TIESortOrder order) {
     for (auto _ : state) {
-        std::vector<TColor> colors = input;
-        SortColorList(colors, method, iesoAscending);
+        std::vector<TColor> colors = randomColors();
+        SortColorList(colors, method, order);
         benchmark::DoNotOptimize(colors.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Count));
 }
-BENCHMARK(BM_SortColors)
-    ->ArgName("method")
-    ->Arg(iesmHSLHue)
-    ->Arg(iesmHSVHue)
-    ->Arg(iesmRed)
-    ->Arg(iesmDelphi)
-    ->Unit(benchmark::kMillisecond);
+
+const char* const MethodNames[] = {"None",          "Red",           "Green",        "Blue",
+                                   "HSLHue",        "HSLSaturation", "HSLLuminance", "HSVHue",
+                                   "HSVSaturation", "HSVValue",      "Cyan",         "Magenta",
+                                   "Yellow",        "BlacK",         "Delphi"};
+
+const bool registered = [] {
+    const std::string anchor = "SortPlainInts";
+    benchmark::RegisterBenchmark(anchor.c_str(), sortPlainInts)->Unit(benchmark::kMillisecond);
+    for (int m = iesmRed; m <= iesmDelphi; ++m) {
+        for (const TIESortOrder order : {iesoAscending, iesoDescending}) {
+            const auto method = static_cast<TIESortMethod>(m);
+            const std::string name = std::string("SortColors/") + MethodNames[m] +
+                                     (order == iesoAscending ? "/Ascending" : "/Descending");
+            benchmark::RegisterBenchmark(name.c_str(), sortColors, method, order)
+                ->Unit(benchmark::kMillisecond);
+            cw::bench::AddRatio(name + " / std::sort of ints", name, anchor, 1.0);
+        }
+    }
+    return true;
+}();
 
 } // namespace

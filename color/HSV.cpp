@@ -3,26 +3,26 @@
 #include "color/SysColors.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// Channel 0..255 onto the 0..99 grid and back. c*99/255 and c*255/99 are
-// never exactly halfway between two integers, so the tie rule of nearbyint
-// (to even, the default rounding mode) never decides anything here.
-int toGrid(std::uint8_t c) {
-    return static_cast<int>(std::nearbyint(c / 255.0 * 99.0));
+// Channel 0..255 onto the 0..99 grid and back, rounded to the nearest
+// integer. c * 99 / 255 and c * 255 / 99 are never exactly halfway between
+// two integers, so rounding halves up in integers gives the same as any
+// rounding of the real quotient.
+int toGrid(int c) {
+    return (198 * c + 255) / 510;
 }
 std::uint8_t fromGrid(int c) {
-    return static_cast<std::uint8_t>(std::nearbyint(c / 99.0 * 255.0));
+    return static_cast<std::uint8_t>((510 * c + 99) / 198);
 }
 
-} // namespace
-
-void RGBToHSV(TRGB rgb, int& H, int& S, int& V) {
-    const int r = toGrid(rgb.r);
-    const int g = toGrid(rgb.g);
-    const int b = toGrid(rgb.b);
+// The channels as ints: a TRGB built only to be taken apart again costs a
+// stalled load on some compilers.
+void channelsToHSV(int red, int green, int blue, int& H, int& S, int& V) {
+    const int r = toGrid(red);
+    const int g = toGrid(green);
+    const int b = toGrid(blue);
     const int max = std::max({r, g, b});
     const int min = std::min({r, g, b});
     const int delta = max - min;
@@ -42,8 +42,15 @@ void RGBToHSV(TRGB rgb, int& H, int& S, int& V) {
     if (H < 0) H += 360;
 }
 
+} // namespace
+
+void RGBToHSV(TRGB rgb, int& H, int& S, int& V) {
+    channelsToHSV(rgb.r, rgb.g, rgb.b, H, S, V);
+}
+
 void ColorToHSV(TColor Color, int& H, int& S, int& V) {
-    RGBToHSV(ColorToRGBRec(Color), H, S, V);
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
+    channelsToHSV(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, H, S, V);
 }
 
 TRGB HSVToRGB(int H, int S, int V) {

@@ -3,32 +3,172 @@
 #include "color/HSL.h"
 #include "color/HSV.h"
 #include "color/SysColors.h"
+#include "controls/ColorCompare_p.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
 
-struct TSortKeys {
-    int Primary;
-    int Tie;
+// The bytes of ColorToRGBRec as ints, without the packed triple.
+struct TChannels {
+    int r;
+    int g;
+    int b;
 };
 
-int RoundedPermille(double v) {
+TChannels channelsOf(TColor Color) {
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
+    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+            static_cast<int>((rgb >> 16) & 0xFF)};
+}
+
+int roundedPermille(double v) {
     return static_cast<int>(std::nearbyint(v * 1000.0));
 }
 
-// The primary and tie key of a color under every method but iesmNone and
-// iesmDelphi. All keys are non-negative: the RGB tie keys, negated sums of
-// the other two channels, are offset by 510.
-TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
+// Num / Den to the nearest integer, for Num >= 0 and Den > 0. False when the
+// quotient lies exactly halfway between two integers: there the last bit of
+// a floating-point evaluation decides the rounding, so only the
+// floating-point definition can say which way it goes.
+bool roundedQuotient(int Num, int Den, int& Result) {
+    const int twiceRest = 2 * (Num % Den);
+    Result = Num / Den + (twiceRest > Den);
+    return twiceRest != Den;
+}
+
+// The HSL keys from the bytes of the color. Each HSL component is a quotient
+// of small integers whose distance from a rounding boundary is either 0 or
+// at least 1 / 1530, far more than the error of the double evaluation, so
+// the rounded quotient equals the rounded double except exactly on a
+// boundary, where the definition is asked.
+TSortKeys fastHSLKeys(TColor Color, TIESortMethod Method) {
+    const TChannels c = channelsOf(Color);
+    const int max = std::max({c.r, c.g, c.b});
+    const int min = std::min({c.r, c.g, c.b});
+    const int sum = max + min;
+    const int delta = max - min;
+    // L × 1000 = 100 × sum / 51 is never halfway: when 51 divides sum the
+    // quotient is even.
+    const int l = (200 * sum + 51) / 102;
+    if (delta == 0) {
+        if (Method == iesmHSLLuminance) return {l, 0};
+        return {0, Method == iesmHSLSaturation ? l : 0};
+    }
+    // Both formulas agree at sum = 255, where L = 0.5 selects the second.
+    int s = 0;
+    if (!roundedQuotient(1000 * delta, sum < 255 ? sum : 510 - sum, s))
+        return SortKeysOf(Color, Method);
+    if (Method == iesmHSLSaturation) return {s, l};
+    if (Method == iesmHSLLuminance) return {l, s};
+    // H × 6 × delta; red wins a tie for the maximum, then green.
+    int sixths = 0;
+    if (max == c.r)
+        sixths = c.g - c.b < 0 ? c.g - c.b + 6 * delta : c.g - c.b;
+    else if (max == c.g)
+        sixths = c.b - c.r + 2 * delta;
+    else
+        sixths = c.r - c.g + 4 * delta;
+    int h = 0;
+    if (!roundedQuotient(500 * sixths, 3 * delta, h)) return SortKeysOf(Color, Method);
+    return {h, s};
+}
+
+template <typename T> int sign(T a, T b) {
+    return (a > b) - (a < b);
+}
+
+// A sort key whose unsigned order is the comparison's order: clTransparent
+// maps to 0, every other color to its primary key above its tie key, so
+// that every key fits in OrderKeyBits bits.
+constexpr int OrderKeyBits = 20;
+constexpr std::uint32_t OrderKeyMask = (1u << OrderKeyBits) - 1;
+
+std::uint32_t orderKey(TColor Color, TIESortMethod Method) {
+    if (Color == clTransparent) return 0;
+    const TSortKeys k = FastSortKeysOf(Color, Method);
+    return (static_cast<std::uint32_t>(k.Primary + 1) << 10) | static_cast<std::uint32_t>(k.Tie);
+}
+
+// Below this length a comparison sort beats the fixed cost of the radix
+// sort's counters.
+constexpr std::size_t RadixSortFrom = 256;
+
+// Stable least-significant-digit radix sort of Items by their bits LowBit
+// up to HighBit, DigitBits at a time. A digit that all items share leaves
+// the order as it is and is skipped.
+template <int DigitBits, typename T>
+void radixSort(std::vector<T>& Items, int LowBit, int HighBit) {
+    constexpr std::size_t buckets = std::size_t{1} << DigitBits;
+    const auto digitOf = [](T item, int shift) {
+        return static_cast<std::size_t>(item >> shift) & (buckets - 1);
+    };
+    std::vector<T> scratch(Items.size());
+    for (int shift = LowBit; shift < HighBit; shift += DigitBits) {
+        std::array<std::size_t, buckets> next{};
+        for (const T item : Items)
+            ++next[digitOf(item, shift)];
+        if (next[digitOf(Items.front(), shift)] == Items.size()) continue;
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), std::size_t{0});
+        for (const T item : Items)
+            scratch[next[digitOf(item, shift)]++] = item;
+        Items.swap(scratch);
+    }
+}
+
+// Each entry carries its order key (flipped for descending order) above the
+// color itself; the stable sort of the keys leaves equal entries in list
+// order.
+void sortByKeys(std::span<TColor> Colors, TIESortMethod Method, TIESortOrder Order) {
+    const std::uint32_t flip = Order == iesoDescending ? OrderKeyMask : 0;
+    std::vector<std::uint64_t> items(Colors.size());
+    std::transform(Colors.begin(), Colors.end(), items.begin(), [Method, flip](TColor c) {
+        return (std::uint64_t{orderKey(c, Method) ^ flip} << 32) | static_cast<std::uint32_t>(c);
+    });
+    if (items.size() < RadixSortFrom)
+        std::stable_sort(items.begin(), items.end(),
+                         [](std::uint64_t a, std::uint64_t b) { return a >> 32 < b >> 32; });
+    else
+        radixSort<10>(items, 32, 32 + OrderKeyBits);
+    std::transform(items.begin(), items.end(), Colors.begin(),
+                   [](std::uint64_t item) { return static_cast<TColor>(item & 0xFFFFFFFFu); });
+}
+
+// iesmDelphi: the value with its sign bit flipped orders as the signed value
+// does (every bit flipped but the sign bit for descending order), and
+// recovers the value. The clTransparent entries, which the comparison puts
+// before all others, are left out and written at their end.
+void sortBySignedValue(std::span<TColor> Colors, TIESortOrder Order) {
+    const std::uint32_t flip = Order == iesoDescending ? 0x7FFFFFFFu : 0x80000000u;
+    std::vector<std::uint32_t> items;
+    items.reserve(Colors.size());
+    for (const TColor c : Colors)
+        if (c != clTransparent) items.push_back(static_cast<std::uint32_t>(c) ^ flip);
+    if (items.size() < RadixSortFrom)
+        std::sort(items.begin(), items.end());
+    else
+        radixSort<11>(items, 0, 32);
+    const std::size_t transparent = Colors.size() - items.size();
+    const auto firstSorted = Colors.begin() + (Order == iesoAscending ? transparent : 0);
+    std::fill_n(Order == iesoAscending ? Colors.begin() : Colors.end() - transparent, transparent,
+                clTransparent);
+    std::transform(items.begin(), items.end(), firstSorted,
+                   [flip](std::uint32_t item) { return static_cast<TColor>(item ^ flip); });
+}
+
+} // namespace
+
+// All keys are non-negative: the RGB tie keys, negated sums of the other two
+// channels, are offset by 510.
+TSortKeys SortKeysOf(TColor Color, TIESortMethod Method) {
     switch (Method) {
     case iesmRed:
     case iesmGreen:
     case iesmBlue: {
-        const TRGB c = ColorToRGBRec(Color);
+        const TChannels c = channelsOf(Color);
         if (Method == iesmRed) return {c.r, 510 - (c.g + c.b)};
         if (Method == iesmGreen) return {c.g, 510 - (c.r + c.b)};
         return {c.b, 510 - (c.r + c.g)};
@@ -40,9 +180,9 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
         double S = 0;
         double L = 0;
         ColorToHSL(Color, H, S, L);
-        if (Method == iesmHSLHue) return {RoundedPermille(H), RoundedPermille(S)};
-        if (Method == iesmHSLSaturation) return {RoundedPermille(S), RoundedPermille(L)};
-        return {RoundedPermille(L), RoundedPermille(S)};
+        if (Method == iesmHSLHue) return {roundedPermille(H), roundedPermille(S)};
+        if (Method == iesmHSLSaturation) return {roundedPermille(S), roundedPermille(L)};
+        return {roundedPermille(L), roundedPermille(S)};
     }
     case iesmHSVHue:
     case iesmHSVSaturation:
@@ -74,63 +214,30 @@ TSortKeys KeysOf(TColor Color, TIESortMethod Method) {
     return {0, 0};
 }
 
-template <typename T> int Sign(T a, T b) {
-    return (a > b) - (a < b);
+// Only the HSL keys involve floating point; the others are integer already.
+TSortKeys FastSortKeysOf(TColor Color, TIESortMethod Method) {
+    if (Method == iesmHSLHue || Method == iesmHSLSaturation || Method == iesmHSLLuminance)
+        return fastHSLKeys(Color, Method);
+    return SortKeysOf(Color, Method);
 }
-
-// A single number per color whose order is the comparison's order:
-// clTransparent maps to 0, every other color above it. For iesmDelphi the
-// number is the signed value shifted into 1..2^32; for the other methods the
-// primary key sits above the tie key (both below 2048).
-std::uint64_t OrderKey(TColor Color, TIESortMethod Method) {
-    if (Color == clTransparent) return 0;
-    if (Method == iesmDelphi)
-        return std::uint64_t{static_cast<std::uint32_t>(Color) ^ 0x80000000u} + 1;
-    const TSortKeys k = KeysOf(Color, Method);
-    return (std::uint64_t(k.Primary + 1) << 11) | std::uint64_t(k.Tie);
-}
-
-} // namespace
 
 int CompareColors(TColor A, TColor B, TIESortMethod Method) {
     if (A == clTransparent || B == clTransparent)
         return (B == clTransparent) - (A == clTransparent);
     if (Method == iesmNone) return 0;
-    if (Method == iesmDelphi) return Sign(A, B);
-    const TSortKeys a = KeysOf(A, Method);
-    const TSortKeys b = KeysOf(B, Method);
+    if (Method == iesmDelphi) return sign(A, B);
+    const TSortKeys a = SortKeysOf(A, Method);
+    const TSortKeys b = SortKeysOf(B, Method);
     if (a.Primary != b.Primary) return a.Primary - b.Primary;
     return a.Tie - b.Tie;
 }
 
 void SortColorList(std::span<TColor> Colors, TIESortMethod Method, TIESortOrder Order) {
     if (Method == iesmNone || Colors.size() < 2) return;
-    // Each entry packs its order key (at most 33 bits for iesmDelphi, 21
-    // otherwise) above the color itself, so one sort of plain integers gives
-    // the comparison's order; equal keys end ordered by value, which the
-    // comparison leaves free. For iesmDelphi the key alone recovers the color.
-    std::vector<std::uint64_t> packed(Colors.size());
-    if (Method == iesmDelphi) {
-        std::transform(Colors.begin(), Colors.end(), packed.begin(),
-                       [](TColor c) { return OrderKey(c, iesmDelphi); });
-    } else {
-        std::transform(Colors.begin(), Colors.end(), packed.begin(), [Method](TColor c) {
-            return (OrderKey(c, Method) << 32) | static_cast<std::uint32_t>(c);
-        });
-    }
-    if (Order == iesoDescending)
-        std::sort(packed.begin(), packed.end(), std::greater<>());
+    if (Method == iesmDelphi)
+        sortBySignedValue(Colors, Order);
     else
-        std::sort(packed.begin(), packed.end());
-    if (Method == iesmDelphi) {
-        std::transform(packed.begin(), packed.end(), Colors.begin(), [](std::uint64_t k) {
-            return k == 0 ? clTransparent
-                          : static_cast<TColor>(static_cast<std::uint32_t>(k - 1) ^ 0x80000000u);
-        });
-    } else {
-        std::transform(packed.begin(), packed.end(), Colors.begin(),
-                       [](std::uint64_t k) { return static_cast<TColor>(k & 0xFFFFFFFFu); });
-    }
+        sortByKeys(Colors, Method, Order);
 }
 
 int FindNearestColor(const TRGB* Palette, int Count, TRGB Target) {

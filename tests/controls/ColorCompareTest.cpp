@@ -1,5 +1,8 @@
 // Sort keys of every method, the key-precomputing sort and the nearest color.
 #include "controls/ColorCompare.h"
+#include "controls/ColorCompare_p.h"
+
+#include "color/SysColors.h"
 
 #include <gtest/gtest.h>
 
@@ -97,46 +100,76 @@ TEST(SortColorList, DelphiOrdersBySignedValue) {
               (std::vector<TColor>{clTransparent, clBtnFace, clBlack, clWhite, clNone, clCustom}));
 }
 
-// The sort must give exactly the comparison's order for every method and
-// direction, on colors of every kind: plain, system, special and raw values.
-TEST(SortColorList, AgreesWithCompareColorsOnEveryMethod) {
-    std::mt19937 random(7);
-    std::vector<TColor> colors;
-    for (int i = 0; i < 3000; ++i) {
-        switch (i % 6) {
-        case 0:
-            colors.push_back(static_cast<TColor>(random() & 0xFFFFFF));
-            break;
-        case 1:
-            colors.push_back(static_cast<TColor>(0xFF000000u | (random() % 31)));
-            break;
-        case 2:
-            colors.push_back(std::vector<TColor>{clNone, clCustom, clTransparent}[random() % 3]);
-            break;
-        case 3:
-            colors.push_back(static_cast<TColor>(random()));
-            break;
-        default: // few distinct values, so that ties occur
-            colors.push_back(static_cast<TColor>((random() % 4) * 0x404040));
-            break;
-        }
-    }
-    for (int m = iesmRed; m <= iesmDelphi; ++m) {
-        for (const TIESortOrder order : {iesoAscending, iesoDescending}) {
-            const auto method = static_cast<TIESortMethod>(m);
-            const std::vector<TColor> sorted = Sorted(colors, method, order);
-            const int sign = order == iesoAscending ? 1 : -1;
-            for (std::size_t i = 1; i < sorted.size(); ++i)
-                ASSERT_LE(sign * CompareColors(sorted[i - 1], sorted[i], method), 0)
-                    << "method " << m << " order " << order << " at " << i;
-            std::vector<TColor> a = colors;
-            std::vector<TColor> b = sorted;
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            ASSERT_EQ(a, b) << "method " << m << ": not a permutation";
-        }
+// The integer keys of the sort against the defining ones on every RGB
+// value: the tie key rounds exactly halfway on some of them.
+class FastSortKeys : public ::testing::TestWithParam<TIESortMethod> {};
+
+TEST_P(FastSortKeys, EqualTheDefiningKeysOnEveryRGBValue) {
+    const TIESortMethod method = GetParam();
+    for (TColor c = 0; c <= 0xFFFFFF; ++c)
+        ASSERT_EQ(FastSortKeysOf(c, method), SortKeysOf(c, method)) << std::hex << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(HSLKeys, FastSortKeys,
+                         ::testing::Values(iesmHSLHue, iesmHSLSaturation, iesmHSLLuminance));
+
+// Colors of every kind: plain, system (some past the end of the table),
+// special and raw values, and a few values often, so that keys tie. HSL
+// hue 662.5 of 0x280100 and saturation 812.5 of 0x1D0303 are exact halves,
+// saturation 937.5 of 0x5D0303 is a little below half in double precision.
+TColor RandomColor(std::mt19937& random) {
+    static const TColor common[] = {clBlack,  clWhite, clRed,    0x404040,      0x280100, 0x1D0303,
+                                    0x5D0303, clNone,  clCustom, clTransparent, clBtnFace};
+    switch (random() % 6) {
+    case 0:
+        return static_cast<TColor>(random() & 0xFFFFFF);
+    case 1:
+        return static_cast<TColor>(0xFF000000u | (random() % 40));
+    case 2:
+        return static_cast<TColor>(random());
+    default:
+        return common[random() % std::size(common)];
     }
 }
+
+// SortColorList is the stable sort by CompareColors.
+std::vector<TColor> StableSorted(std::vector<TColor> colors, TIESortMethod method,
+                                 TIESortOrder order) {
+    std::stable_sort(colors.begin(), colors.end(), [method, order](TColor a, TColor b) {
+        const int c = CompareColors(a, b, method);
+        return order == iesoAscending ? c < 0 : c > 0;
+    });
+    return colors;
+}
+
+class SortAgainstCompare : public ::testing::TestWithParam<TIESortMethod> {};
+
+// Short lists take the comparison sort, long ones the radix sort; some long
+// lists hold only two values, so that whole key digits agree.
+TEST_P(SortAgainstCompare, GivesTheStableComparisonOrderInBothDirections) {
+    const TIESortMethod method = GetParam();
+    std::mt19937 random(method);
+    const auto check = [&](std::size_t size, bool twoValues) {
+        const TColor pair[] = {RandomColor(random), RandomColor(random)};
+        std::vector<TColor> colors(size);
+        for (TColor& c : colors)
+            c = twoValues ? pair[random() % 2] : RandomColor(random);
+        for (const TIESortOrder order : {iesoAscending, iesoDescending})
+            ASSERT_EQ(Sorted(colors, method, order), StableSorted(colors, method, order))
+                << "method " << method << " order " << order << " size " << size;
+    };
+    for (int list = 0; list < 40000; ++list)
+        check(random() % 12, false);
+    for (int list = 0; list < 100; ++list)
+        check(256 + random() % 1000, list % 4 == 0);
+    check(30000, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, SortAgainstCompare,
+                         ::testing::Values(iesmRed, iesmGreen, iesmBlue, iesmHSLHue,
+                                           iesmHSLSaturation, iesmHSLLuminance, iesmHSVHue,
+                                           iesmHSVSaturation, iesmHSVValue, iesmCyan, iesmMagenta,
+                                           iesmYellow, iesmBlacK, iesmDelphi));
 
 TEST(FindNearestColor, FirstOfEquallyNearEntriesWins) {
     const TRGB palette[] = {MakeRGB(0, 0, 0), MakeRGB(255, 255, 255), MakeRGB(0, 0, 0)};
