@@ -16,8 +16,9 @@ namespace cw::palettefiles {
 template <typename T> class TBlockList {
 public:
     void Add(T Item) {
-        if (fBlocks.empty() || fBlocks.back().size() == fBlocks.back().capacity()) NewBlock();
-        fBlocks.back().push_back(std::move(Item));
+        if (!fLast || fLast->size() == fLast->capacity()) [[unlikely]]
+            NewBlock();
+        fLast->push_back(std::move(Item));
         ++fSize;
     }
     std::size_t Size() const { return fSize; }
@@ -31,6 +32,7 @@ public:
             std::vector<T>().swap(block);
         }
         fBlocks.clear();
+        fLast = nullptr;
         fSize = 0;
         return items;
     }
@@ -45,11 +47,13 @@ private:
         const std::size_t items = fBlocks.empty()
                                       ? FirstBlockItems
                                       : std::min(2 * fBlocks.back().capacity(), LastBlockItems);
-        fBlocks.emplace_back();
-        fBlocks.back().reserve(items);
+        fLast = &fBlocks.emplace_back();
+        fLast->reserve(items);
     }
 
     std::vector<std::vector<T>> fBlocks;
+    // The block that takes the next item.
+    std::vector<T>* fLast{nullptr};
     std::size_t fSize{0};
 };
 

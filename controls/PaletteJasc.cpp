@@ -2,50 +2,59 @@
 #include "controls/PaletteFiles.h"
 
 #include "color/AsciiText.h"
-#include "color/ColorText.h"
 #include "controls/PaletteFileIO_p.h"
 #include "controls/PaletteJasc_p.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string_view>
 
 namespace {
 
-// The blanks that trimming removes: tab, LF, VT, FF, CR and space.
-using cw::ascii::isSpace;
-using cw::ascii::trimmed;
-
-// Splits a trimmed line at spaces, the blanks after a space belonging to the
-// separator. Returns the number of parts, counting no further than four.
-int SplitLine(std::string_view Line, std::array<std::string_view, 3>& Parts) {
-    int count = 0;
-    std::size_t i = 0;
-    while (i < Line.size()) {
-        const std::size_t space = std::min(Line.find(' ', i), Line.size());
-        if (count == 3) return 4;
-        Parts[static_cast<std::size_t>(count++)] = trimmed(Line.substr(i, space - i));
-        i = space;
-        if (i < Line.size()) {
-            ++i;
-            while (i < Line.size() && isSpace(Line[i]))
-                ++i;
-        }
-    }
-    return count;
+// Blanks inside a line: the line ends at CR and LF.
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-std::uint8_t LowByteOf(std::string_view Part) {
-    int value = 0;
-    // Plain decimal numbers, nearly every part of a real file, parse in
-    // place; everything else goes through the system's integer syntax.
-    const auto [end, error] = std::from_chars(Part.data(), Part.data() + Part.size(), value);
-    const bool plain = error == std::errc() && end == Part.data() + Part.size();
-    if (!plain && !TryStrToInt(std::string(Part), value))
-        throw EIEException("Invalid content within JASC PAL file");
-    return static_cast<std::uint8_t>(static_cast<unsigned>(value) & 0xFF);
+constexpr int DigitValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
+// Reads a number of one to three digits, which nearly every part of a real
+// file is, where at least four characters follow P.
+bool ReadShortNumber(const char*& P, unsigned& Value) {
+    const auto digit = [P](int i) { return static_cast<unsigned>(P[i] - '0'); };
+    if (digit(0) > 9) return false;
+    if (digit(1) > 9) {
+        Value = digit(0);
+        P += 1;
+    } else if (digit(2) > 9) {
+        Value = digit(0) * 10 + digit(1);
+        P += 2;
+    } else if (digit(3) > 9) {
+        Value = digit(0) * 100 + digit(1) * 10 + digit(2);
+        P += 3;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A line of three short numbers separated by single spaces, from P on where
+// at least sixteen characters follow: the longest such line takes twelve
+// and the numbers look one further.
+bool ReadPlainColorLine(const char*& P, TRGB& Color) {
+    const char* p = P;
+    unsigned r = 0, g = 0, b = 0;
+    if (!ReadShortNumber(p, r) || *p++ != ' ' || !ReadShortNumber(p, g) || *p++ != ' ' ||
+        !ReadShortNumber(p, b) || (*p != '\r' && *p != '\n'))
+        return false;
+    Color = MakeRGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                    static_cast<std::uint8_t>(b));
+    // CR LF at once: the empty line between them is skipped anyway.
+    P = p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1);
+    return true;
 }
 
 void AppendNumber(std::string& Out, int Value) {
@@ -71,8 +80,7 @@ TIEArrayOfTRGB TJascPalReader::Finish() {
     DecideEncoding(true);
     // A last line without a line end; an odd byte at the end of UTF-16 text
     // is no character.
-    if (!fLine.empty()) TakeLine(fLine);
-    fLine.clear();
+    EndLine();
     return fColors.Take();
 }
 
@@ -127,32 +135,141 @@ void TJascPalReader::FeedDecided(std::span<const std::uint8_t> Bytes) {
 }
 
 // CR, LF and CR LF all end a line; the empty line between CR and LF is
-// skipped like any other empty line, so a piece may end between them.
+// skipped like any other empty line, so a piece may end between them. A
+// line of three short numbers takes the direct way; every other line goes
+// byte by byte through Step.
 void TJascPalReader::FeedText(std::string_view Text) {
-    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-    for (auto end = std::find_if(Text.begin(), Text.end(), isLineEnd); end != Text.end();
-         end = std::find_if(Text.begin(), Text.end(), isLineEnd)) {
-        const std::string_view line(Text.begin(), end);
-        if (fLine.empty()) {
-            TakeLine(line);
-        } else {
-            fLine.append(line);
-            TakeLine(fLine);
-            fLine.clear();
+    const char* p = Text.data();
+    const char* const end = p + Text.size();
+    constexpr std::ptrdiff_t PlainLineReach = 16;
+    while (p != end) {
+        TRGB color;
+        if (fLineState == TLineState::Start && end - p >= PlainLineReach &&
+            ReadPlainColorLine(p, color)) {
+            fColors.Add(color);
+            continue;
         }
-        Text.remove_prefix(static_cast<std::size_t>(end - Text.begin()) + 1);
+        Step(*p++);
     }
-    fLine.append(Text);
 }
 
-void TJascPalReader::TakeLine(std::string_view Line) {
-    std::array<std::string_view, 3> parts;
-    Line = trimmed(Line);
-    if (Line.empty() || SplitLine(Line, parts) != 3) return;
-    const std::uint8_t r = LowByteOf(parts[0]);
-    const std::uint8_t g = LowByteOf(parts[1]);
-    const std::uint8_t b = LowByteOf(parts[2]);
-    fColors.Add(MakeRGB(r, g, b));
+void TJascPalReader::Step(char c) {
+    if (c == '\r' || c == '\n') {
+        EndLine();
+        return;
+    }
+    if (IsBlank(c)) {
+        if (fLineState == TLineState::Part)
+            fLineState = c == ' ' ? TLineState::Separator : TLineState::Blanks;
+        else if (fLineState == TLineState::Blanks && c == ' ')
+            fLineState = TLineState::Separator;
+        return;
+    }
+    switch (fLineState) {
+    case TLineState::Start:
+        StartPart(c);
+        break;
+    case TLineState::Part:
+        NumberStep(c);
+        break;
+    case TLineState::Blanks:
+        // A blank inside a part, which no number holds.
+        fNumber = TNumberState::Invalid;
+        fLineState = TLineState::Part;
+        break;
+    case TLineState::Separator:
+        EndPart();
+        if (fParts == 3) {
+            fLineState = TLineState::Skip;
+            break;
+        }
+        StartPart(c);
+        break;
+    case TLineState::Skip:
+        break;
+    }
+}
+
+void TJascPalReader::StartPart(char c) {
+    ++fParts;
+    fNumber = TNumberState::Sign;
+    fNegative = false;
+    fMagnitude = 0;
+    fLineState = TLineState::Part;
+    NumberStep(c);
+}
+
+// The syntax of TryStrToInt, a character at a time.
+void TJascPalReader::NumberStep(char c) {
+    const int digit = DigitValue(c);
+    const int hexDigit = cw::ascii::hexDigitValue(c);
+    switch (fNumber) {
+    case TNumberState::Sign:
+        if (c == '+' || c == '-') {
+            fNegative = c == '-';
+            fNumber = TNumberState::Prefix;
+            break;
+        }
+        [[fallthrough]];
+    case TNumberState::Prefix:
+        if (c == '$' || c == 'x' || c == 'X')
+            fNumber = TNumberState::HexStart;
+        else if (c == '0')
+            fNumber = TNumberState::Zero;
+        else
+            fNumber = digit >= 0 ? TNumberState::Decimal : TNumberState::Invalid;
+        break;
+    case TNumberState::Zero:
+        if (c == 'x' || c == 'X')
+            fNumber = TNumberState::HexStart;
+        else
+            fNumber = digit >= 0 ? TNumberState::Decimal : TNumberState::Invalid;
+        break;
+    case TNumberState::Decimal:
+        if (digit < 0) fNumber = TNumberState::Invalid;
+        break;
+    case TNumberState::HexStart:
+    case TNumberState::Hex:
+        fNumber = hexDigit >= 0 ? TNumberState::Hex : TNumberState::Invalid;
+        break;
+    case TNumberState::Invalid:
+        break;
+    }
+    const bool decimal = fNumber == TNumberState::Decimal;
+    if ((decimal || fNumber == TNumberState::Hex) && fMagnitude <= 0xFFFFFFFF)
+        fMagnitude =
+            fMagnitude * (decimal ? 10 : 16) + static_cast<unsigned>(decimal ? digit : hexDigit);
+}
+
+// A part is an integer when its syntax is complete and its value fits: a
+// decimal one a 32-bit signed integer, a hexadecimal one 32 bits.
+void TJascPalReader::EndPart() {
+    const bool complete = fNumber == TNumberState::Zero || fNumber == TNumberState::Decimal ||
+                          fNumber == TNumberState::Hex;
+    const std::uint64_t largest = fNumber == TNumberState::Hex ? 0xFFFFFFFF
+                                  : fNegative                  ? 0x80000000
+                                                               : 0x7FFFFFFF;
+    if (!complete || fMagnitude > largest) {
+        fInvalidPart = true;
+        return;
+    }
+    const auto magnitude = static_cast<std::uint32_t>(fMagnitude);
+    fValues[fParts - 1] =
+        static_cast<std::uint8_t>((fNegative ? 0u - magnitude : magnitude) & 0xFF);
+}
+
+// A line of exactly three parts is a color; a part of it that is no
+// integer stops the load. Every other line is skipped.
+void TJascPalReader::EndLine() {
+    if (fLineState != TLineState::Start && fLineState != TLineState::Skip) EndPart();
+    const bool color = fLineState != TLineState::Skip && fParts == 3;
+    const bool invalid = fInvalidPart;
+    fLineState = TLineState::Start;
+    fParts = 0;
+    fInvalidPart = false;
+    if (!color) return;
+    if (invalid) throw EIEException("Invalid content within JASC PAL file");
+    fColors.Add(MakeRGB(fValues[0], fValues[1], fValues[2]));
 }
 
 } // namespace cw::palettefiles

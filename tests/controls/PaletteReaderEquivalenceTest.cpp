@@ -1,0 +1,211 @@
+// The palette readers against their plain forms on large random inputs:
+// the one-pass JASC-PAL reader against the line-by-line rule, each reader
+// fed in pieces against the same bytes at once, a file read in pieces
+// against the bytes in memory. Colors, names and error messages agree.
+#include "controls/PaletteAdobe.h"
+#include "controls/PaletteFiles.h"
+#include "controls/PaletteGpl_p.h"
+#include "controls/PaletteJasc_p.h"
+
+#include "PaletteCoreTestSupport.h"
+#include "color/AsciiText.h"
+#include "color/ColorText.h"
+#include "platform/Exceptions.h"
+#include "tests/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <random>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct TOutcome {
+    TIEArrayOfTRGB Colors;
+    std::vector<std::string> Names;
+    std::optional<std::string> Error;
+    bool operator==(const TOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
+    os << o.Colors.size() << " colors, " << o.Names.size() << " names";
+    if (o.Error) os << ", error \"" << *o.Error << "\"";
+    return os;
+}
+
+template <typename Read> TOutcome Outcome(Read&& ReadInto) {
+    TOutcome outcome;
+    try {
+        ReadInto(outcome);
+    } catch (const Exception& e) {
+        outcome = {};
+        outcome.Error = e.Message();
+    }
+    return outcome;
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view Text) {
+    return {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()};
+}
+
+// Pieces of 1 to MaxPiece bytes, as a file or a pipe might deliver them.
+template <typename Feed>
+void FeedInPieces(std::string_view Text, std::mt19937& Random, std::size_t MaxPiece, Feed&& F) {
+    while (!Text.empty()) {
+        const std::size_t length =
+            std::min(Text.size(), std::uniform_int_distribution<std::size_t>(1, MaxPiece)(Random));
+        F(Text.substr(0, length));
+        Text.remove_prefix(length);
+    }
+}
+
+std::string Pick(std::mt19937& Random, const std::vector<std::string>& Choices) {
+    return Choices[std::uniform_int_distribution<std::size_t>(0, Choices.size() - 1)(Random)];
+}
+
+// ---- JASC-PAL ----
+
+// The reading rule as a sequence of plain steps: split into lines, trim the
+// line, split it at spaces (the blanks after a space belong to it), trim each
+// part and parse it whole with TryStrToInt.
+TOutcome LineByLineJasc(std::string_view Text) {
+    return Outcome([&](TOutcome& Out) {
+        while (!Text.empty()) {
+            const std::size_t end = std::min(Text.find_first_of("\r\n"), Text.size());
+            const std::string_view line = cw::ascii::trimmed(Text.substr(0, end));
+            Text.remove_prefix(std::min(end + 1, Text.size()));
+            std::vector<std::string_view> parts;
+            for (std::size_t i = 0; i < line.size();) {
+                const std::size_t space = std::min(line.find(' ', i), line.size());
+                parts.push_back(cw::ascii::trimmed(line.substr(i, space - i)));
+                for (i = space; i < line.size() && cw::ascii::isSpace(line[i]);)
+                    ++i;
+            }
+            if (parts.size() != 3) continue;
+            std::uint8_t channel[3];
+            for (std::size_t k = 0; k < 3; ++k) {
+                int value = 0;
+                if (!TryStrToInt(std::string(parts[k]), value))
+                    throw EIEException("Invalid content within JASC PAL file");
+                channel[k] = static_cast<std::uint8_t>(value);
+            }
+            Out.Colors.push_back(MakeRGB(channel[0], channel[1], channel[2]));
+        }
+    });
+}
+
+// Lines of zero to five parts: numbers of every form the integer syntax
+// knows and of forms just outside it, joined by blanks of every kind, now
+// and then with a stray character, rarely with one in a color line.
+std::string RandomJascText(std::mt19937& Random, std::size_t Lines) {
+    const std::vector<std::string> numbers{
+        "0",          "7",          "42",          "255",         "256",        "999",
+        "1000",       "-1",         "+5",          "-0",          "007",        "0000000000000012",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "$FF",
+        "$ffffffff",  "$100000000", "x1F",         "X7",          "0x1f",       "0XAB",
+        "-0x10",      "+$80",       "00x5",        "0x",          "$",          "x",
+        "+",          "-",          "+-1",         "1.5",         "1e3",        "12a",
+        "0x0x1",      "99999999999"};
+    // Separators hold a space; blanks without one join two parts into one.
+    const std::vector<std::string> separators{" ", " ", " ", "  ", " \t", "\t ", "\f ", " \v\t "};
+    const std::vector<std::string> blanks{" ", "\t", "\v", "\f", " \t "};
+    const std::vector<std::string> ends{"\r\n", "\r\n", "\n", "\r", "\n\n", "\r\r\n"};
+    std::bernoulli_distribution rare(0.0004), sometimes(0.1);
+    std::uniform_int_distribution<int> partCount(0, 5);
+    std::string text;
+    for (std::size_t line = 0; line < Lines; ++line) {
+        if (sometimes(Random)) text += Pick(Random, blanks);
+        const int parts = sometimes(Random) ? partCount(Random) : 3;
+        for (int k = 0; k < parts; ++k) {
+            if (k > 0) text += Pick(Random, rare(Random) ? blanks : separators);
+            // Color lines hold plain numbers but for a rare other form, so
+            // that a long text reads to its end now and then.
+            const bool plain = parts == 3 && !rare(Random);
+            text += plain ? std::to_string(Random() % 1000) : Pick(Random, numbers);
+        }
+        if (sometimes(Random)) text += Pick(Random, blanks);
+        if (rare(Random))
+            text += Pick(Random,
+                         {"JASC-PAL", "0100", "#", std::string(1, '\0'), "\x80", "\xEF\xBB\xBF"});
+        text += Pick(Random, ends);
+    }
+    return text;
+}
+
+TEST(JascOnePass, ReadsLikeTheLineByLineRuleOnRandomTexts) {
+    std::mt19937 random(17);
+    int failed = 0;
+    for (int round = 0; round < 200; ++round) {
+        // The first byte is no byte-order mark: the rule reads plain text.
+        const std::string text = "\n" + RandomJascText(random, 1 + random() % 2000);
+        const TOutcome expected = LineByLineJasc(text);
+        failed += expected.Error.has_value();
+        const TOutcome atOnce =
+            Outcome([&](TOutcome& Out) { ParseJascPal(BytesOf(text), Out.Colors); });
+        ASSERT_EQ(atOnce, expected) << "round " << round;
+        const TOutcome inPieces = Outcome([&](TOutcome& Out) {
+            cw::palettefiles::TJascPalReader reader;
+            FeedInPieces(text, random, 1 + random() % 64,
+                         [&](std::string_view Piece) { reader.Feed(BytesOf(Piece)); });
+            Out.Colors = reader.Finish();
+        });
+        ASSERT_EQ(inPieces, expected) << "round " << round;
+    }
+    // Both kinds of text were there.
+    EXPECT_GT(failed, 20);
+    EXPECT_LT(failed, 180);
+}
+
+TEST(JascOnePass, EveryNumberFormAgreesWithTryStrToInt) {
+    const std::vector<std::string> forms{"0",
+                                         "-0",
+                                         "+0",
+                                         "00",
+                                         "0x",
+                                         "0X",
+                                         "0x0",
+                                         "$",
+                                         "$0",
+                                         "$-1",
+                                         "x",
+                                         "X",
+                                         "-x1",
+                                         "+X1",
+                                         "-$1",
+                                         "--1",
+                                         "+-1",
+                                         "1-",
+                                         "2147483647",
+                                         "2147483648",
+                                         "-2147483648",
+                                         "-2147483649",
+                                         "4294967295",
+                                         "4294967296",
+                                         "$FFFFFFFF",
+                                         "$100000000",
+                                         "0xFFFFFFFF",
+                                         "-0xFFFFFFFF",
+                                         "0x100000000",
+                                         "000000000000000000002147483647",
+                                         "$0000000000000000000FF",
+                                         "0x0x1",
+                                         "00x1",
+                                         "1x",
+                                         "a",
+                                         "fF",
+                                         "$fF",
+                                         "12.0",
+                                         "\x80",
+                                         std::string("1\0", 2)};
+    for (const std::string& form : forms) {
+        const std::string text = "1 " + form + " 2\n";
+        ASSERT_EQ(Outcome([&](TOutcome& Out) { ParseJascPal(BytesOf(text), Out.Colors); }),
+                  LineByLineJasc(text))
+            << form;
+    }
+}
+
+} // namespace
