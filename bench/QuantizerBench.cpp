@@ -1,18 +1,27 @@
 // Quality and speed of our color quantizer beside libimagequant (in-process,
-// default speed 4) and ImageMagick, single-threaded, in one run. For each
+// its default speed 4), on photographs that Debian packages install. For each
 // photograph and color count: the PSNR of the image remapped without
-// dithering to the palette (nearest color in RGB, the same for every tool)
-// and the time to the palette, the shortest of repeated runs (other work on
-// the machine only ever adds to a run's time).
+// dithering to the palette (nearest color in RGB, the same for every tool),
+// and the time from the pixels to the palette. Both sides run in the same
+// process on the same pixels, single-threaded (libimagequant is built with
+// OpenMP on Debian and gets one thread), with the same warm-up runs and the
+// same number of timed runs; the table gives the shortest run of each, since
+// other work on the machine only ever adds to a run's time.
 //
-// Usage: bench_quantizer [image files...]; without arguments it reads the
-// sample photographs that Debian's opencv-doc installs, plus one of them
-// scaled to 4000 x 3000.
+// The photographs form two sets: those the quantizer was tuned on, and
+// held-out ones that it never was, on which the goals count. The summary
+// prints the means, the worst photo and the slowest ratio per set and count.
+//
+// Usage: quantizer_bench [--imagemagick] [benchmark flags] [image files...]
+// With files, those form the only (held-out) set. --imagemagick adds a
+// column for ImageMagick's quantizer, timed in a single run. The usual
+// Google Benchmark flags apply (--benchmark_filter=ours/Kite etc.).
 
 #include "quantizer/ColorQuantizer.h"
 
 #include <Magick++.h>
 #include <QImage>
+#include <benchmark/benchmark.h>
 #include <libimagequant.h>
 #include <omp.h>
 
@@ -21,39 +30,166 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const kSampleDir = "/usr/share/doc/opencv-doc/examples/data/";
-const char* const kSamplePhotos[] = {"aloeL.jpg",   "baboon.jpg",   "graf1.png",
-                                     "leuvenA.jpg", "building.jpg", "orange.jpg"};
+constexpr int kWarmUps = 1;
+constexpr int kRuns = 3;
 const int kColorCounts[] = {16, 64, 256};
 
-struct Photo {
+// Goals: on every held-out photo and count at most this much below
+// libimagequant, on average this much above it, this many times faster, and
+// a 4000 x 3000 photo within this time.
+constexpr double kWorstDelta = -0.05;
+constexpr double kMeanDelta = 0.15;
+constexpr double kSpeedRatio = 15;
+constexpr double kLargePhotoMs = 30;
+
+enum class Set { Tuning, HeldOut };
+
+// How a photo is made from its file: as it is, or 4000 x 3000 from its
+// middle, or scaled to 4000 x 3000.
+enum class Shape { AsIs, Crop4000x3000, Scale4000x3000 };
+
+struct Source {
+    Set set;
+    const char* kind;
+    std::string path;
+    Shape shape{Shape::AsIs};
+};
+
+const std::string kOpenCV = "/usr/share/doc/opencv-doc/examples/data/";
+const std::string kPlasma = "/usr/share/wallpapers/";
+const std::string kMate = "/usr/share/backgrounds/mate/nature/";
+const std::string kLomiri = "/usr/share/backgrounds/";
+
+// opencv-doc, plasma-workspace-wallpapers, mate-backgrounds and
+// lomiri-wallpapers-16.04 / -20.04 (scripts/install-deps --bench).
+const std::vector<Source> kSources = {
+    {Set::Tuning, "plant", kOpenCV + "aloeL.jpg"},
+    {Set::Tuning, "fur", kOpenCV + "baboon.jpg"},
+    {Set::Tuning, "graffiti", kOpenCV + "graf1.png"},
+    {Set::Tuning, "street", kOpenCV + "leuvenA.jpg"},
+    {Set::Tuning, "facade, sky", kOpenCV + "building.jpg"},
+    {Set::Tuning, "fruit", kOpenCV + "orange.jpg"},
+    {Set::Tuning, "dark room", kOpenCV + "left.jpg"},
+    {Set::Tuning, "skin, grass", kOpenCV + "messi5.jpg"},
+    {Set::Tuning, "fruit", kOpenCV + "fruits.jpg"},
+    {Set::Tuning, "fur", kOpenCV + "chicky_512.png"},
+    {Set::Tuning, "night fog", kPlasma + "DarkestHour/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "fog, grey", kPlasma + "ColdRipple/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "leaves", kPlasma + "FallenLeaf/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "dark forest", kPlasma + "Path/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "overcast", kMate + "Storm.jpg"},
+    {Set::Tuning, "water", kMate + "Aqua.jpg"},
+    {Set::Tuning, "interior", kLomiri + "Wine_by_Jakkub_Mede.jpg"},
+    {Set::Tuning, "sun, sky", kLomiri + "sunset_by_Aitzol_Berasategi.jpg"},
+    {Set::Tuning, "bark", kLomiri + "Kleiber_by_Lukas_Baubkus.jpg"},
+    {Set::Tuning, "bark", kLomiri + "Kleiber_by_Lukas_Baubkus.jpg", Shape::Crop4000x3000},
+    {Set::Tuning, "plant", kOpenCV + "aloeL.jpg", Shape::Scale4000x3000},
+
+    {Set::HeldOut, "aerial", kOpenCV + "aero1.jpg"},
+    {Set::HeldOut, "fruit", kOpenCV + "apple.jpg"},
+    {Set::HeldOut, "insect, leaf", kOpenCV + "butterfly.jpg"},
+    {Set::HeldOut, "house, sky", kOpenCV + "home.jpg"},
+    {Set::HeldOut, "animal", kOpenCV + "squirrel_cls.jpg"},
+    {Set::HeldOut, "table", kOpenCV + "stuff.jpg"},
+    {Set::HeldOut, "toys", kOpenCV + "rubberwhale1.png"},
+    {Set::HeldOut, "car, blur", kOpenCV + "licenseplate_motion.jpg"},
+    {Set::HeldOut, "notebook", kOpenCV + "ela_original.jpg"},
+    {Set::HeldOut, "dusk sky", kPlasma + "summer_1am/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "moss", kPlasma + "OneStandsOut/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "wood, water", kPlasma + "BytheWater/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "sunset", kPlasma + "EveningGlow/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "blue sky", kPlasma + "Kite/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "grey facade", kPlasma + "Grey/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "cups", kPlasma + "ColorfulCups/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "leaf", kMate + "Blinds.jpg"},
+    {Set::HeldOut, "grass, sky", kMate + "Dune.jpg"},
+    {Set::HeldOut, "flower", kMate + "FreshFlower.jpg"},
+    {Set::HeldOut, "flower", kMate + "Garden.jpg"},
+    {Set::HeldOut, "grass", kMate + "GreenMeadow.jpg"},
+    {Set::HeldOut, "foliage", kMate + "LadyBird.jpg"},
+    {Set::HeldOut, "drops", kMate + "RainDrops.jpg"},
+    {Set::HeldOut, "seeds, blur", kMate + "TwoWings.jpg"},
+    {Set::HeldOut, "wood", kMate + "Wood.jpg"},
+    {Set::HeldOut, "flower", kMate + "YellowFlower.jpg"},
+    {Set::HeldOut, "fog, sky", kLomiri + "Bridge_by_Sander_Klootwijk.jpg"},
+    {Set::HeldOut, "dusk, seeds", kLomiri + "seeding_by_Clements_Engelhardt.jpg"},
+    {Set::HeldOut, "leaves, sky", kLomiri + "Dragonfly_by_Bolly.jpg"},
+    {Set::HeldOut, "leaves, sky", kLomiri + "Dragonfly_by_Bolly.jpg", Shape::Crop4000x3000},
+    {Set::HeldOut, "dogs", kLomiri + "friends_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "stream", kLomiri + "life_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "mountains", kLomiri + "picosdeeuropa_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "meadow", kLomiri + "aitzgorri_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "fig, red", kLomiri + "Picture_0B_by_freespace.jpg"},
+    {Set::HeldOut, "brushes", kLomiri + "Picture_1A_by_freespace.jpg"},
+    {Set::HeldOut, "lamp, grey", kLomiri + "free_by_Peter_Nerlich.jpg"},
+    {Set::HeldOut, "clock, grey", kLomiri + "greentock_by_Peter_Nerlich.jpg"},
+    {Set::HeldOut, "texture", kLomiri + "analogpattern_by_Peter_Nerlich.jpg"},
+};
+
+// A short name: the file's, or the wallpaper folder's for the KDE ones
+// whose files are named after their size.
+std::string shortName(const Source& source) {
+    const std::string& path = source.path;
+    const std::string wallpapers = "/wallpapers/";
     std::string name;
+    if (const auto at = path.find(wallpapers); at != std::string::npos) {
+        const auto start = at + wallpapers.size();
+        name = path.substr(start, path.find('/', start) - start);
+    } else {
+        name = path.substr(path.rfind('/') + 1);
+        name = name.substr(0, name.rfind('.'));
+        if (const auto by = name.find("_by_"); by != std::string::npos) name.resize(by);
+    }
+    if (source.shape == Shape::Crop4000x3000) name += " crop";
+    if (source.shape == Shape::Scale4000x3000) name += " scaled";
+    return name;
+}
+
+struct Photo {
     int width{0};
     int height{0};
-    bool large{false};
     std::vector<TRGB> bgr;
     std::vector<unsigned char> rgba;
 };
 
-Photo makePhoto(std::string name, const QImage& source, bool large) {
-    const QImage image = source.convertToFormat(QImage::Format_BGR888);
-    Photo photo{std::move(name), image.width(), image.height(), large, {}, {}};
+// The photo of one source, read when first asked for; only the last one
+// read is kept, since the benchmarks run photo by photo.
+const Photo& photoOf(const Source& source) {
+    static const Source* loaded = nullptr;
+    static Photo photo;
+    if (loaded == &source) return photo;
+    QImage image(QString::fromStdString(source.path));
+    if (image.isNull()) {
+        std::fprintf(stderr, "cannot read %s (scripts/install-deps --bench installs it)\n",
+                     source.path.c_str());
+        std::exit(1);
+    }
+    if (source.shape == Shape::Crop4000x3000)
+        image = image.copy((image.width() - 4000) / 2, (image.height() - 3000) / 2, 4000, 3000);
+    if (source.shape == Shape::Scale4000x3000)
+        image = image.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_BGR888);
+    photo = Photo{image.width(), image.height(), {}, {}};
     photo.bgr.reserve(static_cast<std::size_t>(photo.width) * photo.height);
     photo.rgba.reserve(photo.bgr.capacity() * 4);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const TRGB*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            photo.bgr.push_back(row[x]);
+        photo.bgr.insert(photo.bgr.end(), row, row + image.width());
+        for (int x = 0; x < image.width(); ++x)
             photo.rgba.insert(photo.rgba.end(), {row[x].r, row[x].g, row[x].b, 255});
-        }
     }
+    loaded = &source;
     return photo;
 }
 
@@ -81,8 +217,10 @@ Palette libimagequant(const Photo& photo, int colors) {
     return palette;
 }
 
-Palette imageMagick(const Magick::Image& source, int colors) {
-    Magick::Image image(source);
+Palette imageMagick(const Photo& photo, int colors) {
+    Magick::Image image(static_cast<std::size_t>(photo.width),
+                        static_cast<std::size_t>(photo.height), "BGR", Magick::CharPixel,
+                        photo.bgr.data());
     image.quantizeColors(static_cast<std::size_t>(colors));
     image.quantizeDither(false);
     image.quantize();
@@ -128,119 +266,184 @@ double psnr(const Photo& photo, const Palette& palette) {
 
 struct Run {
     double psnr{0};
-    double ms{0};
+    double ms{0}; // the shortest timed run
 };
 
-// Shortest time of at least three runs, more while they take under half a second.
-Run measure(const Photo& photo, const std::function<Palette()>& quantize) {
-    using clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    Palette palette;
-    const auto start = clock::now();
-    while (times.size() < 3 ||
-           (times.size() < 51 && clock::now() - start < std::chrono::milliseconds(500))) {
-        const auto t0 = clock::now();
-        palette = quantize();
-        times.push_back(std::chrono::duration<double, std::milli>(clock::now() - t0).count());
-    }
-    return Run{psnr(photo, palette), *std::min_element(times.begin(), times.end())};
-}
-
-struct Row {
-    std::string image;
-    bool large{false};
+// One photo at one color count, as each side did.
+struct Case {
+    const Source* source{nullptr};
+    int width{0};
+    int height{0};
     int colors{0};
     Run ours, liq, magick;
+    bool hasOurs{false}, hasLiq{false}, hasMagick{false};
 };
+std::vector<Case> gCases;
+
+Case& caseOf(const Source& source, int colors) {
+    for (Case& c : gCases)
+        if (c.source == &source && c.colors == colors) return c;
+    gCases.push_back(Case{&source, 0, 0, colors, {}, {}, {}, false, false, false});
+    return gCases.back();
+}
+
+using Quantizer = Palette (*)(const Photo&, int);
+
+// The same for either side: warm-ups outside the clock, then one timed
+// palette per benchmark iteration (the iterations are fixed).
+void quantizeBenchmark(benchmark::State& state, const Source* source, int colors,
+                       Quantizer quantize, int warmUps, Run Case::*run, bool Case::*has) {
+    const Photo& photo = photoOf(*source);
+    Palette palette;
+    for (int i = 0; i < warmUps; ++i)
+        palette = quantize(photo, colors);
+    double shortest = std::numeric_limits<double>::infinity();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        palette = quantize(photo, colors);
+        benchmark::DoNotOptimize(palette.data());
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        shortest = std::min(shortest, took.count());
+    }
+    Case& c = caseOf(*source, colors);
+    c.width = photo.width;
+    c.height = photo.height;
+    c.*run = Run{psnr(photo, palette), shortest};
+    c.*has = true;
+    state.counters["dB"] = (c.*run).psnr;
+    state.counters["min_ms"] = shortest;
+    state.counters["colors_out"] = static_cast<double>(palette.size());
+}
+
+void registerBenchmarks(const std::vector<const Source*>& sources, bool withMagick) {
+    for (const Source* source : sources)
+        for (const int colors : kColorCounts) {
+            auto add = [&](const char* side, Quantizer quantize, int warmUps, int runs,
+                           Run Case::*run, bool Case::*has) {
+                std::string name = side;
+                name.append(1, '/').append(shortName(*source));
+                name.append(1, '/').append(std::to_string(colors));
+                benchmark::RegisterBenchmark(name.c_str(), quantizeBenchmark, source, colors,
+                                             quantize, warmUps, run, has)
+                    ->Iterations(runs)
+                    ->Unit(benchmark::kMillisecond);
+            };
+            add("ours", ours, kWarmUps, kRuns, &Case::ours, &Case::hasOurs);
+            add("libimagequant", libimagequant, kWarmUps, kRuns, &Case::liq, &Case::hasLiq);
+            if (withMagick) add("imagemagick", imageMagick, 0, 1, &Case::magick, &Case::hasMagick);
+        }
+}
+
+bool is4000x3000(const Case& c) {
+    return c.width == 4000 && c.height == 3000;
+}
+
+void printLoad(const char* when) {
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+}
+
+// The table, then per set and count the mean difference, the worst photo
+// and the slowest ratio; the goals are checked on the held-out set.
+void printSummary(bool withMagick) {
+    std::printf("\n%-8s %-20s %-13s %9s %6s | %8s %8s %7s | %8s %9s %8s", "set", "photo", "kind",
+                "size", "colors", "ours dB", "liq dB", "d(liq)", "ours ms", "liq ms", "liq/ours");
+    if (withMagick) std::printf(" | %8s %9s", "IM dB", "IM ms");
+    std::printf("\n");
+    for (const Case& c : gCases) {
+        if (!c.hasOurs || !c.hasLiq) continue;
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        std::printf("%-8s %-20s %-13s %9s %6d | %8.2f %8.2f %+7.2f | %8.2f %9.2f %8.1f",
+                    c.source->set == Set::Tuning ? "tuning" : "held-out",
+                    shortName(*c.source).c_str(), c.source->kind, size.c_str(), c.colors,
+                    c.ours.psnr, c.liq.psnr, c.ours.psnr - c.liq.psnr, c.ours.ms, c.liq.ms,
+                    c.liq.ms / c.ours.ms);
+        if (withMagick && c.hasMagick) std::printf(" | %8.2f %9.2f", c.magick.psnr, c.magick.ms);
+        std::printf("\n");
+    }
+
+    bool goal = true;
+    bool anyHeldOut = false;
+    for (const Set set : {Set::Tuning, Set::HeldOut}) {
+        const char* setName = set == Set::Tuning ? "tuning" : "held-out";
+        for (const int colors : kColorCounts) {
+            double sum = 0, worst = std::numeric_limits<double>::infinity();
+            double slowest = std::numeric_limits<double>::infinity(), largest = 0;
+            const Case* worstCase = nullptr;
+            const Case* slowestCase = nullptr;
+            int n = 0;
+            for (const Case& c : gCases) {
+                if (c.source->set != set || c.colors != colors || !c.hasOurs || !c.hasLiq) continue;
+                const double delta = c.ours.psnr - c.liq.psnr;
+                const double ratio = c.liq.ms / c.ours.ms;
+                sum += delta;
+                ++n;
+                if (delta < worst) {
+                    worst = delta;
+                    worstCase = &c;
+                }
+                if (ratio < slowest) {
+                    slowest = ratio;
+                    slowestCase = &c;
+                }
+                if (is4000x3000(c)) largest = std::max(largest, c.ours.ms);
+            }
+            if (n == 0) continue;
+            const double mean = sum / n;
+            std::printf("%-8s %3d colors, %2d photos: mean %+.2f dB, worst %+.2f dB (%s), "
+                        "slowest %.1fx (%s), 4000x3000 %.1f ms\n",
+                        setName, colors, n, mean, worst, shortName(*worstCase->source).c_str(),
+                        slowest, shortName(*slowestCase->source).c_str(), largest);
+            if (set != Set::HeldOut) continue;
+            anyHeldOut = true;
+            goal = goal && mean >= kMeanDelta && worst >= kWorstDelta && slowest >= kSpeedRatio;
+        }
+    }
+    for (const Case& c : gCases)
+        if (c.hasOurs && is4000x3000(c) && c.ours.ms > kLargePhotoMs) goal = false;
+    std::printf("goal (held-out: every photo >= libimagequant %+.2f dB, mean >= %+.2f dB, "
+                ">= %.0fx faster; every 4000x3000 photo <= %.0f ms): %s\n",
+                kWorstDelta, kMeanDelta, kSpeedRatio, kLargePhotoMs,
+                anyHeldOut ? (goal ? "met" : "not met") : "not measured");
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // libimagequant parallelises with OpenMP; ours is single-threaded.
     omp_set_num_threads(1);
     Magick::InitializeMagick(argv[0]);
     Magick::ResourceLimits::thread(1);
 
-    std::vector<Photo> photos;
-    if (argc > 1) {
-        for (int i = 1; i < argc; ++i) {
-            const QImage image(QString::fromLocal8Bit(argv[i]));
-            if (image.isNull()) {
-                std::fprintf(stderr, "cannot read %s\n", argv[i]);
-                return 1;
-            }
-            photos.push_back(
-                makePhoto(argv[i], image, image.width() * image.height() >= 4000 * 3000));
-        }
-    } else {
-        for (const char* name : kSamplePhotos) {
-            const QImage image(QString::fromLatin1(kSampleDir) + QString::fromLatin1(name));
-            if (image.isNull()) {
-                std::fprintf(stderr, "cannot read %s%s (install opencv-doc)\n", kSampleDir, name);
-                return 1;
-            }
-            photos.push_back(makePhoto(name, image, false));
-        }
-        const QImage big(QString::fromLatin1(kSampleDir) + QString::fromLatin1(kSamplePhotos[0]));
-        photos.push_back(makePhoto(
-            std::string(kSamplePhotos[0]) + " scaled",
-            big.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), true));
+    bool withMagick = false;
+    std::vector<char*> flags{argv[0]};
+    std::vector<Source> given;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--imagemagick") == 0)
+            withMagick = true;
+        else if (std::strncmp(argv[i], "--", 2) == 0)
+            flags.push_back(argv[i]);
+        else
+            given.push_back(Source{Set::HeldOut, "given", argv[i]});
     }
+    std::vector<const Source*> sources;
+    for (const Source& source : given.empty() ? kSources : given)
+        sources.push_back(&source);
 
-    std::vector<Row> rows;
-    std::printf("%-20s %9s %6s | %8s %8s %8s %7s | %9s %9s %9s %8s\n", "image", "size", "colors",
-                "ours dB", "liq dB", "IM dB", "d(liq)", "ours ms", "liq ms", "IM ms", "liq/ours");
-    for (const Photo& photo : photos) {
-        const Magick::Image source(static_cast<std::size_t>(photo.width),
-                                   static_cast<std::size_t>(photo.height), "BGR", Magick::CharPixel,
-                                   photo.bgr.data());
-        for (const int colors : kColorCounts) {
-            Row row{photo.name, photo.large, colors, {}, {}, {}};
-            row.ours = measure(photo, [&] { return ours(photo, colors); });
-            row.liq = measure(photo, [&] { return libimagequant(photo, colors); });
-            row.magick = measure(photo, [&] { return imageMagick(source, colors); });
-            const std::string size =
-                std::to_string(photo.width) + "x" + std::to_string(photo.height);
-            std::printf("%-20s %9s %6d | %8.2f %8.2f %8.2f %+7.2f | %9.2f %9.2f %9.2f %8.1f\n",
-                        photo.name.c_str(), size.c_str(), colors, row.ours.psnr, row.liq.psnr,
-                        row.magick.psnr, row.ours.psnr - row.liq.psnr, row.ours.ms, row.liq.ms,
-                        row.magick.ms, row.liq.ms / row.ours.ms);
-            std::fflush(stdout);
-            rows.push_back(row);
-        }
-    }
-
-    std::printf("\nMeans over the photographs of ordinary size:\n");
-    bool goal = true;
-    for (const int colors : kColorCounts) {
-        double o = 0, l = 0, m = 0;
-        int n = 0;
-        for (const Row& r : rows) {
-            if (r.colors != colors || r.large) continue;
-            o += r.ours.psnr;
-            l += r.liq.psnr;
-            m += r.magick.psnr;
-            ++n;
-        }
-        if (n == 0) continue;
-        std::printf("%6d colors: ours %.2f dB, libimagequant %.2f dB, ImageMagick %.2f dB\n",
-                    colors, o / n, l / n, m / n);
-        goal = goal && o >= l;
-    }
-    for (const Row& r : rows) {
-        if (r.ours.psnr < r.liq.psnr - 0.1) {
-            std::printf("below libimagequant - 0.1 dB: %s, %d colors\n", r.image.c_str(), r.colors);
-            goal = false;
-        }
-        if (r.ours.ms * 10 > r.liq.ms) {
-            std::printf("slower than a tenth of libimagequant: %s, %d colors\n", r.image.c_str(),
-                        r.colors);
-            goal = false;
-        }
-        if (r.large && r.ours.ms > 60) {
-            std::printf("over 60 ms: %s, %d colors\n", r.image.c_str(), r.colors);
-            goal = false;
-        }
-    }
-    std::printf("goal %s\n", goal ? "met" : "not met");
+    int flagCount = static_cast<int>(flags.size());
+    benchmark::Initialize(&flagCount, flags.data());
+    if (benchmark::ReportUnrecognizedArguments(flagCount, flags.data())) return 1;
+    registerBenchmarks(sources, withMagick);
+    const int version = liq_version();
+    std::printf("ours: single-threaded; libimagequant %d.%d.%d: speed 4, 1 OpenMP thread; "
+                "%d warm-up and %d timed runs each, the shortest counts\n",
+                version / 10000, version / 100 % 100, version % 100, kWarmUps, kRuns);
+    printLoad("before");
+    benchmark::RunSpecifiedBenchmarks();
+    printLoad("after");
+    printSummary(withMagick);
+    benchmark::Shutdown();
     return 0;
 }
