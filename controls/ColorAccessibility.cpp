@@ -53,10 +53,9 @@ public:
     }
     QRect rect() const override {
         if (!isValid()) return {};
-        const TRect R = fPalette->GetCellRect(fIndex);
+        const TRect R = fPalette->ClientCellRect(fIndex);
         const TPoint Origin = fPalette->ClientOrigin();
-        return {Origin.X + R.Left, Origin.Y + R.Top - fPalette->ViewY(), R.Right - R.Left,
-                R.Bottom - R.Top};
+        return {Origin.X + R.Left, Origin.Y + R.Top, R.Right - R.Left, R.Bottom - R.Top};
     }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(fPalette.data());
@@ -99,7 +98,7 @@ public:
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const TPoint Origin = Palette()->ClientOrigin();
-        return child(Palette()->IndexAtPos(X - Origin.X, Y - Origin.Y + Palette()->ViewY()));
+        return child(Palette()->IndexAtPos(X - Origin.X, Y - Origin.Y));
     }
     QAccessibleInterface* focusChild() const override {
         return Palette()->hasFocus() ? child(Palette()->SelectedIndex()) : nullptr;

@@ -91,6 +91,12 @@ TRect TIEColorPalette::GetCellRect(int idx) const {
     return R;
 }
 
+TRect TIEColorPalette::ClientCellRect(int idx) const {
+    TRect R = GetCellRect(idx);
+    if (idx >= 0) OffsetRect(R, 0, -fViewY);
+    return R;
+}
+
 int TIEColorPalette::IndexAtPos(int X, int Y) const {
     if (BiDiMode() == bdRightToLeft) X = ClientWidth() - X;
     const int Row = (Y + fViewY - fCurrVertMargin) / fCellSize;

@@ -17,36 +17,18 @@ void TIEColorPalette::Paint() {
     C.Brush.Color = Color();
     if (!ParentBackground()) C.FillRect(Rect(0, 0, Bitmap.width(), Bitmap.height()));
 
-    const int Cs = fCellSize;
-    const int Cm = fCurrHorzMargin;
-    const int Vm = fCurrVertMargin;
-    const bool RightToLeft = BiDiMode() == bdRightToLeft;
-    // Rows that end above the visible area (Cs × row < ViewY − Cs) are
-    // skipped in one step: the first row drawn is the smallest one that does not.
-    int Row = fViewY > Cs ? (fViewY - 1) / Cs : 0;
-    const long long FirstIndex = static_cast<long long>(Row) * std::max(fColCount, 0);
-    int Index = static_cast<int>(std::min<long long>(FirstIndex, ColorCount()));
-    int Column = 0;
+    // Before the first layout there are no columns; GetCellRect assumes one.
+    const int Cols = std::max(fColCount, 1);
+    // Rows that end above the visible area (CellSize × row < ViewY − CellSize)
+    // are skipped in one step: the first row drawn is the smallest one that
+    // does not. Drawing stops at the first row that starts below it.
+    const int FirstRow = fViewY > fCellSize ? (fViewY - 1) / fCellSize : 0;
+    const long long FirstIndex = static_cast<long long>(FirstRow) * Cols;
     // ColorCount is read every time: a painting event may change the list.
-    while (Index < ColorCount()) {
-        if (Column >= fColCount) {
-            Column = 0;
-            ++Row;
-        }
-        if (ClientHeight() + fViewY < Cs * Row) break;
-        TRect R;
-        R.Top = Vm + Cs * Row - fViewY;
-        R.Bottom = Vm + Cs * (Row + 1) - fViewY;
-        if (RightToLeft) {
-            R.Left = ClientWidth() - (Cm + Cs * (Column + 1));
-            R.Right = ClientWidth() - (Cm + Cs * Column);
-        } else {
-            R.Left = Cm + Cs * Column;
-            R.Right = Cm + Cs * (Column + 1);
-        }
-        PaintCell(C, Index, R);
-        ++Index;
-        ++Column;
+    for (int Index = static_cast<int>(std::min<long long>(FirstIndex, ColorCount()));
+         Index < ColorCount(); ++Index) {
+        if (ClientHeight() + fViewY < fCellSize * (Index / Cols)) break;
+        PaintCell(C, Index, ClientCellRect(Index));
     }
     Canvas().Draw(0, 0, Bitmap);
 }

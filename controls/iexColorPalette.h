@@ -128,6 +128,9 @@ public:
 
     /// Cell rectangle in content space; empty for a negative index.
     TRect GetCellRect(int idx) const;
+    /// The same rectangle in client space, where the cell is painted and
+    /// where IndexAtPos finds it: GetCellRect moved up by ViewY.
+    TRect ClientCellRect(int idx) const;
     /// The cell at a client point; -1 (or another negative value) for none.
     int IndexAtPos(int X, int Y) const;
     int ColCount() const { return fColCount; }

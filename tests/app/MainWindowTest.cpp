@@ -13,6 +13,7 @@
 #include "platform/Panel.h"
 #include "platform/QtColor.h"
 #include "tests/QtPrinters.h"
+#include "tests/app/SchemeWindowTest.h"
 #include "tests/platform/ShownControls.h"
 
 #include <QColorDialog>
@@ -52,36 +53,11 @@ TColors ShownColors(const TIEColorPalette& Palette) {
     return Result;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public SchemeWindowTest {
 protected:
-    void SetUp() override {
-        Form = std::make_unique<TForm1>();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void TearDown() override { TColorDialog::TestAnswer = nullptr; }
-
-    // A point given in the palette's client space, in widget coordinates.
-    static QPoint WidgetPoint(const TIEColorPalette& Palette, int X, int Y) {
-        const TPoint Origin = Palette.ClientOrigin();
-        return Palette.mapFromGlobal(QPoint(Origin.X + X, Origin.Y + Y));
-    }
-    static QPoint CellCentre(const TIEColorPalette& Palette, int Index) {
-        const TRect R = Palette.GetCellRect(Index);
-        return WidgetPoint(Palette, (R.Left + R.Right) / 2,
-                           (R.Top + R.Bottom) / 2 - Palette.ViewY());
-    }
-    void ClickCell(TIEColorPalette& Palette, int Index) {
-        QTest::mouseClick(&Palette, Qt::LeftButton, {}, CellCentre(Palette, Index));
-    }
-    void PickCombination(int Item) {
-        TListBox& List = *Form->lstColorCombinations;
-        QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
-                          List.visualItemRect(List.item(Item)).center());
-    }
     // The hint the palette holds after the mouse moved onto cell Index.
     std::string HintOver(TIEColorPalette& Palette, int Index) {
-        QTest::mouseMove(&Palette, CellCentre(Palette, Index));
+        QTest::mouseMove(&Palette, cellCentre(Palette, Index));
         return Palette.Hint();
     }
     std::vector<THarmony> BoldCaptions() const {
@@ -102,8 +78,6 @@ protected:
             Result[i] = Wheel[i];
         return Result;
     }
-
-    std::unique_ptr<TForm1> Form;
 };
 
 TEST_F(MainWindowTest, StartsWithTheWheelOfRedAndItsShades) {
@@ -124,7 +98,7 @@ TEST_F(MainWindowTest, ComplementaryLeavesTwoCellsAndABlankCellClickEmptiesTheSh
     EXPECT_EQ(ShownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 6}));
     EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
 
-    ClickCell(*Form->ColorPalette1, 3);
+    clickCell(*Form->ColorPalette1, 3);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorTetradic1});
     EXPECT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
     EXPECT_EQ(Form->ColorPaletteShades->SelectedColor(), clNone); // no cell is selected
@@ -132,7 +106,7 @@ TEST_F(MainWindowTest, ComplementaryLeavesTwoCellsAndABlankCellClickEmptiesTheSh
 }
 
 TEST_F(MainWindowTest, CellSixThenCellZeroKeepsTheComplementaryCaptionBold) {
-    ClickCell(*Form->ColorPalette1, 6);
+    clickCell(*Form->ColorPalette1, 6);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
     TColors Cyan;
     for (int i = 1; i <= 9; ++i)
@@ -140,21 +114,21 @@ TEST_F(MainWindowTest, CellSixThenCellZeroKeepsTheComplementaryCaptionBold) {
     EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), Cyan);
     EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 8);
 
-    ClickCell(*Form->ColorPalette1, 0);
+    clickCell(*Form->ColorPalette1, 0);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
     EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
 }
 
 TEST_F(MainWindowTest, OnlyOneCaptionIsBoldAtATime) {
-    ClickCell(*Form->ColorPalette1, 6);
-    ClickCell(*Form->ColorPalette1, 4);
+    clickCell(*Form->ColorPalette1, 6);
+    clickCell(*Form->ColorPalette1, 4);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorTriadic1});
-    ClickCell(*Form->ColorPalette1, 11);
+    clickCell(*Form->ColorPalette1, 11);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorAnalogousColor2});
 }
 
 TEST_F(MainWindowTest, AnotherCombinationClearsTheEmphasis) {
-    ClickCell(*Form->ColorPalette1, 6);
+    clickCell(*Form->ColorPalette1, 6);
     PickCombination(4);
     EXPECT_TRUE(BoldCaptions().empty());
     EXPECT_EQ(ShownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 4, 8}));
@@ -162,7 +136,7 @@ TEST_F(MainWindowTest, AnotherCombinationClearsTheEmphasis) {
 }
 
 TEST_F(MainWindowTest, ConfirmingTheSameColorRebuildsAndClearsTheEmphasis) {
-    ClickCell(*Form->ColorPalette1, 6);
+    clickCell(*Form->ColorPalette1, 6);
     ASSERT_FALSE(BoldCaptions().empty());
     int Shown = 0;
     TColorDialog::TestAnswer = [&Shown](QColorDialog&) {
@@ -209,7 +183,7 @@ TEST_F(MainWindowTest, EnterConfirmingTheDialogDoesNotOpenItAgain) {
 }
 
 TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
-    ClickCell(*Form->ColorPalette1, 6);
+    clickCell(*Form->ColorPalette1, 6);
     TColorDialog::TestAnswer = [](QColorDialog& Dialog) {
         Dialog.setCurrentColor(Qt::blue);
         return false;
@@ -295,7 +269,7 @@ TEST_F(MainWindowTest, SwatchesAndTheWheelArePaintedInTheirColors) {
     TIEColorPalette& Wheel = *Form->ColorPalette1;
     PickCombination(1);
     const QImage Blank = Form->grab().toImage();
-    EXPECT_EQ(Blank.pixelColor(Wheel.mapTo(Form.get(), CellCentre(Wheel, 3))), ToQColor(clBtnFace));
+    EXPECT_EQ(Blank.pixelColor(Wheel.mapTo(Form.get(), cellCentre(Wheel, 3))), ToQColor(clBtnFace));
 }
 
 } // namespace

@@ -86,12 +86,12 @@ TEST_F(SchemeWindowTest, CtrlCCopiesTheSelectedCellOfTheFocusedPalette) {
 }
 
 TEST_F(SchemeWindowTest, CtrlCCopiesTheCellUnderTheMouse) {
-    MoveMouse(Form->ColorPalette1, CellCentre(*Form->ColorPalette1, 4));
+    MoveMouse(Form->ColorPalette1, cellCentre(*Form->ColorPalette1, 4));
     ASSERT_EQ(Form->ColorPalette1->IndexUnderCursor(), 4);
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#00FF00");
 
-    MoveMouse(Form->ColorPaletteShades, CellCentre(*Form->ColorPaletteShades, 0));
+    MoveMouse(Form->ColorPaletteShades, cellCentre(*Form->ColorPaletteShades, 0));
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#FFE3E3");
 
@@ -297,7 +297,7 @@ TEST_F(SchemeWindowTest, F2ShowsTheSchemeReport) {
 
 TEST_F(SchemeWindowTest, ReportAfterABlankCellHasNoShades) {
     PickCombination(1); // complementary: cell 1 is blank
-    QTest::mouseClick(Form->ColorPalette1, Qt::LeftButton, {}, CellCentre(*Form->ColorPalette1, 1));
+    clickCell(*Form->ColorPalette1, 1);
     ASSERT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
     EXPECT_EQ(Actions->SchemeColors(TSchemeColorSet::Report).size(), 10u);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The real main window with its additions on the offscreen platform, shown
 // and active, its settings in a temporary folder for each test, and the
-// gestures the tests drive it with.
+// gestures the tests drive it with (the palettes' cells: PaletteDriver.h).
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app/SchemeActions.h"
 #include "app/Unit1.h"
@@ -9,6 +9,7 @@
 #include "controls/iexColorPalette.h"
 #include "platform/ColorDialog.h"
 #include "platform/ListBox.h"
+#include "tests/controls/PaletteDriver.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -61,12 +62,6 @@ protected:
     }
     static void SetClipboardText(const QString& Text) {
         QGuiApplication::clipboard()->setText(Text);
-    }
-    static QPoint CellCentre(const TIEColorPalette& Palette, int Index) {
-        const TRect R = Palette.GetCellRect(Index);
-        const TPoint Origin = Palette.ClientOrigin();
-        return Palette.mapFromGlobal(
-            QPoint(Origin.X + (R.Left + R.Right) / 2, Origin.Y + (R.Top + R.Bottom) / 2));
     }
     void PickCombination(int Item) {
         TListBox& List = *Form->lstColorCombinations;

@@ -32,7 +32,7 @@ void ChooseEntry(QMenu& Menu, const QString& Text) {
 class WindowMouseTest : public SchemeWindowTest {
 protected:
     void RightClickCell(TIEColorPalette& Palette, int Index) {
-        QTest::mouseClick(&Palette, Qt::RightButton, {}, CellCentre(Palette, Index));
+        clickCell(Palette, Index, Qt::RightButton);
     }
     void CloseMenu() {
         if (QMenu* Menu = OpenMenu()) Menu->close();
@@ -64,7 +64,7 @@ TEST_F(WindowMouseTest, RightClickOnAWheelCellIsTheCellClickThenItsMenu) {
     QMenu* Menu = OpenMenu();
     ASSERT_NE(Menu, nullptr);
     EXPECT_TRUE(Menu->geometry().contains(
-        Form->ColorPalette1->mapToGlobal(CellCentre(*Form->ColorPalette1, 6)) + QPoint(1, 1)));
+        Form->ColorPalette1->mapToGlobal(cellCentre(*Form->ColorPalette1, 6)) + QPoint(1, 1)));
     ChooseEntry(*Menu, "Copy");
     EXPECT_EQ(ClipboardText(), "#00FFFF");
     EXPECT_EQ(OpenMenu(), nullptr);
@@ -112,7 +112,7 @@ TEST_F(WindowMouseTest, CtrlClickOnTheSelectedLineKeepsTheCombination) {
 
 TEST_F(WindowMouseTest, HoverAndCopyFollowTheMouseAfterAMenuAndADialog) {
     TIEColorPalette& Wheel = *Form->ColorPalette1;
-    MoveMouse(&Wheel, CellCentre(Wheel, 2));
+    MoveMouse(&Wheel, cellCentre(Wheel, 2));
     ASSERT_EQ(Wheel.IndexUnderCursor(), 2);
     RightClickCell(Wheel, 2);
     QMenu* Menu = OpenMenu();
@@ -131,7 +131,7 @@ TEST_F(WindowMouseTest, HoverAndCopyFollowTheMouseAfterAMenuAndADialog) {
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#FF0000");
 
-    MoveMouse(&Wheel, CellCentre(Wheel, 3));
+    MoveMouse(&Wheel, cellCentre(Wheel, 3));
     EXPECT_EQ(Wheel.IndexUnderCursor(), 3);
 }
 

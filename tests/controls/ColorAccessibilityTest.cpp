@@ -46,6 +46,21 @@ TEST_F(ControlAccessibilityTest, PaletteIsAListOfCellsNamedByDefault) {
     EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Tone 2, #00FF00");
 }
 
+// Once the palette has scrolled, a cell's rectangle is still where the cell
+// is shown, and the point at its centre still names that cell.
+TEST_F(ControlAccessibilityTest, CellRectAndChildAtFollowTheScrolledView) {
+    fPalette->SetDefaultColors(true);
+    fPalette->SetSelectedIndex(79);
+    ASSERT_GT(fPalette->ViewY(), 0);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fPalette);
+    for (const int index : {79, 60}) {
+        const QPoint centre = list->child(index)->rect().center();
+        EXPECT_EQ(list->childAt(centre.x(), centre.y()), list->child(index)) << index;
+        QTest::mouseMove(fPalette, fPalette->mapFromGlobal(centre));
+        EXPECT_EQ(fPalette->IndexUnderCursor(), index);
+    }
+}
+
 TEST_F(ControlAccessibilityTest, SelectionAndColorFollowTheControls) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fPalette);
     fPalette->SetSelectedIndex(2);

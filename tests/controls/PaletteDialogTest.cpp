@@ -5,6 +5,7 @@
 #include "controls/iexColorPalette.h"
 #include "platform/Screen.h"
 #include "tests/ModalAnswer.h"
+#include "tests/controls/PaletteDriver.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,14 +33,7 @@ TEST_F(PaletteDialogTest, OffersExactlyTheGivenEntries) {
 }
 
 TEST_F(PaletteDialogTest, ClickPicksTheCell) {
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
-        TIEColorPalette& p = d.PaletteControl();
-        const TRect r = p.GetCellRect(17);
-        // Client coordinates lie inside the control's frame.
-        const QPoint center = p.mapFromGlobal(QPoint(p.ClientOrigin().X, p.ClientOrigin().Y)) +
-                              QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2 - p.ViewY());
-        QTest::mouseClick(&p, Qt::LeftButton, {}, center);
-    });
+    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { clickCell(d.PaletteControl(), 17); });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.SelCol(), entry(17));
 }

@@ -1,6 +1,7 @@
 // The palette's hint text: rebuilt when the mouse moves onto another cell,
 // rewritten by OnGetHintText, and shown with the global hide time-out.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "PaletteDriver.h"
 #include "PaletteTestSupport.h"
 
 #include <QtTest>
@@ -30,7 +31,8 @@ protected:
         };
     }
     void MoveTo(int Index) {
-        fPalette->MouseMove(0, 3 + 60 * (Index % 6) + 30, 3 + 60 * (Index / 6) + 30);
+        const TPoint centre = cellCentreInClient(*fPalette, Index);
+        fPalette->MouseMove(0, centre.X, centre.Y);
     }
     std::vector<HintCall> fCalls;
 };
@@ -101,7 +103,7 @@ TEST_F(PaletteHints, EmptyFormatOrShowHintOffTurnsHintsOff) {
 
 TEST_F(PaletteHints, RealMouseMovesUpdateTheHint) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
-    QTest::mouseMove(fPalette, QPoint(3 + 60 * 2 + 30, 33));
+    QTest::mouseMove(fPalette, cellCentre(*fPalette, 2));
     EXPECT_EQ(fPalette->IndexUnderCursor(), 2);
     EXPECT_EQ(fPalette->ColorUnderCursor(), CellColor(2));
     EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(2)));

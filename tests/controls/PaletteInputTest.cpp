@@ -2,7 +2,9 @@
 // the press, the cell click with its veto or request, drags out of the
 // control, and every row of the key table.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "PaletteDriver.h"
 #include "PaletteTestSupport.h"
+#include "platform/QtColor.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -30,9 +32,6 @@ protected:
         fOther->setFocus();
         Attach();
     }
-    static QPoint CenterOf(int Index) {
-        return {3 + 60 * (Index % 6) + 30, 3 + 60 * (Index / 6) + 30};
-    }
     void Attach() {
         fPalette->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
             fLog.push_back("MouseDown selected " + std::to_string(fPalette->SelectedIndex()));
@@ -55,9 +54,6 @@ protected:
             if (fFlipAllow) Allow = !Allow;
         };
     }
-    void Click(Qt::MouseButton Button, int Index) {
-        QTest::mouseClick(fPalette, Button, Qt::NoModifier, CenterOf(Index));
-    }
 
     QLineEdit* fOther{nullptr};
     Log fLog;
@@ -66,7 +62,7 @@ protected:
 } // namespace
 
 TEST_F(PaletteInput, ClickSelectsAtThePressAndReportsAfterMouseUp) {
-    Click(Qt::LeftButton, 5);
+    clickCell(*fPalette, 5);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color allowed", "MouseUp",
                          "SelectedColorChange"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 5);
@@ -75,23 +71,23 @@ TEST_F(PaletteInput, ClickSelectsAtThePressAndReportsAfterMouseUp) {
 
 TEST_F(PaletteInput, VetoedClickRestoresTheSelection) {
     fFlipAllow = true;
-    Click(Qt::LeftButton, 5);
+    clickCell(*fPalette, 5);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "CellClick 0 5 color allowed", "MouseUp"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 2);
 }
 
 TEST_F(PaletteInput, ClickOnTheSelectedCellReportsNoChange) {
-    Click(Qt::LeftButton, 2);
+    clickCell(*fPalette, 2);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 0 2 color allowed", "MouseUp"}));
 }
 
 TEST_F(PaletteInput, RightClickSelectsOnlyWhenTheHandlerAsks) {
-    Click(Qt::RightButton, 7);
+    clickCell(*fPalette, 7, Qt::RightButton);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color refused", "MouseUp"}));
     EXPECT_FALSE(fPalette->hasFocus());
     fLog.clear();
     fFlipAllow = true;
-    Click(Qt::RightButton, 7);
+    clickCell(*fPalette, 7, Qt::RightButton);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 2", "CellClick 1 7 color refused", "MouseUp",
                          "SelectedColorChange"}));
     EXPECT_EQ(fPalette->SelectedIndex(), 7);
@@ -99,11 +95,11 @@ TEST_F(PaletteInput, RightClickSelectsOnlyWhenTheHandlerAsks) {
 
 TEST_F(PaletteInput, RightClickSelectionMakesEveryButtonSelect) {
     fPalette->SetRightClickSelection(true);
-    Click(Qt::RightButton, 7);
+    clickCell(*fPalette, 7, Qt::RightButton);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 7", "CellClick 1 7 color allowed", "MouseUp",
                          "SelectedColorChange"}));
     fLog.clear();
-    Click(Qt::MiddleButton, 8);
+    clickCell(*fPalette, 8, Qt::MiddleButton);
     EXPECT_EQ(fLog, (Log{"MouseDown selected 8", "CellClick 2 8 color allowed", "MouseUp",
                          "SelectedColorChange"}));
     EXPECT_TRUE(fPalette->hasFocus());
@@ -113,13 +109,13 @@ TEST_F(PaletteInput, PressBesideTheLastCellClearsTheSelection) {
     Fill(10);
     fPalette->SetSelectedIndex(2);
     fLog.clear();
-    Click(Qt::LeftButton, 11);
+    clickCell(*fPalette, 11);
     EXPECT_EQ(fLog, (Log{"MouseDown selected -1", "CellClick 0 -1 color allowed", "MouseUp",
                          "SelectedColorChange"}));
 }
 
 TEST_F(PaletteInput, DragOutOfTheControlKeepsThePressSelectionWithoutAClick) {
-    QTest::mousePress(fPalette, Qt::LeftButton, Qt::NoModifier, CenterOf(5));
+    QTest::mousePress(fPalette, Qt::LeftButton, Qt::NoModifier, cellCentre(*fPalette, 5));
     QTest::mouseMove(fPalette, QPoint(-30, -30));
     QTest::mouseRelease(fPalette, Qt::LeftButton, Qt::NoModifier, QPoint(-30, -30));
     EXPECT_EQ(fLog, (Log{"MouseDown selected 5", "MouseUp", "SelectedColorChange"}));
@@ -240,4 +236,20 @@ TEST_F(PaletteTest, ScrollBarActionsReachTheView) {
     EXPECT_EQ(Bar->value(), 65535 - 8556 + 1) << "the position stops where the page meets the end";
     Bar->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(fPalette->ViewY(), 0);
+}
+
+// The cell the mouse finds is the cell painted under it, also in a scrolled
+// view whose client area lies inside a frame.
+TEST_F(PaletteTest, ScrolledCellsAreHitWhereTheyArePainted) {
+    MakeWheel();
+    Fill(80);
+    fPalette->SetViewY(130);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
+    const QImage shown = fPalette->RenderClient();
+    for (const int index : {10, 14, 15, 19}) {
+        const TPoint centre = cellCentreInClient(*fPalette, index);
+        EXPECT_EQ(FromQColor(shown.pixelColor(centre.X, centre.Y)), CellColor(index)) << index;
+        QTest::mouseMove(fPalette, cellCentre(*fPalette, index));
+        EXPECT_EQ(fPalette->IndexUnderCursor(), index);
+    }
 }
