@@ -1,10 +1,12 @@
 #include "app/SchemeActions.h"
 
 #include "app/ColorMime.h"
-#include "app/SchemeExport.h"
+#include "app/SchemeExportDialog.h"
 #include "app/SchemeHistory.h"
 #include "app/SchemeReportDialog.h"
 #include "app/Unit1.h"
+#include "app/WindowNotice.h"
+#include "color/ColorText.h"
 #include "color/SysColors.h"
 #include "controls/ColorAccessibility.h"
 #include "controls/iexColorButton.h"
@@ -12,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/QtColor.h"
+#include "platform/Screen.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,18 +22,20 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
-#include <QToolTip>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -38,6 +43,8 @@ namespace {
 
 constexpr char FormatKey[] = "Copy/Format";
 constexpr char UserFormatsKey[] = "Copy/UserFormats";
+constexpr char ExportFolderKey[] = "Export/Folder";
+constexpr char ExportFormatKey[] = "Export/Format";
 
 QIcon SwatchIcon(TColor Color) {
     QPixmap Pixmap(16, 16);
@@ -53,6 +60,7 @@ TSchemeActions::TSchemeActions(TForm1* Form)
                                       QStringLiteral("colorwheel"), QStringLiteral("colorwheel"))) {
     setObjectName(QStringLiteral("SchemeActions"));
     fHistory = new TSchemeHistory(Form, *fSettings);
+    fNotice = new TWindowNotice(Form);
 
     const int Count = fSettings->beginReadArray(UserFormatsKey);
     for (int i = 0; i < Count; ++i) {
@@ -156,8 +164,7 @@ bool TSchemeActions::Paste() {
 
 void TSchemeActions::ShowMessage(const QString& Text) {
     fLastMessage = Text;
-    QWidget* Button = fForm->btnColor;
-    QToolTip::showText(Button->mapToGlobal(QPoint(0, Button->height())), Text, Button);
+    fNotice->Show(Text);
 }
 
 std::vector<TCopyFormat> TSchemeActions::CopyFormats() const {
@@ -251,7 +258,10 @@ TNamedColors TSchemeActions::SchemeColors(TSchemeColorSet Set) const {
     for (const TRGB& C : fForm->ColorPaletteShades->Palette())
         Shades.push_back(RGBRecToColor(C));
     const TColor Base = fForm->btnColor->SelectedColor();
-    return Set == TSchemeColorSet::Report ? ReportColors(Base, Shades) : ExportColors(Base, Shades);
+    const int cell = fForm->ShadesCell();
+    return Set == TSchemeColorSet::Report
+               ? ReportColors(Base, cell, Shades)
+               : ExportColors(Base, fForm->ColorCombinations(), cell, Shades);
 }
 
 void TSchemeActions::ShowReport() {
@@ -290,39 +300,49 @@ void TSchemeActions::PaletteMenuKey(TIEColorPalette* Palette) {
 }
 
 void TSchemeActions::ShowExportDialog() {
-    QStringList Filters;
-    for (const TExportFormatInfo& F : ExportFormats())
-        Filters << QStringLiteral("%1 (*%2)")
-                       .arg(QString::fromLatin1(F.Name), QString::fromLatin1(F.Extension));
-    auto* Dialog = new QFileDialog(fForm, tr("Export scheme"));
-    Dialog->setObjectName(QStringLiteral("ExportDialog"));
-    Dialog->setAttribute(Qt::WA_DeleteOnClose);
-    Dialog->setOption(QFileDialog::DontUseNativeDialog);
-    Dialog->setAcceptMode(QFileDialog::AcceptSave);
-    Dialog->setNameFilters(Filters);
-    connect(Dialog, &QFileDialog::fileSelected, this,
-            [this, Dialog](const QString& File) { ExportTo(File, Dialog->selectedNameFilter()); });
-    Dialog->open();
+    const QString base = QString::fromStdString(
+        ColorToHTML(ColorToRGB(fForm->btnColor->SelectedColor()), false).substr(1));
+    const QString folder =
+        fSettings
+            ->value(ExportFolderKey,
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
+    TExportFormat format = TExportFormat::Gimp;
+    for (const TExportFormatInfo& f : ExportFormats())
+        if (fSettings->value(ExportFormatKey).toString() == QLatin1String(f.Name))
+            format = f.Format;
+    auto* dialog = new TSchemeExportDialog(fForm, folder, QStringLiteral("scheme-") + base, format);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    KeepOnScreen(*dialog);
+    // Written once the dialog is gone, so that what follows (a notice, a
+    // message box) is not hidden with it.
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QString file = dialog->ChosenFile();
+        if (!file.isEmpty()) ExportTo(file, dialog->ChosenFormat());
+    });
+    dialog->open();
 }
 
-void TSchemeActions::ExportTo(const QString& FileName, const QString& NameFilter) {
-    std::string Name = FileName.toStdString();
-    std::optional<TExportFormat> Format = ExportFormatOfFileName(Name);
-    if (!Format) {
-        // No known extension: the chosen filter's format, and its extension.
-        const TExportFormatInfo* Chosen = &ExportFormats().front();
-        for (const TExportFormatInfo& F : ExportFormats())
-            if (NameFilter.startsWith(QString::fromLatin1(F.Name))) Chosen = &F;
-        Format = Chosen->Format;
-        Name += Chosen->Extension;
-    }
-    const std::string Title =
+bool TSchemeActions::ExportTo(const QString& FileName, TExportFormat Format) {
+    const std::string title =
         "Color scheme of " + CopyText("%HTML%", fForm->btnColor->SelectedColor());
     try {
-        ExportScheme(Name, *Format, SchemeColors(TSchemeColorSet::Export), Title);
-    } catch (const std::exception& E) {
-        ShowMessage(tr("Export failed: %1").arg(QString::fromStdString(E.what())));
+        ExportScheme(FileName.toStdString(), Format, SchemeColors(TSchemeColorSet::Export), title);
+    } catch (const std::exception& e) {
+        QMessageBox box(QMessageBox::Warning, tr("Export failed"),
+                        tr("The scheme could not be written to %1.").arg(FileName), QMessageBox::Ok,
+                        fForm);
+        box.setObjectName(QStringLiteral("ExportFailedBox"));
+        box.setInformativeText(QString::fromStdString(e.what()));
+        KeepOnScreen(box);
+        box.exec();
+        return false;
     }
+    fSettings->setValue(ExportFolderKey, QFileInfo(FileName).absolutePath());
+    for (const TExportFormatInfo& f : ExportFormats())
+        if (f.Format == Format) fSettings->setValue(ExportFormatKey, QLatin1String(f.Name));
+    ShowMessage(tr("Scheme exported to %1").arg(QDir::toNativeSeparators(FileName)));
+    return true;
 }
 
 bool TSchemeActions::eventFilter(QObject* Watched, QEvent* Event) {

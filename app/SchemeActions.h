@@ -5,6 +5,7 @@
 // the window; a person who never uses them sees the window as it was.
 
 #include "app/CopyFormats.h"
+#include "app/SchemeExport.h"
 #include "app/SchemeReport.h"
 #include "color/ColorTypes.h"
 #include "platform/Types.h"
@@ -23,6 +24,7 @@ class TForm1;
 class TIEColorPalette;
 class TLabel;
 class TSchemeHistory;
+class TWindowNotice;
 
 /// Which of the window's colors: the report's (base, harmonies, shades) or
 /// the export's (wheel, harmonies, shades).
@@ -56,8 +58,12 @@ public:
     void AddCopyFormat(const TCopyFormat& Format);
 
     TSchemeHistory& History() { return *fHistory; }
-    /// The last short message shown (a paste or drop that held no color).
+    /// The last notice shown (a paste or drop that held no color, an export
+    /// written).
     const QString& LastMessage() const { return fLastMessage; }
+    /// Writes the scheme as the window shows it to FileName in Format; says
+    /// where it went in a notice, or why it failed in a message box.
+    bool ExportTo(const QString& FileName, TExportFormat Format);
 
     /// The window's context menu for the color under the mouse; the caller
     /// owns it.
@@ -82,9 +88,9 @@ private:
     /// The menu key on a palette: the menu for its selected cell.
     void PaletteMenuKey(TIEColorPalette* Palette);
     void ShowReport();
-    /// Opens the export's file dialog; the dialog writes when accepted.
+    /// Opens the export's file dialog; the scheme is written once it has
+    /// closed with a file chosen.
     void ShowExportDialog();
-    void ExportTo(const QString& FileName, const QString& NameFilter);
     bool ButtonDrop(QEvent* Event);
     bool SwatchDrag(TLabel* Swatch, QEvent* Event);
 
@@ -94,6 +100,7 @@ private:
     std::vector<TCopyFormat> fUserFormats;
     std::string fCurrentFormat;
     QString fLastMessage;
+    TWindowNotice* fNotice{nullptr};
     QAction* fCopy{nullptr};
     QAction* fPaste{nullptr};
     QAction* fUndo{nullptr};

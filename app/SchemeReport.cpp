@@ -3,36 +3,62 @@
 #include "color/ColorText.h"
 #include "color/SysColors.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-void AddHarmoniesAndShades(TNamedColors& Out, TColor Base, std::span<const TColor> Shades) {
-    const THarmonyColors harmonies = HarmonyColors(Base);
-    for (std::size_t n = 0; n < HarmonyTable.size(); ++n) {
-        // The swatch caption without its colon: "Complementary Color".
-        std::string_view Role = HarmonyTable[n].Caption;
-        if (Role.ends_with(':')) Role.remove_suffix(1);
-        Out.push_back({std::string(Role), harmonies[n], "harmony"});
+// The harmonies go by the role of the wheel cell of the same hue, so that a
+// color has one name wherever it appears.
+std::string harmonyName(std::size_t Harmony) {
+    return CellRoleName(HarmonyTable[Harmony].Cell);
+}
+
+// Adds Color unless the list holds it already: each color once, under the
+// first name it had.
+void addOnce(TNamedColors& Out, TNamedColor Color) {
+    if (std::ranges::none_of(Out, [&](const TNamedColor& C) { return C.Color == Color.Color; }))
+        Out.push_back(std::move(Color));
+}
+
+void addShades(TNamedColors& Out, int ShadesCell, std::span<const TColor> Shades, bool Once) {
+    for (std::size_t i = 0; i < Shades.size(); ++i) {
+        TNamedColor shade{ShadeName(ShadesCell, static_cast<int>(i)), ColorToRGB(Shades[i]),
+                          "shade"};
+        if (Once)
+            addOnce(Out, std::move(shade));
+        else
+            Out.push_back(std::move(shade));
     }
-    for (std::size_t i = 0; i < Shades.size(); ++i)
-        Out.push_back({"Shade " + std::to_string(i + 1), ColorToRGB(Shades[i]), "shade"});
 }
 
 } // namespace
 
-TNamedColors ReportColors(TColor Base, std::span<const TColor> Shades) {
-    TNamedColors Out{{"Base Color", ColorToRGB(Base), "base"}};
-    AddHarmoniesAndShades(Out, Base, Shades);
+std::string ShadeName(int ShadesCell, int Shade) {
+    return "Shade " + std::to_string(Shade + 1) + " of " + CellRoleName(ShadesCell);
+}
+
+TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades) {
+    TNamedColors Out{{CellRoleName(0), ColorToRGB(Base), "base"}};
+    const THarmonyColors harmonies = HarmonyColors(Base);
+    for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
+        Out.push_back({harmonyName(n), harmonies[n], "harmony"});
+    addShades(Out, ShadesCell, Shades, false);
     return Out;
 }
 
-TNamedColors ExportColors(TColor Base, std::span<const TColor> Shades) {
-    TNamedColors Out;
-    const TWheelColors wheel = WheelColors(Base, TCellSet{}.set(), clBlack);
-    for (int i = 0; i < WheelCellCount; ++i)
-        Out.push_back({CellRoleName(i), wheel[static_cast<std::size_t>(i)], "wheel"});
-    AddHarmoniesAndShades(Out, Base, Shades);
+TNamedColors ExportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
+                          std::span<const TColor> Shades) {
+    // The exact base stands for cell 0, which holds it rounded to the HSV grid.
+    TNamedColors Out{{CellRoleName(0), ColorToRGB(Base), "base"}};
+    const TWheelColors wheel = WheelColors(Base, Cells, clNone);
+    for (int i = 1; i < WheelCellCount; ++i)
+        if (CellInSet(Cells, i))
+            addOnce(Out, {CellRoleName(i), wheel[static_cast<std::size_t>(i)], "wheel"});
+    const THarmonyColors harmonies = HarmonyColors(Base);
+    for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
+        addOnce(Out, {harmonyName(n), harmonies[n], "harmony"});
+    addShades(Out, ShadesCell, Shades, true);
     return Out;
 }
 

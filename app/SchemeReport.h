@@ -18,12 +18,20 @@ struct TNamedColor {
 };
 using TNamedColors = std::vector<TNamedColor>;
 
-/// The base, its nine harmonies and the shades (nine, or none after a click
-/// on a blank cell), named by their roles.
-TNamedColors ReportColors(TColor Base, std::span<const TColor> Shades);
-/// The twelve wheel hues (every cell shown), the nine harmonies and the
-/// shades, named by their roles: what an export writes.
-TNamedColors ExportColors(TColor Base, std::span<const TColor> Shades);
+/// The name of shade Shade (0..8) of wheel cell ShadesCell:
+/// "Shade 3 of Complementary Color".
+std::string ShadeName(int ShadesCell, int Shade);
+
+/// The base, its nine harmonies and the shades of wheel cell ShadesCell
+/// (nine, or none after a click on a blank cell). The base goes by the name
+/// of cell 0, a harmony by the role of its wheel cell.
+TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades);
+/// What the window shows, each color once under the first of its names: the
+/// exact base (which cell 0 holds rounded to the HSV grid), the other wheel
+/// cells of the combination Cells, the harmonies, then the shades of wheel
+/// cell ShadesCell. The names are those of ReportColors.
+TNamedColors ExportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
+                          std::span<const TColor> Shades);
 
 struct TContrastPair {
     int A, B; // indices into the colors, A < B

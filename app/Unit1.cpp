@@ -73,6 +73,7 @@ void TForm1::UpdateColorWheel() {
 }
 
 void TForm1::ShowShades(int Index, TColor aColor) {
+    FShadesCell = Index;
     ColorPaletteShades->Clear();
     const std::optional<TShades> Shades = ShadeColors(Index, aColor, FColorCombinations);
     if (!Shades) return; // a blank cell: no shades and no selection

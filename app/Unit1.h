@@ -76,6 +76,11 @@ public:
     TLabel* CaptionLabel(THarmony Harmony) const;
     /// The swatch color label of a harmony.
     TLabel* SwatchLabel(THarmony Harmony) const;
+    /// The wheel cells of the chosen combination.
+    const TCellSet& ColorCombinations() const { return FColorCombinations; }
+    /// The wheel cell whose shades the shades palette shows (or, after a
+    /// click on a blank cell, would show).
+    int ShadesCell() const { return FShadesCell; }
 
 private:
     /// The fields of one harmony swatch: its panel, caption label and color label.
@@ -100,4 +105,5 @@ private:
     void ResetLabelFonts(QWidget* Container);
 
     TCellSet FColorCombinations;
+    int FShadesCell{0};
 };

@@ -3,6 +3,7 @@
 #include "platform/AlignLayout.h"
 #include "platform/Fonts.h"
 #include "platform/QtColor.h"
+#include "platform/Screen.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +15,7 @@ TForm::TForm(QWidget* AOwner)
     P.setColor(QPalette::WindowText, ToQColor(clWindowText));
     setPalette(P);
     new TAlignLayout(this);
+    KeepOnScreen(*this);
 }
 
 void TForm::SetCaption(const std::string& V) {
@@ -44,4 +46,6 @@ void TForm::showEvent(QShowEvent* Event) {
         Frame.moveCenter(S->availableGeometry().center());
         move(Frame.topLeft());
     }
+    // Centred, a window larger than the screen would reach past its edges.
+    FitOnScreen(*this);
 }

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
+
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -52,4 +55,92 @@ TRect WindowRect(const QWidget& Window) {
 
 void MoveWindow(QWidget& Window, int X, int Y) {
     Window.move(X, Y);
+    // Until the window is on screen its frame is unknown, and the move above
+    // places its client area; the window manager is told that the point is
+    // the frame's, so the title bar lands below it, not over it.
+    if (QWindow* handle = Window.windowHandle(); handle && !handle->isExposed())
+        handle->setFramePosition(QPoint(X, Y));
+}
+
+namespace {
+
+// The frame the window manager puts around Window: its own once known, else
+// that of another framed window of the program, else none.
+QMargins frameMargins(const QWidget& Window) {
+    if (const QWindow* handle = Window.windowHandle()) {
+        const QMargins own = handle->frameMargins();
+        if (!own.isNull()) return own;
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &Window && other->isVisible() && other->windowHandle() &&
+            other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip)
+            if (const QMargins m = other->windowHandle()->frameMargins(); !m.isNull()) return m;
+    return {};
+}
+
+} // namespace
+
+void FitOnScreen(QWidget& Window) {
+    const QScreen* screen = Window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameMargins(Window);
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    const QSize size = Window.size().boundedTo(room).expandedTo(Window.minimumSize());
+    if (size != Window.size()) Window.resize(size);
+    QRect outer(Window.pos(), QSize(size.width() + frame.left() + frame.right(),
+                                    size.height() + frame.top() + frame.bottom()));
+    if (Window.windowHandle() && Window.isVisible() && !frame.isNull())
+        outer.moveTopLeft(Window.frameGeometry().topLeft());
+    if (outer.right() > area.right()) outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
+    if (outer.left() < area.left()) outer.moveLeft(area.left());
+    if (outer.top() < area.top()) outer.moveTop(area.top());
+    if (outer.topLeft() != Window.frameGeometry().topLeft())
+        MoveWindow(Window, outer.x(), outer.y());
+}
+
+namespace {
+
+// Fits its window when it is shown, and again at the first move or resize
+// after that, which is when the window manager has framed it.
+class TScreenKeeper final : public QObject {
+public:
+    explicit TScreenKeeper(QWidget& Window) : QObject(&Window), fWindow(Window) {
+        Window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched != &fWindow) return false;
+        switch (Event->type()) {
+        case QEvent::Show:
+            FitOnScreen(fWindow);
+            fFramePending = true;
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (fFramePending && fWindow.isVisible() && fWindow.windowHandle() &&
+                !fWindow.windowHandle()->frameMargins().isNull()) {
+                fFramePending = false;
+                FitOnScreen(fWindow);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& fWindow;
+    bool fFramePending{false};
+};
+
+} // namespace
+
+void KeepOnScreen(QWidget& Window) {
+    const QObjectList& children = Window.children();
+    if (std::none_of(children.begin(), children.end(),
+                     [](const QObject* c) { return dynamic_cast<const TScreenKeeper*>(c); }))
+        new TScreenKeeper(Window);
 }

@@ -32,5 +32,18 @@ void SetMainForm(QWidget* Form);
 /// The window's rectangle on screen, frame included, in screen coordinates.
 TRect WindowRect(const QWidget& Window);
 /// Moves the window's frame to (X, Y) without resizing it, without changing
-/// its stacking order and without activating it.
+/// its stacking order and without activating it. Before the window manager
+/// has framed the window, the frame's top-left corner is still the one
+/// placed: the client area lands below the title bar.
 void MoveWindow(QWidget& Window, int X, int Y);
+
+/// Makes the top-level Window, frame included, fit on the available area of
+/// its screen now: smaller when too large (not below its minimum size), moved
+/// inside when it reaches past an edge.
+void FitOnScreen(QWidget& Window);
+/// Keeps the top-level Window, frame included, on the available area of the
+/// screen it opens on: each time it is shown, and once more when the window
+/// manager has framed it, a window too large for the area is made smaller
+/// (not below its minimum size) and one that reaches past an edge is moved
+/// inside.
+void KeepOnScreen(QWidget& Window);

@@ -152,8 +152,9 @@ void AddSchemeCommand(CLI::App& App, std::ostream& Out) {
     command->add_flag("--json", args->Json, "Print the scheme as JSON");
     command
         ->add_option("--out", args->Out,
-                     "Write the twelve wheel hues, the harmonies and the shades with their role "
-                     "names to FILE instead, in the format of its extension: .pal JASC-PAL, .gpl "
+                     "Write the scheme (the base, the other wheel cells of the combination, the "
+                     "harmonies and the shades of cell 0, each color once, with their role names) "
+                     "to FILE instead, in the format of its extension: .pal JASC-PAL, .gpl "
                      "GIMP palette, .aco Adobe Color Swatch, .ase Adobe Swatch Exchange, .css "
                      "CSS custom properties")
         ->check(CLI::Validator(
@@ -167,7 +168,7 @@ void AddSchemeCommand(CLI::App& App, std::ostream& Out) {
         const TScheme scheme = computeScheme(*args);
         if (!args->Out.empty()) {
             ExportScheme(args->Out, *ExportFormatOfFileName(args->Out),
-                         ExportColors(scheme.Base, scheme.Shades.Colors),
+                         ExportColors(scheme.Base, scheme.Cells, 0, scheme.Shades.Colors),
                          "Color scheme of " + baseHtml(scheme.Base));
             return;
         }

@@ -79,13 +79,14 @@ TEST_F(ColortoolReport, SchemeOutWritesEveryFormat) {
         ASSERT_TRUE(fs::exists(Out)) << Ext;
     }
     const TNamedSwatches Ase = ReadAseFile(File("red.ase"));
-    ASSERT_EQ(Ase.Colors.size(), 30u);
+    ASSERT_EQ(Ase.Colors.size(), 20u);
     EXPECT_EQ(Ase.Names[0], "Original Color");
     EXPECT_EQ(Ase.Colors[6], MakeRGB(0, 255, 255));
-    EXPECT_EQ(Ase.Names[12], "Complementary Color");
+    EXPECT_EQ(Ase.Names[6], "Complementary Color");
+    EXPECT_EQ(Ase.Names[12], "Shade 1 of Original Color");
     EXPECT_EQ(ReadGimpPaletteFile(File("red.gpl")).Name, "Color scheme of #FF0000");
     EXPECT_EQ(ReadAcoFileWithNames(File("red.aco")).Names, Ase.Names);
-    EXPECT_NE(readFile(File("red.css")).find("--harmony-triadic-color-1: #00FF00;"),
+    EXPECT_NE(readFile(File("red.css")).find("--wheel-triadic-color-1: #00FF00;"),
               std::string::npos);
 }
 

@@ -272,7 +272,7 @@ TEST_F(SchemeWindowTest, F2ShowsTheSchemeReport) {
     // The base, nine harmonies and nine shades: 19 colors, 171 pairs.
     QTableWidget* Contrast = Dialog->ContrastTable();
     ASSERT_EQ(Contrast->rowCount(), 19 * 18 / 2);
-    EXPECT_EQ(Contrast->item(0, 0)->text(), "Base Color  #FF0000");
+    EXPECT_EQ(Contrast->item(0, 0)->text(), "Original Color  #FF0000");
     EXPECT_EQ(Contrast->item(0, 1)->text(), "Complementary Color  #00FFFF");
     EXPECT_EQ(Contrast->item(0, 2)->text(), "3.19:1");
     EXPECT_EQ(Contrast->item(0, 3)->text(), "fail");
@@ -300,25 +300,6 @@ TEST_F(SchemeWindowTest, ReportAfterABlankCellHasNoShades) {
     clickCell(*Form->ColorPalette1, 1);
     ASSERT_EQ(Form->ColorPaletteShades->ColorCount(), 0);
     EXPECT_EQ(Actions->SchemeColors(TSchemeColorSet::Report).size(), 10u);
-}
-
-TEST_F(SchemeWindowTest, CtrlSExportsTheSchemeInTheChosenFormat) {
-    QTemporaryDir Out;
-    Key(Qt::Key_S);
-    auto* Dialog = Form->findChild<QFileDialog*>("ExportDialog");
-    ASSERT_NE(Dialog, nullptr);
-    ASSERT_TRUE(Dialog->isVisible());
-    Dialog->setDirectory(Out.path());
-    Dialog->selectNameFilter("Adobe Swatch Exchange (*.ase)");
-    Dialog->selectFile(Out.filePath("scheme"));
-    static_cast<QDialog*>(Dialog)->accept();
-
-    // The extension of the chosen format is added to a bare name.
-    const TNamedSwatches Back = ReadAseFile(Out.filePath("scheme.ase").toStdString());
-    ASSERT_EQ(Back.Colors.size(), 30u);
-    EXPECT_EQ(Back.Colors[0], MakeRGB(255, 0, 0));
-    EXPECT_EQ(Back.Names[0], "Original Color");
-    EXPECT_EQ(Back.Names[29], "Shade 9");
 }
 
 TEST_F(SchemeWindowTest, ContextMenuAddsAUserCopyFormat) {

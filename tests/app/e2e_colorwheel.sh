@@ -209,9 +209,11 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ -s "$work/scheme.ase" ] || fail "no exported file"
-# "ASEF", version 1.0, then 30 blocks: twelve wheel hues, nine harmonies, nine shades.
+# "ASEF", version 1.0, then 21 blocks, what the window shows once each: the
+# base, the eleven other wheel cells (the harmonies among them) and the nine
+# shades of cell 0.
 header=$(head -c 12 "$work/scheme.ase" | od -An -tx1 | tr -d ' \n')
-[ "$header" = "41534546000100000000001e" ] || fail "exported file starts with $header"
+[ "$header" = "415345460001000000000015" ] || fail "exported file starts with $header"
 
 step "closing the window ends the program with status 0"
 "$close_window" "$wid"

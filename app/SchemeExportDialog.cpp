@@ -1,0 +1,92 @@
+#include "app/SchemeExportDialog.h"
+
+#include <QFileIconProvider>
+#include <QLineEdit>
+#include <QMimeDatabase>
+
+#include <cstring>
+
+namespace {
+
+// Icons and type names from the file name only. Qt's own provider reads a
+// file's first bytes when its name says nothing, and reading /proc/kmsg or
+// a FIFO without a writer blocks for good.
+class TNameOnlyIconProvider final : public QFileIconProvider {
+public:
+    QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
+    QIcon icon(const QFileInfo& Info) const override {
+        return QFileIconProvider::icon(Info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& Info) const override {
+        if (Info.isDir()) return QFileDialog::tr("Folder");
+        const QMimeType mime =
+            fMimes.mimeTypeForFile(Info.fileName(), QMimeDatabase::MatchExtension);
+        return mime.isDefault() ? QFileDialog::tr("File") : mime.comment();
+    }
+
+private:
+    QMimeDatabase fMimes;
+};
+
+QString filterOf(const TExportFormatInfo& Format) {
+    return QStringLiteral("%1 (*%2)")
+        .arg(QString::fromLatin1(Format.Name), QString::fromLatin1(Format.Extension));
+}
+
+const TExportFormatInfo& infoOf(TExportFormat Format) {
+    for (const TExportFormatInfo& f : ExportFormats())
+        if (f.Format == Format) return f;
+    return ExportFormats().front();
+}
+
+} // namespace
+
+TSchemeExportDialog::TSchemeExportDialog(QWidget* Parent, const QString& Folder,
+                                         const QString& BaseName, TExportFormat Format)
+    : QFileDialog(Parent, tr("Export scheme")), fBaseName(BaseName) {
+    setObjectName(QStringLiteral("ExportDialog"));
+    setOption(QFileDialog::DontUseNativeDialog);
+    // In place before the dialog lists its first folder. The dialog's file
+    // model reads it from a thread of its own that may outlive the dialog,
+    // so there is one provider for the life of the program.
+    static auto* const nameOnly = new TNameOnlyIconProvider;
+    setIconProvider(nameOnly);
+    setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const TExportFormatInfo& f : ExportFormats())
+        filters << filterOf(f);
+    setNameFilters(filters);
+    selectNameFilter(filterOf(infoOf(Format)));
+    setDirectory(Folder);
+    selectFile(BaseName + QString::fromLatin1(infoOf(Format).Extension));
+    // Another filter changes the extension of the proposed name with it.
+    connect(this, &QFileDialog::filterSelected, this, [this] {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) return;
+        QString name = edit->text();
+        const std::optional<TExportFormat> typed = ExportFormatOfFileName(name.toStdString());
+        if (typed) name.chop(static_cast<int>(std::strlen(infoOf(*typed).Extension)));
+        if (name.isEmpty()) name = fBaseName;
+        edit->setText(name + QString::fromLatin1(FilterFormat().Extension));
+    });
+}
+
+const TExportFormatInfo& TSchemeExportDialog::FilterFormat() const {
+    const QString filter = selectedNameFilter();
+    for (const TExportFormatInfo& f : ExportFormats())
+        if (filter == filterOf(f)) return f;
+    return ExportFormats().front();
+}
+
+QString TSchemeExportDialog::ChosenFile() const {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty() || result() != QDialog::Accepted) return {};
+    QString file = files.first();
+    if (!ExportFormatOfFileName(file.toStdString()))
+        file += QString::fromLatin1(FilterFormat().Extension);
+    return file;
+}
+
+TExportFormat TSchemeExportDialog::ChosenFormat() const {
+    return ExportFormatOfFileName(ChosenFile().toStdString()).value_or(FilterFormat().Format);
+}
