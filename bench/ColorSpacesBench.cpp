@@ -1,8 +1,10 @@
 // Cost per color of the conversions between sRGB bytes and the continuous
-// color spaces, the colors taken in a random order so that neither the
-// branch predictor nor the caches see a pattern; and the sweep of all 2^24
-// byte colors through every space and back, which fails the run (an error
-// line in place of its timing) if a single color comes back changed.
+// color spaces, and of a scheme in each color model, the colors taken in a
+// random order so that neither the branch predictor nor the caches see a
+// pattern; and the sweep of all 2^24 byte colors through every space and
+// back, which fails the run (an error line in place of its timing) if a
+// single color comes back changed.
+#include "app/ColorModel.h"
 #include "color/CIELab.h"
 #include "color/GamutMap.h"
 #include "color/OKLab.h"
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -133,6 +136,22 @@ void BM_OKLCHToRGBOutOfGamut(benchmark::State& state) {
     run(state, outside, OKLCHToRGB);
 }
 BENCHMARK(BM_OKLCHToRGBOutOfGamut);
+
+// One rebuild of the window in each model: the wheel, the shades of cell 0
+// and the harmonies of a random base.
+void BM_Scheme(benchmark::State& state) {
+    const auto model = static_cast<TColorModel>(state.range(0));
+    const TCellSet all = CombinationCells(0, TCellSet{});
+    run(state, randomColors(), [model, &all](TRGB c) {
+        const TColor base = RGBRecToColor(c);
+        const TWheelColors wheel = WheelColors(model, base, all, clBtnFace);
+        return std::pair{ShadeColors(model, 0, wheel[0], all), HarmonyColors(model, base)};
+    });
+}
+BENCHMARK(BM_Scheme)
+    ->ArgName("oklch")
+    ->Arg(static_cast<int>(TColorModel::HSV))
+    ->Arg(static_cast<int>(TColorModel::OKLCH));
 
 // All 2^24 colors there and back through each space; the time is per color.
 template <typename Trip> void sweep(benchmark::State& state, Trip trip) {

@@ -80,6 +80,18 @@ TSRGB GamutMapToSRGB(const TOKLCH& Color) {
     return ClipSRGB(LinearSRGBToSRGB(mapped(sanitized(Color))));
 }
 
+double MaxSRGBChroma(double L, double h) {
+    if (!(L > 0.0 && L < 1.0)) return 0.0;
+    // sRGB reaches chroma 0.32 (blue). At one lightness and hue the chromas
+    // inside sRGB are one run from 0, so a bisection finds its end.
+    double low = 0.0, high = 0.5;
+    while (high - low > 1e-7) {
+        const double chroma = (low + high) / 2.0;
+        (inGamut(OKLabToLinearSRGB(OKLCHToOKLab({L, chroma, h}))) ? low : high) = chroma;
+    }
+    return low;
+}
+
 TRGB OKLCHToRGB(const TOKLCH& Color) {
     return SRGBToRGB(GamutMapToSRGB(Color));
 }

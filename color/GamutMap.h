@@ -13,6 +13,9 @@
 /// Lightness 1 and above is white, 0 and below black. A component that is
 /// not a finite number is taken as 0 (an infinite chroma as the largest).
 TSRGB GamutMapToSRGB(const TOKLCH& Color);
+/// The largest OKLCH chroma that sRGB holds at lightness L and hue h, to
+/// 1e-7; 0 at lightness 0 and 1 and beyond.
+double MaxSRGBChroma(double L, double h);
 /// GamutMapToSRGB rounded to bytes.
 TRGB OKLCHToRGB(const TOKLCH& Color);
 TColor OKLCHToColor(const TOKLCH& Color);

@@ -15,17 +15,6 @@
 
 namespace {
 
-// The largest chroma at lightness L and hue h that sRGB holds, to 1e-7.
-double maxSRGBChroma(double L, double h) {
-    double low = 0.0, high = 0.5;
-    while (high - low > 1e-7) {
-        const double c = (low + high) / 2.0;
-        const TLinearSRGB rgb = OKLabToLinearSRGB(OKLCHToOKLab({L, c, h}));
-        (InSRGBGamut({rgb.r, rgb.g, rgb.b}) ? low : high) = c;
-    }
-    return low;
-}
-
 TOKLab labOf(const TSRGB& Color) {
     return LinearSRGBToOKLab(SRGBToLinearSRGB(Color));
 }
@@ -44,6 +33,34 @@ TEST(GamutMapTest, SRGBColorsComeBackUnchanged) {
     }
 }
 
+bool inside(const TOKLCH& Color) {
+    const TLinearSRGB linear = OKLabToLinearSRGB(OKLCHToOKLab(Color));
+    return InSRGBGamut({linear.r, linear.g, linear.b});
+}
+
+TEST(GamutMapTest, MaxSRGBChromaIsTheEdgeOfTheGamut) {
+    // The primaries and secondaries lie on the edge.
+    for (TColor c : {clRed, clLime, clYellow, clAqua, clFuchsia}) {
+        const TOKLCH edge = ColorToOKLCH(c);
+        EXPECT_NEAR(MaxSRGBChroma(edge.L, edge.h), edge.C, 2e-7) << std::hex << c;
+    }
+    // All but blue: the line of its lightness and hue leaves sRGB at 0.2656
+    // (red dips below 0 by up to 0.0007) and only touches it again at blue.
+    const TOKLCH blue = ColorToOKLCH(clBlue);
+    EXPECT_NEAR(MaxSRGBChroma(blue.L, blue.h), 0.2656, 1e-4);
+    std::mt19937 random(28);
+    std::uniform_real_distribution<double> lightness(0.001, 0.999), hue(0.0, 360.0);
+    for (int i = 0; i < 2000; ++i) {
+        const double L = lightness(random), h = hue(random);
+        const double c = MaxSRGBChroma(L, h);
+        ASSERT_TRUE(inside({L, c, h})) << L << " " << h;
+        ASSERT_FALSE(inside({L, c + 2e-7, h})) << L << " " << h;
+    }
+    EXPECT_EQ(MaxSRGBChroma(0.0, 30.0), 0.0);
+    EXPECT_EQ(MaxSRGBChroma(1.0, 30.0), 0.0);
+    EXPECT_EQ(MaxSRGBChroma(-0.5, 30.0), 0.0);
+}
+
 TEST(GamutMapTest, LightnessBeyondTheEndsIsWhiteOrBlack) {
     EXPECT_EQ(OKLCHToColor({1.0, 0.3, 120.0}), clWhite);
     EXPECT_EQ(OKLCHToColor({1.5, 0.0, 0.0}), clWhite);
@@ -57,8 +74,7 @@ TEST(GamutMapTest, OutOfGamutColorsLandAtTheGamutEdgeOfTheirLightnessAndHue) {
     int mapped = 0;
     for (int i = 0; i < 600; ++i) {
         const TOKLCH origin{lightness(random), chroma(random), hue(random)};
-        const TLinearSRGB linear = OKLabToLinearSRGB(OKLCHToOKLab(origin));
-        if (InSRGBGamut({linear.r, linear.g, linear.b})) continue;
+        if (inside(origin)) continue;
         ++mapped;
         const TSRGB result = GamutMapToSRGB(origin);
         ASSERT_TRUE(InSRGBGamut(result));
@@ -66,7 +82,7 @@ TEST(GamutMapTest, OutOfGamutColorsLandAtTheGamutEdgeOfTheirLightnessAndHue) {
         // Some chroma between the most colorful sRGB color of the origin's
         // lightness and hue and the origin's own is within the JND of the
         // result: the search's answer.
-        const double boundary = maxSRGBChroma(origin.L, origin.h);
+        const double boundary = MaxSRGBChroma(origin.L, origin.h);
         double nearest = 1.0;
         for (double c = boundary; c <= origin.C; c += 2e-4)
             nearest =
