@@ -4,9 +4,9 @@
 #include "color/ColorText.h"
 #include "color/SysColors.h"
 #include "controls/PaletteAdobe.h"
-#include "controls/PaletteFileIO_p.h"
 #include "controls/PaletteFiles.h"
 #include "controls/PaletteGpl.h"
+#include "controls/SafeFileWriter.h"
 
 #include <algorithm>
 #include <array>

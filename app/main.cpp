@@ -4,6 +4,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Unit1.h"
 #include "app/Version.h"
+#include "controls/SafeFileWriter.h"
 #include "platform/Screen.h"
 #include "platform/SysColorsQt.h"
 
@@ -12,6 +13,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // The scheme export saves files: an ending signal removes an unfinished one.
+    cw::palettefiles::RemoveUnfinishedSaveFilesOnSignals();
     const TCommandLine Options = ParseCommandLine(argc, argv);
     if (!Options.Error.empty()) {
         std::fprintf(stderr,

@@ -5,6 +5,7 @@
 #include "controls/PaletteAco_p.h"
 #include "controls/PaletteBinary_p.h"
 #include "controls/PaletteFileIO_p.h"
+#include "controls/SafeFileWriter.h"
 #include "controls/PaletteFiles.h"
 #include "platform/Exceptions.h"
 

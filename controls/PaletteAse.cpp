@@ -8,6 +8,7 @@
 #include "controls/PaletteBinary_p.h"
 #include "controls/PaletteBlockList_p.h"
 #include "controls/PaletteFileIO_p.h"
+#include "controls/SafeFileWriter.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,70 +117,6 @@ void ReadFileInPieces(const std::string& FileName,
     std::vector<std::uint8_t> piece(std::size_t{1} << 16);
     for (std::size_t got; (got = file.Read(piece)) != 0;)
         Consume(std::span(piece).first(got));
-}
-
-TSafeFileWriter::TSafeFileWriter(std::string FileName)
-    : fFileName(std::move(FileName)), fTargetName(fFileName) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    if (fs::is_symlink(fTargetName, ec)) {
-        const fs::path resolved = fs::canonical(fTargetName, ec);
-        if (!ec) fTargetName = resolved.string();
-    }
-    const fs::path target(fTargetName);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // A hidden name of our own process, e.g. ".colors.pal.tmp1234-0".
-    std::string base(".");
-    base += target.filename().string();
-    base += ".tmp";
-    base += std::to_string(::getpid());
-    for (int attempt = 0; fFd < 0; ++attempt) {
-        fTempName = (dir / (base + "-" + std::to_string(attempt))).string();
-        // Mode 0666 less the umask, as for any new file.
-        fFd = ::open(fTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fFd < 0 && (errno != EEXIST || attempt >= 100)) {
-            const int error = errno;
-            fTempName.clear();
-            RaiseIOError("Cannot create file", fFileName, error);
-        }
-    }
-    struct stat st {};
-    if (::stat(fTargetName.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fFd, st.st_mode & 07777);
-}
-
-TSafeFileWriter::~TSafeFileWriter() {
-    if (fFd >= 0) ::close(fFd);
-    if (!fTempName.empty()) ::unlink(fTempName.c_str());
-}
-
-void TSafeFileWriter::Fail(const char* What, int Error) {
-    if (fFd >= 0) ::close(fFd);
-    fFd = -1;
-    if (!fTempName.empty()) ::unlink(fTempName.c_str());
-    fTempName.clear();
-    RaiseIOError(What, fFileName, Error);
-}
-
-void TSafeFileWriter::Write(std::string_view Text) {
-    while (!Text.empty()) {
-        const ssize_t put = ::write(fFd, Text.data(), Text.size());
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot write file", errno);
-        }
-        Text.remove_prefix(static_cast<std::size_t>(put));
-    }
-}
-
-void TSafeFileWriter::Commit() {
-    if (::fsync(fFd) != 0) Fail("Cannot write file", errno);
-    const int fd = fFd;
-    fFd = -1;
-    if (::close(fd) != 0) Fail("Cannot write file", errno);
-    if (::rename(fTempName.c_str(), fTargetName.c_str()) != 0) Fail("Cannot write file", errno);
-    fTempName.clear();
 }
 
 } // namespace cw::palettefiles

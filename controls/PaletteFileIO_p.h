@@ -1,5 +1,5 @@
 #pragma once
-// POSIX file access behind the palette file readers and writer.
+// POSIX file access behind the palette file readers.
 //
 // Readers take a file in pieces and never more of it than its format needs:
 // a text format all of it, a binary format what its header says. No reader
@@ -10,7 +10,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace cw::palettefiles {
@@ -69,27 +68,5 @@ TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes);
 /// a time.
 void ReadFileInPieces(const std::string& FileName,
                       const std::function<void(std::span<const std::uint8_t>)>& Consume);
-
-/// Writes a file through a temporary file beside it: Write appends, Commit
-/// makes the new file replace FileName. Destroying an uncommitted writer
-/// removes the temporary file and leaves FileName untouched.
-class TSafeFileWriter {
-public:
-    explicit TSafeFileWriter(std::string FileName);
-    ~TSafeFileWriter();
-    TSafeFileWriter(const TSafeFileWriter&) = delete;
-    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
-
-    void Write(std::string_view Text);
-    void Commit();
-
-private:
-    [[noreturn]] void Fail(const char* What, int Error);
-
-    std::string fFileName;
-    std::string fTargetName;
-    std::string fTempName;
-    int fFd{-1};
-};
 
 } // namespace cw::palettefiles

@@ -5,6 +5,7 @@
 #include "color/ColorText.h"
 #include "controls/PaletteFileIO_p.h"
 #include "controls/PaletteGpl_p.h"
+#include "controls/SafeFileWriter.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>

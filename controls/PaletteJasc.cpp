@@ -3,6 +3,7 @@
 
 #include "color/AsciiText.h"
 #include "controls/PaletteFileIO_p.h"
+#include "controls/SafeFileWriter.h"
 #include "controls/PaletteJasc_p.h"
 #include "platform/Exceptions.h"
 

@@ -2,6 +2,7 @@
 // the command line, without a display.
 #include "app/Version.h"
 #include "app/colortool/Commands.h"
+#include "controls/SafeFileWriter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +33,8 @@ std::string usageLine(const CLI::App& App) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A save ended by a signal leaves no temporary file behind.
+    cw::palettefiles::RemoveUnfinishedSaveFilesOnSignals();
     CLI::App app{"Color schemes, color forms and palette files from the command line.",
                  "colortool"};
     app.set_version_flag("--version", std::string("colortool ") + cw::kVersion);

@@ -22,11 +22,11 @@ void writeFile(const std::string& Path, const std::string& Bytes) {
     out << Bytes;
 }
 
-ToolRun colortool(std::vector<std::string> Args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string outPath = dir + "colortool_out_" + std::to_string(getpid());
-    const std::string errPath = dir + "colortool_err_" + std::to_string(getpid());
+namespace {
 
+// Starts colortool with Args and the standard files that Actions open, in
+// the environment of a script: no display and no QT_QPA_PLATFORM.
+pid_t spawnColortool(std::vector<std::string> Args, const posix_spawn_file_actions_t& Actions) {
     Args.insert(Args.begin(), COLORTOOL_PATH);
     std::vector<char*> argv;
     for (std::string& a : Args)
@@ -42,6 +42,21 @@ ToolRun colortool(std::vector<std::string> Args) {
     }
     env.push_back(nullptr);
 
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &Actions, nullptr, argv.data(), env.data()) != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0];
+        return -1;
+    }
+    return pid;
+}
+
+} // namespace
+
+ToolRun colortool(std::vector<std::string> Args) {
+    const std::string dir = ::testing::TempDir();
+    const std::string outPath = dir + "colortool_out_" + std::to_string(getpid());
+    const std::string errPath = dir + "colortool_err_" + std::to_string(getpid());
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -49,14 +64,10 @@ ToolRun colortool(std::vector<std::string> Args) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    ToolRun run;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    const pid_t pid = spawnColortool(std::move(Args), actions);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return run;
-    }
+    ToolRun run;
+    if (pid < 0) return run;
     int status = 0;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -65,4 +76,15 @@ ToolRun colortool(std::vector<std::string> Args) {
     unlink(outPath.c_str());
     unlink(errPath.c_str());
     return run;
+}
+
+pid_t startColortool(std::vector<std::string> Args, int StdoutFd) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, StdoutFd, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const pid_t pid = spawnColortool(std::move(Args), actions);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }

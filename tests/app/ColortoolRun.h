@@ -3,6 +3,7 @@
 // without a display and without QT_QPA_PLATFORM.
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct ToolRun {
@@ -13,6 +14,11 @@ struct ToolRun {
 
 /// Runs colortool with Args, standard input from /dev/null.
 ToolRun colortool(std::vector<std::string> Args);
+
+/// Starts colortool with Args, standard input and standard error on
+/// /dev/null and standard output on StdoutFd; its process id, -1 when it
+/// cannot be started.
+pid_t startColortool(std::vector<std::string> Args, int StdoutFd);
 
 /// The bytes of a file, empty when it cannot be read.
 std::string readFile(const std::string& Path);

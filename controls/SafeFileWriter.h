@@ -1,0 +1,54 @@
+#pragma once
+// Saving a file so that a failed or killed save never leaves it half written.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace cw::palettefiles {
+
+class TTemporaryFile;
+
+/// Writes FileName: Write appends, Commit finishes the file. Failures raise
+/// EInOutError with the cause.
+///
+/// A regular file (or none yet) is written to a temporary file beside it,
+/// which Commit renames over it: until then FileName stays the old file byte
+/// for byte, and destroying an uncommitted writer removes the temporary file.
+/// The new file keeps the old one's mode (without setuid and setgid), owner
+/// and group as far as the user may set them; group permissions are dropped
+/// when the group cannot be kept. A new file gets 0666 less the umask. Other
+/// hard links to the old file keep the old content.
+///
+/// Symbolic links are followed to the file they name, which is created when
+/// missing. A target that is no regular file (a character device, a FIFO,
+/// standard output as /dev/stdout) is opened and written directly, as a shell
+/// redirection would; a directory or a loop of links is refused.
+class TSafeFileWriter {
+public:
+    explicit TSafeFileWriter(std::string FileName);
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    void Write(std::string_view Text);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(const char* What, int Error);
+
+    std::string fFileName;
+    int fFd{-1};
+    std::unique_ptr<TTemporaryFile> fTemporary; // null when writing directly
+};
+
+/// Removes the temporary files of the saves in progress; they fail. Safe to
+/// call from a signal handler that ends the program.
+void RemoveUnfinishedSaveFiles() noexcept;
+
+/// For a program's start: SIGHUP, SIGINT and SIGTERM remove the temporary
+/// files of the saves in progress, then end the program as they would have.
+/// A signal that is ignored (nohup) or handled already is left as it is.
+void RemoveUnfinishedSaveFilesOnSignals();
+
+} // namespace cw::palettefiles

@@ -1,0 +1,147 @@
+// The programs' saves as a user meets them: colortool writing to standard
+// output, colortool and colorwheel ended by a signal in the middle of a save.
+#include "tests/TestFolder.h"
+#include "tests/app/ColortoolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* Jasc2 = "JASC-PAL\r\n0100\r\n256\r\n255 0 0\r\n1 2 3\r\n";
+
+std::vector<std::string> entries(const fs::path& Dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool holdsATemporaryFile(const fs::path& Dir) {
+    std::error_code error;
+    for (fs::directory_iterator it(Dir, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with(".colorwheel-save-")) return true;
+    return false;
+}
+
+// True while Child has not ended; its end stays for endOf to collect.
+bool running(pid_t Child) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(Child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
+}
+
+// How a child ended: its exit code, or 128 and the signal that ended it.
+int endOf(pid_t Child) {
+    int status = 0;
+    if (::waitpid(Child, &status, 0) != Child) return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// /dev/stdout leads to /proc/self/fd/1, which names the pipe of `| wc -c`.
+TEST(ProgramSaves, ColortoolConvertToStandardOutputWritesIntoThePipe) {
+    TestFolder dir("cw-program-saves");
+    const std::string in = dir.File("in.pal");
+    std::ofstream(in, std::ios::binary) << Jasc2;
+    fs::create_symlink("/proc/self/fd/1", dir.File("stdout"));
+    for (const std::string& out : {std::string("/proc/self/fd/1"), dir.File("stdout")}) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = startColortool({"convert", in, out}, pipeFds[1]);
+        ::close(pipeFds[1]);
+        ASSERT_GT(child, 0);
+        std::string received;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(got));
+        ::close(pipeFds[0]);
+        EXPECT_EQ(endOf(child), 0) << out;
+        EXPECT_EQ(received, Jasc2) << out;
+    }
+    EXPECT_EQ(fs::read_symlink(dir.File("stdout")), "/proc/self/fd/1");
+    EXPECT_EQ(entries(dir.Path()), (std::vector<std::string>{"in.pal", "stdout"}));
+}
+
+// colortool ended by SIGTERM or SIGINT while its temporary file exists: the
+// old file stays byte for byte, and no temporary file.
+TEST(ProgramSaves, ColortoolEndedBySignalDuringASaveLeavesNoTemporaryFile) {
+    TestFolder dir("cw-program-saves");
+    const std::string in = dir.File("large.pal");
+    {
+        std::ofstream big(in, std::ios::binary);
+        big << "JASC-PAL\r\n0100\r\n256\r\n";
+        for (int i = 0; i < 300000; ++i)
+            big << i % 256 << ' ' << i / 256 % 256 << ' ' << i % 7 << "\r\n";
+    }
+    const std::string out = dir.File("out.pal");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::ofstream(out, std::ios::binary) << Jasc2;
+        int end = 0;
+        // A save that ends before the signal is sent misses its moment; try again.
+        for (int attempt = 0; attempt < 5 && end != 128 + signal; ++attempt) {
+            const pid_t child = startColortool({"convert", in, out}, STDERR_FILENO);
+            ASSERT_GT(child, 0);
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!holdsATemporaryFile(dir.Path()) &&
+                   std::chrono::steady_clock::now() < deadline && running(child))
+                std::this_thread::sleep_for(200us);
+            ::kill(child, signal);
+            end = endOf(child);
+            if (end == 0) std::ofstream(out, std::ios::binary) << Jasc2;
+        }
+        EXPECT_EQ(end, 128 + signal) << strsignal(signal);
+        EXPECT_EQ(entries(dir.Path()), (std::vector<std::string>{"large.pal", "out.pal"}))
+            << strsignal(signal);
+        EXPECT_EQ(readFile(out), Jasc2) << strsignal(signal);
+    }
+}
+
+// The signals that colorwheel catches, from /proc/PID/status.
+std::uint64_t caughtSignals(pid_t Process) {
+    std::ifstream status("/proc/" + std::to_string(Process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:")) return std::stoull(line.substr(7), nullptr, 16);
+    return 0;
+}
+
+// The window's scheme export saves through the same writer; the program
+// hands SIGHUP, SIGINT and SIGTERM to its handler, which removes an
+// unfinished save's file, then ends as the signal would have.
+TEST(ProgramSaves, ColorwheelCatchesTheEndingSignalsAndEndsByThem) {
+    TestFolder dir("cw-program-saves");
+    const std::string config = "XDG_CONFIG_HOME=" + dir.File("config");
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("XDG_CONFIG_HOME=")) env.push_back(*e);
+    env.push_back(const_cast<char*>(config.c_str()));
+    env.push_back(nullptr);
+    const char* argv[] = {COLORWHEEL_PATH, "-platform", "offscreen", nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), env.data()),
+              0);
+    const std::uint64_t ending = 1u << (SIGHUP - 1) | 1u << (SIGINT - 1) | 1u << (SIGTERM - 1);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while ((caughtSignals(child) & ending) != ending &&
+           std::chrono::steady_clock::now() < deadline && running(child))
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(caughtSignals(child) & ending, ending);
+    ::kill(child, SIGTERM);
+    EXPECT_EQ(endOf(child), 128 + SIGTERM);
+}
+
+} // namespace
