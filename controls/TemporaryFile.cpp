@@ -11,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +117,27 @@ TPendingRemoval* claimPendingRemoval() {
     return entry;
 }
 
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+// Holds back the ending signals while a temporary file exists but is not
+// yet registered for removal.
+class TEndingSignalsHeld {
+public:
+    TEndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int signal : kEndingSignals)
+            sigaddset(&ending, signal);
+        pthread_sigmask(SIG_BLOCK, &ending, &fBefore);
+    }
+    ~TEndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &fBefore, nullptr); }
+    TEndingSignalsHeld(const TEndingSignalsHeld&) = delete;
+    TEndingSignalsHeld& operator=(const TEndingSignalsHeld&) = delete;
+
+private:
+    sigset_t fBefore;
+};
+
 void onEndingSignal(int Signal) {
     RemoveUnfinishedSaveFiles();
     // SA_RESETHAND restored the default action, and the signal is blocked
@@ -155,6 +177,7 @@ TTemporaryFile::~TTemporaryFile() {
 int TTemporaryFile::Create(mode_t Mode) {
     const std::string stem = TemporaryNameStem(fTargetName);
     removeLeftovers(fDirFd, stem);
+    const TEndingSignalsHeld held;
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         std::string name = stem;
         appendHex(name, ::arc4random(), kRandomDigits);
@@ -215,12 +238,11 @@ void RemoveUnfinishedSaveFilesOnSignals() {
     action.sa_handler = onEndingSignal;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    const int endingSignals[] = {SIGHUP, SIGINT, SIGTERM};
     // One handler at a time: a second ending signal waits until the first
     // has removed the files and ended the program.
-    for (const int signal : endingSignals)
+    for (const int signal : kEndingSignals)
         sigaddset(&action.sa_mask, signal);
-    for (const int signal : endingSignals) {
+    for (const int signal : kEndingSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) != 0) continue;
         if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) continue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -42,8 +43,20 @@ pid_t spawnColortool(std::vector<std::string> Args, const posix_spawn_file_actio
     }
     env.push_back(nullptr);
 
+    // The ending signals act as in a shell's foreground job, also where
+    // this test runs with SIGINT ignored, as a background job does.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+        sigaddset(&ending, signal);
+    posix_spawnattr_setsigdefault(&attributes, &ending);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &Actions, nullptr, argv.data(), env.data()) != 0) {
+    const int spawned = posix_spawn(&pid, argv[0], &Actions, &attributes, argv.data(), env.data());
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << argv[0];
         return -1;
     }

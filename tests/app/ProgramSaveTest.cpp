@@ -131,9 +131,21 @@ TEST(ProgramSaves, ColorwheelCatchesTheEndingSignalsAndEndsByThem) {
     env.push_back(const_cast<char*>(config.c_str()));
     env.push_back(nullptr);
     const char* argv[] = {COLORWHEEL_PATH, "-platform", "offscreen", nullptr};
+    // Started with the default actions, as from a desktop or a shell's
+    // foreground, whatever this test inherited.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), env.data()),
-              0);
+    const int spawned =
+        posix_spawn(&child, argv[0], nullptr, &attributes, const_cast<char**>(argv), env.data());
+    posix_spawnattr_destroy(&attributes);
+    ASSERT_EQ(spawned, 0);
     const std::uint64_t ending = 1u << (SIGHUP - 1) | 1u << (SIGINT - 1) | 1u << (SIGTERM - 1);
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while ((caughtSignals(child) & ending) != ending &&

@@ -439,6 +439,9 @@ pid_t childInTheMiddleOfASave(const std::string& File, void (*Prepare)()) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ready[0]);
+        // The default actions, also where this test runs with SIGINT ignored.
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+            std::signal(signal, SIG_DFL);
         Prepare();
         TSafeFileWriter writer(File);
         writer.Write("half");
