@@ -18,14 +18,14 @@ constexpr TMatrix3 Bradford{{
     {0.0389, -0.0685, 1.0296},
 }};
 
-constexpr TVector3 vector(const TXYZ& XYZ) {
-    return {XYZ.X, XYZ.Y, XYZ.Z};
+constexpr TVector3 vector(const TXYZ& xyz) {
+    return {xyz.X, xyz.Y, xyz.Z};
 }
 
 // Von Kries scaling of the cone responses from white From to white To.
-constexpr TMatrix3 adaptation(const TXYZ& From, const TXYZ& To) {
-    const TVector3 from = Transform(Bradford, vector(From));
-    const TVector3 to = Transform(Bradford, vector(To));
+constexpr TMatrix3 adaptation(const TXYZ& fromWhite, const TXYZ& toWhite) {
+    const TVector3 from = Transform(Bradford, vector(fromWhite));
+    const TVector3 to = Transform(Bradford, vector(toWhite));
     return Product(
         Inverse(Bradford),
         Product(Diagonal({to[0] / from[0], to[1] / from[1], to[2] / from[2]}), Bradford));
@@ -34,8 +34,8 @@ constexpr TMatrix3 adaptation(const TXYZ& From, const TXYZ& To) {
 constexpr TMatrix3 D65ToD50Matrix = adaptation(D65White, D50White);
 constexpr TMatrix3 D50ToD65Matrix = Inverse(D65ToD50Matrix);
 
-TXYZ transformed(const TMatrix3& m, const TXYZ& XYZ) {
-    const TVector3 v = Transform(m, vector(XYZ));
+TXYZ transformed(const TMatrix3& m, const TXYZ& xyz) {
+    const TVector3 v = Transform(m, vector(xyz));
     return {v[0], v[1], v[2]};
 }
 

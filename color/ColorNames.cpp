@@ -6,7 +6,7 @@ namespace {
 
 // Value to name takes the first entry, so the order matters: the basic names
 // win over their web and legacy twins, "gray" over "grey", clBlack over clNull.
-constexpr std::array<TColorName, 186> kNames{{
+constexpr std::array<TColorName, 186> Names{{
     // Basic names.
     {"clBlack", 0x00000000},
     {"clMaroon", 0x00000080},
@@ -201,5 +201,5 @@ constexpr std::array<TColorName, 186> kNames{{
 } // namespace
 
 std::span<const TColorName> ColorNameTable() {
-    return kNames;
+    return Names;
 }

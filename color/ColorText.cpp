@@ -13,13 +13,13 @@ using cw::ascii::equalsIgnoringCase;
 using cw::ascii::hexDigitValue;
 
 // "#RRGGBB" or "#RGB" (each digit doubled), red first.
-std::optional<TColor> parseHashColor(const std::string& S) {
-    if (S.size() != 7 && S.size() != 4) return std::nullopt;
-    const bool isShort = S.size() == 4;
+std::optional<TColor> parseHashColor(const std::string& s) {
+    if (s.size() != 7 && s.size() != 4) return std::nullopt;
+    const bool isShort = s.size() == 4;
     int channels[3];
     for (int i = 0; i < 3; ++i) {
-        const int hi = hexDigitValue(S[1 + (isShort ? i : 2 * i)]);
-        const int lo = isShort ? hi : hexDigitValue(S[2 + 2 * i]);
+        const int hi = hexDigitValue(s[1 + (isShort ? i : 2 * i)]);
+        const int lo = isShort ? hi : hexDigitValue(s[2 + 2 * i]);
         if (hi < 0 || lo < 0) return std::nullopt;
         channels[i] = hi * 16 + lo;
     }

@@ -26,8 +26,8 @@ constexpr TMatrix Tritanopia{{{1.255528, -0.076749, -0.178779},
 constexpr std::array<std::string_view, 4> Names{"protanopia", "deuteranopia", "tritanopia",
                                                 "achromatopsia"};
 
-const TMatrix& MatrixOf(TColorVision Vision) {
-    switch (Vision) {
+const TMatrix& matrixOf(TColorVision vision) {
+    switch (vision) {
     case TColorVision::Protanopia:
         return Protanopia;
     case TColorVision::Deuteranopia:
@@ -37,17 +37,17 @@ const TMatrix& MatrixOf(TColorVision Vision) {
     }
 }
 
-TColor FromLinear(double r, double g, double b) {
+TColor fromLinear(double r, double g, double b) {
     return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(LinearToSRGB(r)),
                                  static_cast<std::uint8_t>(LinearToSRGB(g)),
                                  static_cast<std::uint8_t>(LinearToSRGB(b))));
 }
 
-double Degrees(double Radians) {
-    return Radians * 180.0 / std::numbers::pi;
+double degrees(double angle) {
+    return angle * 180.0 / std::numbers::pi;
 }
-double Radians(double Degrees) {
-    return Degrees * std::numbers::pi / 180.0;
+double radians(double angle) {
+    return angle * std::numbers::pi / 180.0;
 }
 
 } // namespace
@@ -57,8 +57,8 @@ std::string_view ColorVisionName(TColorVision Vision) {
 }
 
 std::optional<TColorVision> ColorVisionOfName(std::string_view Name) {
-    for (TColorVision Vision : AllColorVisions)
-        if (ColorVisionName(Vision) == Name) return Vision;
+    for (TColorVision vision : AllColorVisions)
+        if (ColorVisionName(vision) == Name) return vision;
     return std::nullopt;
 }
 
@@ -67,13 +67,13 @@ TColor SimulateColorVision(TColor Color, TColorVision Vision) {
     const std::array<double, 3> lin{SRGBToLinear(rgb.r), SRGBToLinear(rgb.g), SRGBToLinear(rgb.b)};
     if (Vision == TColorVision::Achromatopsia) {
         const double y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
-        return FromLinear(y, y, y);
+        return fromLinear(y, y, y);
     }
-    const TMatrix& m = MatrixOf(Vision);
+    const TMatrix& m = matrixOf(Vision);
     std::array<double, 3> out{};
     for (std::size_t row = 0; row < 3; ++row)
         out[row] = m[row][0] * lin[0] + m[row][1] * lin[1] + m[row][2] * lin[2];
-    return FromLinear(out[0], out[1], out[2]);
+    return fromLinear(out[0], out[1], out[2]);
 }
 
 double CIEDE2000(const TLab& A, const TLab& B) {
@@ -84,7 +84,7 @@ double CIEDE2000(const TLab& A, const TLab& B) {
     const double cp1 = std::hypot(a1, A.b), cp2 = std::hypot(a2, B.b);
     auto hueOf = [](double bb, double aa) {
         if (bb == 0.0 && aa == 0.0) return 0.0;
-        const double h = Degrees(std::atan2(bb, aa));
+        const double h = degrees(std::atan2(bb, aa));
         return h < 0.0 ? h + 360.0 : h;
     };
     const double h1 = hueOf(A.b, a1), h2 = hueOf(B.b, a2);
@@ -97,7 +97,7 @@ double CIEDE2000(const TLab& A, const TLab& B) {
         if (dh > 180.0) dh -= 360.0;
         if (dh < -180.0) dh += 360.0;
     }
-    const double dH = 2.0 * std::sqrt(cp1 * cp2) * std::sin(Radians(dh / 2.0));
+    const double dH = 2.0 * std::sqrt(cp1 * cp2) * std::sin(radians(dh / 2.0));
 
     const double lMean = (A.L + B.L) / 2.0;
     const double cpMean = (cp1 + cp2) / 2.0;
@@ -109,8 +109,8 @@ double CIEDE2000(const TLab& A, const TLab& B) {
             hMean = h1 + h2 < 360.0 ? (hMean + 360.0) / 2.0 : (hMean - 360.0) / 2.0;
     }
     const double t =
-        1.0 - 0.17 * std::cos(Radians(hMean - 30.0)) + 0.24 * std::cos(Radians(2.0 * hMean)) +
-        0.32 * std::cos(Radians(3.0 * hMean + 6.0)) - 0.20 * std::cos(Radians(4.0 * hMean - 63.0));
+        1.0 - 0.17 * std::cos(radians(hMean - 30.0)) + 0.24 * std::cos(radians(2.0 * hMean)) +
+        0.32 * std::cos(radians(3.0 * hMean + 6.0)) - 0.20 * std::cos(radians(4.0 * hMean - 63.0));
     const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
     const double cpMean7 = std::pow(cpMean, 7.0);
     const double rc = 2.0 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7.0)));
@@ -118,7 +118,7 @@ double CIEDE2000(const TLab& A, const TLab& B) {
     const double sl = 1.0 + 0.015 * l50 / std::sqrt(20.0 + l50);
     const double sc = 1.0 + 0.045 * cpMean;
     const double sh = 1.0 + 0.015 * cpMean * t;
-    const double rt = -std::sin(Radians(2.0 * dTheta)) * rc;
+    const double rt = -std::sin(radians(2.0 * dTheta)) * rc;
     const double tl = dL / sl, tc = dC / sc, th = dH / sh;
     return std::sqrt(tl * tl + tc * tc + th * th + rt * tc * th);
 }

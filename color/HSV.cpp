@@ -19,27 +19,27 @@ std::uint8_t fromGrid(int c) {
 
 // The channels as ints: a TRGB built only to be taken apart again costs a
 // stalled load on some compilers.
-void channelsToHSV(int red, int green, int blue, int& H, int& S, int& V) {
+void channelsToHSV(int red, int green, int blue, int& h, int& s, int& v) {
     const int r = toGrid(red);
     const int g = toGrid(green);
     const int b = toGrid(blue);
     const int max = std::max({r, g, b});
     const int min = std::min({r, g, b});
     const int delta = max - min;
-    V = max;
-    S = max == 0 ? 0 : delta * 99 / max;
-    if (S == 0) {
-        H = 0;
+    v = max;
+    s = max == 0 ? 0 : delta * 99 / max;
+    if (s == 0) {
+        h = 0;
         return;
     }
     // Red wins a tie for the maximum, then green; division truncates toward zero.
     if (r == max)
-        H = (g - b) * 60 / delta;
+        h = (g - b) * 60 / delta;
     else if (g == max)
-        H = (b - r) * 60 / delta + 120;
+        h = (b - r) * 60 / delta + 120;
     else
-        H = (r - g) * 60 / delta + 240;
-    if (H < 0) H += 360;
+        h = (r - g) * 60 / delta + 240;
+    if (h < 0) h += 360;
 }
 
 } // namespace
@@ -67,10 +67,10 @@ TRGB HSVToRGB(int H, int S, int V) {
     int b = V;
     if (S != 0) {
         const int f = H % 60;
-        const int P = V * S;
-        const int p = V - P / 99;
-        const int q = V - P * f / 5940; // 5940 = 60 * 99
-        const int t = V - P * (60 - f) / 5940;
+        const int vs = V * S;
+        const int p = V - vs / 99;
+        const int q = V - vs * f / 5940; // 5940 = 60 * 99
+        const int t = V - vs * (60 - f) / 5940;
         switch (H / 60) {
         case 0:
             r = V, g = t, b = p;

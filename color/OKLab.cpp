@@ -46,8 +46,8 @@ TOKLab labOfLMS(const TVector3& lms) {
     return {lab[0], lab[1], lab[2]};
 }
 
-TVector3 lmsOfLab(const TOKLab& Lab) {
-    const TVector3 root = Transform(LabToLMS, TVector3{Lab.L, Lab.a, Lab.b});
+TVector3 lmsOfLab(const TOKLab& lab) {
+    const TVector3 root = Transform(LabToLMS, TVector3{lab.L, lab.a, lab.b});
     return {root[0] * root[0] * root[0], root[1] * root[1] * root[1], root[2] * root[2] * root[2]};
 }
 

@@ -16,8 +16,8 @@ using cw::detail::LinearSRGBToXYZMatrix;
 constexpr TMatrix3 XYZToLinearSRGBMatrix = cw::detail::Inverse(LinearSRGBToXYZMatrix);
 
 // Clamped to 0..1; NaN, which no conversion of finite values gives, to 0.
-double clip(double Channel) {
-    return Channel > 0.0 ? std::min(Channel, 1.0) : 0.0;
+double clip(double channel) {
+    return channel > 0.0 ? std::min(channel, 1.0) : 0.0;
 }
 
 } // namespace

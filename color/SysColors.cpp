@@ -4,7 +4,7 @@ namespace {
 
 // The "Windows Classic" desktop scheme, as 0x00BBGGRR. Index 25 has no
 // system color and reads as black.
-constexpr TSysColorTable kClassic{
+constexpr TSysColorTable ClassicScheme{
     0x00C8D0D4, // 0 scroll bar
     0x00A56E3A, // 1 desktop background
     0x006A240A, // 2 active caption
@@ -40,14 +40,14 @@ constexpr TSysColorTable kClassic{
 
 // The one table of the program; the user-interface thread owns it.
 TSysColorTable& currentTable() {
-    static TSysColorTable table = kClassic;
+    static TSysColorTable table = ClassicScheme;
     return table;
 }
 
 } // namespace
 
 const TSysColorTable& ClassicSysColors() {
-    return kClassic;
+    return ClassicScheme;
 }
 
 void SetSysColors(const TSysColorTable& table) {

@@ -32,21 +32,21 @@ constexpr TSimulationCase SimulationCases[] = {
 };
 
 TEST(ColorVisionTest, SimulationsMatchThePublishedMatrices) {
-    for (const TSimulationCase& C : SimulationCases)
-        EXPECT_EQ(ColorToHTML(SimulateColorVision(StringToColor(C.Color), C.Vision), false), C.Seen)
-            << ColorVisionName(C.Vision) << " " << C.Color;
+    for (const TSimulationCase& c : SimulationCases)
+        EXPECT_EQ(ColorToHTML(SimulateColorVision(StringToColor(c.Color), c.Vision), false), c.Seen)
+            << ColorVisionName(c.Vision) << " " << c.Color;
 }
 
 TEST(ColorVisionTest, GraysStayGray) {
     // Each matrix row sums to one: white, black and grays are seen as they are.
-    for (TColorVision Vision : AllColorVisions)
-        for (TColor Gray : {clBlack, clWhite, TColor{0x00808080}})
-            EXPECT_EQ(SimulateColorVision(Gray, Vision), Gray) << ColorVisionName(Vision);
+    for (TColorVision vision : AllColorVisions)
+        for (TColor gray : {clBlack, clWhite, TColor{0x00808080}})
+            EXPECT_EQ(SimulateColorVision(gray, vision), gray) << ColorVisionName(vision);
 }
 
 TEST(ColorVisionTest, NamesRoundTrip) {
-    for (TColorVision Vision : AllColorVisions)
-        EXPECT_EQ(ColorVisionOfName(ColorVisionName(Vision)), Vision);
+    for (TColorVision vision : AllColorVisions)
+        EXPECT_EQ(ColorVisionOfName(ColorVisionName(vision)), vision);
     EXPECT_FALSE(ColorVisionOfName("Protanopia"));
     EXPECT_FALSE(ColorVisionOfName(""));
 }
@@ -67,9 +67,9 @@ constexpr TDeltaECase DeltaECases[] = {
 };
 
 TEST(ColorVisionTest, CIEDE2000MatchesThePublishedPairs) {
-    for (const TDeltaECase& C : DeltaECases) {
-        EXPECT_NEAR(CIEDE2000(C.A, C.B), C.DeltaE, 5e-5) << C.DeltaE;
-        EXPECT_NEAR(CIEDE2000(C.B, C.A), C.DeltaE, 5e-5) << C.DeltaE;
+    for (const TDeltaECase& c : DeltaECases) {
+        EXPECT_NEAR(CIEDE2000(c.A, c.B), c.DeltaE, 5e-5) << c.DeltaE;
+        EXPECT_NEAR(CIEDE2000(c.B, c.A), c.DeltaE, 5e-5) << c.DeltaE;
     }
 }
 

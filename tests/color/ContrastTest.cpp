@@ -7,7 +7,7 @@
 
 namespace {
 
-double Rounded2(double x) {
+double rounded2(double x) {
     return std::round(x * 100.0) / 100.0;
 }
 
@@ -27,8 +27,8 @@ constexpr TRatioCase RatioCases[] = {
 };
 
 TEST(ContrastTest, RatiosOfKnownPairs) {
-    for (const TRatioCase& C : RatioCases)
-        EXPECT_DOUBLE_EQ(Rounded2(ContrastRatio(C.A, C.B)), C.Ratio) << C.Name;
+    for (const TRatioCase& c : RatioCases)
+        EXPECT_DOUBLE_EQ(rounded2(ContrastRatio(c.A, c.B)), c.Ratio) << c.Name;
 }
 
 TEST(ContrastTest, LevelsAreMetBeforeRounding) {

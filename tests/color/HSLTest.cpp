@@ -80,9 +80,9 @@ TEST(HSL, GraysHaveNoHueOrSaturation) {
 // An exact half goes to the even neighbour: 126.5 -> 126, 127.5 -> 128.
 TEST(HSL, ChannelsRoundHalvesToEven) {
     for (int k = 0; k < 255; ++k) {
-        const double L = (k + 0.5) / 255.0;
+        const double l = (k + 0.5) / 255.0;
         const int even = k % 2 == 0 ? k : k + 1;
-        EXPECT_EQ(HSLToRGB(0, 0, L), MakeRGB(even, even, even)) << k;
+        EXPECT_EQ(HSLToRGB(0, 0, l), MakeRGB(even, even, even)) << k;
     }
 }
 
