@@ -2,10 +2,12 @@
 
 #include "color/AsciiText.h"
 #include "color/ColorText.h"
+#include "color/CssColor.h"
 #include "color/SysColors.h"
 #include "controls/HintFormat.h"
 
 #include <array>
+#include <cstring>
 #include <regex>
 
 namespace {
@@ -15,7 +17,7 @@ const std::array<TCopyFormat, 6> BuiltIns{{
     {"CSS rgb()", "rgb(%RGB_R%, %RGB_G%, %RGB_B%)"},
     {"RGB values", "%RGB_R% %RGB_G% %RGB_B%"},
     {"HSV values", "%HSV_H% %HSV_S% %HSV_V%"},
-    {"HSL values", "%HSL_H% %HSL_S% %HSL_L%"},
+    {"HSL", CssHslToken},
     {"Delphi", "%DELPHI%"},
 }};
 
@@ -32,23 +34,23 @@ std::span<const TCopyFormat> BuiltInCopyFormats() {
 }
 
 std::string CopyText(const std::string& Template, TColor Color) {
-    return ExpandHintFormat(0, Template, ColorToRGB(Color));
+    const TColor shown = ColorToRGB(Color);
+    std::string text = Template;
+    // The copy tokens first; what they insert is not searched again.
+    for (std::size_t at = 0; (at = text.find(CssHslToken, at)) != std::string::npos;) {
+        const std::string hsl = ColorToCssHsl(shown);
+        text.replace(at, std::strlen(CssHslToken), hsl);
+        at += hsl.size();
+    }
+    return ExpandHintFormat(0, text, shown);
 }
 
 std::optional<TColor> ParsePastedColor(const std::string& Text) {
     const std::string S(cw::ascii::trimmed(Text));
     if (S.empty()) return std::nullopt;
 
-    static const std::regex Rgb(R"(rgb\(\s*(\d{1,3})\s*,\s*(\d{1,3})\s*,\s*(\d{1,3})\s*\))",
-                                std::regex::icase);
+    if (const std::optional<TColor> css = ParseCssColor(S)) return css;
     static const std::regex BareHex("[0-9A-Fa-f]{6}");
-    std::smatch m;
-    if (std::regex_match(S, m, Rgb)) {
-        const int r = std::stoi(m[1]), g = std::stoi(m[2]), b = std::stoi(m[3]);
-        if (r > 255 || g > 255 || b > 255) return std::nullopt;
-        return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                     static_cast<std::uint8_t>(b)));
-    }
     // Six digits read as a code, not as a decimal integer: "123456" is #123456.
     if (std::regex_match(S, BareHex)) return StringToColor("#" + S);
     try {

@@ -13,6 +13,10 @@ struct TCopyFormat {
     std::string Template; // hint tokens: %HTML%, %RGB_R%, %HSV_H%, ...
 };
 
+/// The copy formats' own token beside the hint tokens: the color as CSS
+/// hsl(h, s%, l%), precise enough to paste back as the same color.
+inline constexpr char CssHslToken[] = "%CSS_HSL%";
+
 /// The formats every user has, "HTML" first (the default).
 std::span<const TCopyFormat> BuiltInCopyFormats();
 
@@ -20,10 +24,11 @@ std::span<const TCopyFormat> BuiltInCopyFormats();
 /// text always gives the color as it is seen.
 std::string CopyText(const std::string& Template, TColor Color);
 
-/// A plain color 0x00BBGGRR from pasted text: every form of a palette line
-/// (clRed, #FF8100, #F80, "255 129 0", $000081FF, 33023), "rgb(r, g, b)" with
-/// channels 0..255, and six hexadecimal digits without "#". Blanks around
-/// the text are ignored; system colors are resolved. Nothing for any other
-/// text, for the markers (clNone, clTransparent, ...) and for integers past
-/// 24 bits.
+/// A plain color 0x00BBGGRR from pasted text: every CSS sRGB form
+/// (ParseCssColor: "rebeccapurple", #F80, #FF8100CC, rgb(255 129 0 / 50%),
+/// hsl(30, 100%, 50%), ...), every form of a palette line (clRed, "255 129
+/// 0", $000081FF, 33023), and six hexadecimal digits without "#". Blanks
+/// around the text are ignored; system colors are resolved. Nothing for any
+/// other text, for the markers (clNone, clTransparent, ...) and for integers
+/// past 24 bits. What a built-in format copies reads back as the same color.
 std::optional<TColor> ParsePastedColor(const std::string& Text);

@@ -205,7 +205,8 @@ void TSchemeActions::AskForCopyFormat() {
     const QString Template = QInputDialog::getText(
         fForm, tr("Add copy format"),
         tr("Template (tokens: %HTML%, %DELPHI%, %RGB_R% %RGB_G% %RGB_B%, %HSV_H% %HSV_S% "
-           "%HSV_V%, %HSL_H% %HSL_S% %HSL_L%, %CMYK_C% %CMYK_M% %CMYK_Y% %CMYK_K%):"),
+           "%HSV_V%, %HSL_H% %HSL_S% %HSL_L%, %CSS_HSL%, %CMYK_C% %CMYK_M% %CMYK_Y% "
+           "%CMYK_K%):"),
         QLineEdit::Normal, QString(), &Ok);
     if (Ok && !Template.trimmed().isEmpty())
         AddCopyFormat({Template.toStdString(), Template.toStdString()});

@@ -56,11 +56,44 @@ const TPasteCase PasteCases[] = {
     {"clNone", std::nullopt},
     {"clTransparent", std::nullopt},
     {"$01000000", std::nullopt},
+    // The CSS forms, the whole table of which is the color model's.
+    {"rebeccapurple", 0x00993366},
+    {"#FF810080", 0x000081FF},
+    {"rgba(255 129 0 / 50%)", 0x000081FF},
+    {"hsl(30.4, 100%, 50%)", 0x000081FF},
+    {"hsl(30, 100, 50)", std::nullopt},
 };
 
 TEST(PastedColorTest, ReadsEveryColorFormAndNothingElse) {
     for (const TPasteCase& C : PasteCases)
         EXPECT_EQ(ParsePastedColor(C.Text), C.Color) << '"' << C.Text << '"';
+}
+
+TEST(PastedColorTest, WhatIsPastedCopiesBackToTheSameColorInItsForm) {
+    // A pasted text, and the built-in format of its form.
+    const std::pair<const char*, const char*> Pasted[] = {
+        {"#DC143C", "HTML"},
+        {"crimson", "HTML"},
+        {"#F80", "HTML"},
+        {"rgb(220, 20, 60)", "CSS rgb()"},
+        {"rgb(86% 8% 24%)", "CSS rgb()"},
+        {"hsl(348, 83%, 47%)", "HSL"},
+        {"hsl(0.97turn 83 47)", "HSL"},
+        {"220 20 60", "RGB values"},
+        {"clTeal", "Delphi"},
+        {"$003C14DC", "Delphi"},
+    };
+    for (const auto& [Text, FormatName] : Pasted) {
+        const std::optional<TColor> Color = ParsePastedColor(Text);
+        ASSERT_TRUE(Color) << Text;
+        std::string Template;
+        for (const TCopyFormat& F : BuiltInCopyFormats())
+            if (F.Name == FormatName) Template = F.Template;
+        ASSERT_FALSE(Template.empty()) << FormatName;
+        const std::string Copied = CopyText(Template, *Color);
+        EXPECT_EQ(ParsePastedColor(Copied), Color) << Text << " copied as " << Copied;
+    }
+    EXPECT_EQ(CopyText(CssHslToken, 0x000081FF), "hsl(30.4, 100%, 50%)");
 }
 
 TEST(CopyTextTest, TemplatesUseTheHintTokens) {
@@ -257,9 +290,9 @@ TEST_F(SchemeWindowTest, ContextMenuOffersTheAdditions) {
     for (QAction* A : Menu->actions())
         if (A->menu() && A->text() == "Copy format")
             for (QAction* F : A->menu()->actions())
-                if (F->text() == "HSV values") F->trigger();
-    EXPECT_EQ(ClipboardText(), "0 99 99");
-    EXPECT_EQ(Actions->CurrentCopyFormat(), "HSV values");
+                if (F->text() == "HSL") F->trigger();
+    EXPECT_EQ(ClipboardText(), "hsl(0, 100%, 50%)");
+    EXPECT_EQ(Actions->CurrentCopyFormat(), "HSL");
 }
 
 TEST_F(SchemeWindowTest, F2ShowsTheSchemeReport) {

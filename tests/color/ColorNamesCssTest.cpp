@@ -1,6 +1,7 @@
-// The web names carry the CSS extended color keyword values: each is checked
-// against the keyword table of Qt's QColor.
+// The web names and the CSS named colors that paste reads carry the CSS
+// keyword values: each is checked against the keyword table of Qt's QColor.
 #include "color/ColorText.h"
+#include "color/CssColor.h"
 
 #include <QColor>
 #include <QString>
@@ -22,6 +23,19 @@ TEST(ColorNamesCss, WebNamesHaveTheCssValues) {
         ++checked;
     }
     EXPECT_EQ(checked, 130);
+}
+
+TEST(ColorNamesCss, PastedCssNamesHaveQtsValues) {
+    for (const TCssNamedColor& N : CssNamedColors()) {
+        // Qt 6.4 predates the one name that CSS Color 4 added.
+        if (N.Name == "rebeccapurple") {
+            EXPECT_EQ(N.Color, 0x00993366);
+            continue;
+        }
+        const QColor css = QColor::fromString(QString::fromLatin1(N.Name));
+        ASSERT_TRUE(css.isValid()) << N.Name;
+        EXPECT_EQ(N.Color, css.red() | css.green() << 8 | css.blue() << 16) << N.Name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// CSS color text: reading every sRGB form of CSS Color 4 that a person copies
+// from a page or a style sheet, and writing colors as CSS functions that
+// read back to the same color. Alpha is read and ignored: a TColor has none.
+//
+// The functions are rows of a table (CssColorFunctions), each turning the
+// components between the parentheses into a color, so that another CSS
+// function is one more row.
+
+#include "color/ColorTypes.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// One component of a CSS color function: 255, 50%, 120deg, 0.5turn, none.
+struct TCssComponent {
+    enum class TKind { Number, Percentage, Dimension, None };
+    TKind Kind{TKind::Number};
+    double Value{0.0};
+    std::string Unit; // of a Dimension, in lower case ("deg", "turn", ...)
+};
+
+/// The components of a function: three (the alpha after "/" or a fourth
+/// comma is taken off), and whether they were separated by commas.
+struct TCssArguments {
+    std::span<const TCssComponent> Components;
+    bool Legacy{false}; // rgb(1, 2, 3) rather than rgb(1 2 3)
+};
+
+struct TCssColorFunction {
+    std::string_view Name; // lower case: "rgb"
+    /// The color, or nothing when the components do not make one.
+    std::optional<TColor> (*Convert)(const TCssArguments& Arguments);
+};
+/// rgb, rgba, hsl and hsla.
+std::span<const TCssColorFunction> CssColorFunctions();
+
+/// The 148 CSS named colors, lower case, in alphabetical order.
+struct TCssNamedColor {
+    std::string_view Name;
+    TColor Color;
+};
+std::span<const TCssNamedColor> CssNamedColors();
+
+/// A plain color from CSS color text: a named color, #rgb, #rgba, #rrggbb,
+/// #rrggbbaa, or a function of CssColorFunctions with its components
+/// separated by commas or by blanks (then with an optional "/ alpha").
+/// Case is ignored and blanks around the text and its parts are allowed.
+/// Nothing for any other text, for "transparent" and "currentcolor", and for
+/// components out of their range (a channel past 255 or 100%, a saturation
+/// or lightness past 100%), which CSS would clamp to another color.
+std::optional<TColor> ParseCssColor(std::string_view Text);
+
+/// "hsl(30.4, 100%, 50%)": the hue in degrees and saturation and lightness
+/// in percent, each with the fewest decimals (at most two) that make
+/// ParseCssColor give Color back.
+std::string ColorToCssHsl(TColor Color);
