@@ -75,6 +75,11 @@ std::string CssCustomProperties(const TNamedColors& Colors) {
     return Css + "}\n";
 }
 
+std::string SchemeExportTitle(TColor Base, TColorModel Model) {
+    return "Color scheme of " + ColorToHTML(ColorToRGB(Base), false) + " (" +
+           std::string(ColorModelName(Model)) + " color model)";
+}
+
 void ExportScheme(const std::string& FileName, TExportFormat Format, const TNamedColors& Colors,
                   const std::string& Title) {
     const TNamedSwatches S = Swatches(Colors);

@@ -25,6 +25,10 @@ std::optional<TExportFormat> ExportFormatOfFileName(const std::string& FileName)
 /// role in lower case with every run of other characters as one hyphen.
 std::string CssCustomProperties(const TNamedColors& Colors);
 
+/// "Color scheme of #FF0000 (OKLCH color model)": the title of an export,
+/// the base as the scheme sees it (system colors resolved).
+std::string SchemeExportTitle(TColor Base, TColorModel Model);
+
 /// Writes Colors (names where the format has them; JASC-PAL has none) to
 /// FileName; Title names the palette where the format has a title. Failures
 /// raise EInOutError with the cause.

@@ -1,6 +1,7 @@
 #include "app/SchemeReport.h"
 
 #include "color/ColorText.h"
+#include "color/OKLab.h"
 #include "color/SysColors.h"
 
 #include <algorithm>
@@ -38,9 +39,10 @@ std::string ShadeName(int ShadesCell, int Shade) {
     return "Shade " + std::to_string(Shade + 1) + " of " + CellRoleName(ShadesCell);
 }
 
-TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades) {
+TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades,
+                          TColorModel Model) {
     TNamedColors Out{{CellRoleName(0), ColorToRGB(Base), "base"}};
-    const THarmonyColors harmonies = HarmonyColors(Base);
+    const THarmonyColors harmonies = HarmonyColors(Model, Base);
     for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
         Out.push_back({harmonyName(n), harmonies[n], "harmony"});
     addShades(Out, ShadesCell, Shades, false);
@@ -48,18 +50,41 @@ TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> S
 }
 
 TNamedColors ExportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
-                          std::span<const TColor> Shades) {
+                          std::span<const TColor> Shades, TColorModel Model) {
     // The exact base stands for cell 0, which holds it rounded to the HSV grid.
     TNamedColors Out{{CellRoleName(0), ColorToRGB(Base), "base"}};
-    const TWheelColors wheel = WheelColors(Base, Cells, clNone);
+    const TWheelColors wheel = WheelColors(Model, Base, Cells, clNone);
     for (int i = 1; i < WheelCellCount; ++i)
         if (CellInSet(Cells, i))
             addOnce(Out, {CellRoleName(i), wheel[static_cast<std::size_t>(i)], "wheel"});
-    const THarmonyColors harmonies = HarmonyColors(Base);
+    const THarmonyColors harmonies = HarmonyColors(Model, Base);
     for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
         addOnce(Out, {harmonyName(n), harmonies[n], "harmony"});
     addShades(Out, ShadesCell, Shades, true);
     return Out;
+}
+
+TNamedColors ModelReportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
+                               TColorModel Model) {
+    const TWheelColors wheel = WheelColors(Model, Base, Cells, clNone);
+    const bool isCell = ShadesCell >= 0 && ShadesCell < WheelCellCount;
+    const std::optional<TShades> shades =
+        isCell ? ShadeColors(Model, ShadesCell, wheel[static_cast<std::size_t>(ShadesCell)], Cells)
+               : std::nullopt;
+    return ReportColors(
+        Base, ShadesCell,
+        shades ? std::span<const TColor>(shades->Colors) : std::span<const TColor>(), Model);
+}
+
+TLightnessSpread LightnessSpread(const TNamedColors& Colors) {
+    if (Colors.empty()) return {};
+    TLightnessSpread spread{1.0, 0.0};
+    for (const TNamedColor& C : Colors) {
+        const double L = ColorToOKLab(C.Color).L;
+        spread.Min = std::min(spread.Min, L);
+        spread.Max = std::max(spread.Max, L);
+    }
+    return spread;
 }
 
 std::vector<TContrastPair> ContrastPairs(const TNamedColors& Colors) {

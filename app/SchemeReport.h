@@ -3,6 +3,7 @@
 // scheme's colors and the pairs that a color-vision deficiency makes hard to
 // tell apart. Qt-free; the window's dialog and colortool share it.
 
+#include "app/ColorModel.h"
 #include "app/SchemeEngine.h"
 #include "color/ColorVision.h"
 #include "color/Contrast.h"
@@ -22,16 +23,29 @@ using TNamedColors = std::vector<TNamedColor>;
 /// "Shade 3 of Complementary Color".
 std::string ShadeName(int ShadesCell, int Shade);
 
-/// The base, its nine harmonies and the shades of wheel cell ShadesCell
-/// (nine, or none after a click on a blank cell). The base goes by the name
-/// of cell 0, a harmony by the role of its wheel cell.
-TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades);
+/// The base, its nine harmonies in Model and the shades of wheel cell
+/// ShadesCell (nine, or none after a click on a blank cell). The base goes by
+/// the name of cell 0, a harmony by the role of its wheel cell.
+TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades,
+                          TColorModel Model = TColorModel::HSV);
 /// What the window shows, each color once under the first of its names: the
-/// exact base (which cell 0 holds rounded to the HSV grid), the other wheel
-/// cells of the combination Cells, the harmonies, then the shades of wheel
-/// cell ShadesCell. The names are those of ReportColors.
+/// exact base (which cell 0 of the HSV wheel holds rounded to its grid), the
+/// other wheel cells of the combination Cells in Model, the harmonies, then
+/// the shades of wheel cell ShadesCell. The names are those of ReportColors.
 TNamedColors ExportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
-                          std::span<const TColor> Shades);
+                          std::span<const TColor> Shades, TColorModel Model = TColorModel::HSV);
+
+/// ReportColors of the scheme of Base in Model, with the shades of wheel
+/// cell ShadesCell computed in Model too (none when Cells lacks the cell).
+TNamedColors ModelReportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
+                               TColorModel Model);
+
+/// The darkest and the lightest OKLab L of a scheme's colors, 0..1.
+struct TLightnessSpread {
+    double Min{0}, Max{0};
+};
+/// The spread of Colors; 0 to 0 for no colors.
+TLightnessSpread LightnessSpread(const TNamedColors& Colors);
 
 struct TContrastPair {
     int A, B; // indices into the colors, A < B

@@ -4,6 +4,7 @@
 #include "app/colortool/ColorArgument.h"
 
 #include "color/Color.h"
+#include "color/CssColorSpaces.h"
 #include "controls/HintFormat.h"
 
 #include <CLI/CLI.hpp>
@@ -50,6 +51,14 @@ void printInfo(const TInfoArgs& Args, std::ostream& Out) {
         << "hsv: " << h << " " << s << " " << v << "\n"
         << "cmyk: " << int{cmyk.C} << " " << int{cmyk.M} << " " << int{cmyk.Y} << " " << int{cmyk.K}
         << "\n";
+    // The continuous spaces of the resolved color, in CSS Color 4 syntax.
+    Out << "srgb: " << ColorToCssSrgb(color) << "\n"
+        << "srgb-linear: " << ColorToCssSrgbLinear(color) << "\n"
+        << "xyz-d65: " << ColorToCssXyzD65(color) << "\n"
+        << "lab: " << ColorToCssLab(color) << "\n"
+        << "lch: " << ColorToCssLch(color) << "\n"
+        << "oklab: " << ColorToCssOklab(color) << "\n"
+        << "oklch: " << ColorToCssOklch(color) << "\n";
     if (Args.HasHint) Out << "hint: " << ExpandHintFormat(0, Args.Hint, color) << "\n";
 }
 
@@ -58,7 +67,9 @@ void printInfo(const TInfoArgs& Args, std::ostream& Out) {
 void AddInfoCommand(CLI::App& App, std::ostream& Out) {
     auto args = std::make_shared<TInfoArgs>();
     CLI::App* command = App.add_subcommand(
-        "info", "Show a color's value, name, HTML code, RGB, HSL (x255), HSV and CMYK reading.");
+        "info", "Show a color's value, name, HTML code, RGB, HSL (x255), HSV and CMYK reading, "
+                "and the color in sRGB, linear sRGB, CIE XYZ, L*a*b*, LCh, OKLab and OKLCH "
+                "(CSS Color 4 syntax).");
     command
         ->add_option("COLOR", args->Color,
                      "A color: red, clRed, #FF8100, #F80, \"255 129 0\", "

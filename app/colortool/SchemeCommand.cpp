@@ -2,17 +2,22 @@
 // for a base color and a color combination.
 #include "app/colortool/Commands.h"
 
+#include "app/colortool/Choice.h"
 #include "app/colortool/ColorArgument.h"
 
+#include "app/ColorModel.h"
 #include "app/SchemeEngine.h"
 #include "app/SchemeExport.h"
 #include "color/AsciiText.h"
 #include "color/Color.h"
+#include "color/CssColorSpaces.h"
+#include "color/OKLab.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,6 +30,7 @@ namespace {
 struct TSchemeArgs {
     std::string Color;
     std::string Combination{"0"};
+    TColorModel Model{TColorModel::HSV};
     bool Json{false};
     std::string Out;
 };
@@ -45,7 +51,9 @@ std::string html(TColor Color) {
 
 struct TScheme {
     TColor Base;
-    int H, S, V;
+    TColorModel Model;
+    int H, S, V;  // the HSV model's view of the base
+    TOKLCH OKLCH; // the OKLCH model's
     TCellSet Cells;
     TWheelColors Wheel;
     THarmonyColors Harmonies;
@@ -56,12 +64,14 @@ struct TScheme {
 TScheme computeScheme(const TSchemeArgs& Args) {
     TScheme scheme{};
     scheme.Base = ParseColorArgument(Args.Color);
+    scheme.Model = Args.Model;
     ColorToHSV(scheme.Base, scheme.H, scheme.S, scheme.V);
+    scheme.OKLCH = ColorToOKLCH(scheme.Base);
     scheme.Cells = CombinationCells(*combinationIndex(Args.Combination), TCellSet{});
-    scheme.Wheel = WheelColors(scheme.Base, scheme.Cells, clBtnFace);
+    scheme.Wheel = WheelColors(scheme.Model, scheme.Base, scheme.Cells, clBtnFace);
     // Cell 0 belongs to every combination, so it always has shades.
-    scheme.Shades = ShadeColors(0, scheme.Wheel[0], scheme.Cells).value();
-    scheme.Harmonies = HarmonyColors(scheme.Base);
+    scheme.Shades = ShadeColors(scheme.Model, 0, scheme.Wheel[0], scheme.Cells).value();
+    scheme.Harmonies = HarmonyColors(scheme.Model, scheme.Base);
     return scheme;
 }
 
@@ -70,10 +80,27 @@ std::string baseHtml(TColor Base) {
     return html(RGBRecToColor(ColorToRGBRec(Base)));
 }
 
+// The hue of wheel cell Cell in the scheme's model, in whole degrees.
+int cellHue(const TScheme& Scheme, int Cell) {
+    if (Scheme.Model == TColorModel::HSV) return (Scheme.H + 30 * Cell) % 360;
+    return static_cast<int>(std::lround(Scheme.OKLCH.h + 30 * Cell)) % 360;
+}
+
+// What an export of the scheme writes.
+TNamedColors exportColors(const TScheme& Scheme) {
+    return ExportColors(Scheme.Base, Scheme.Cells, 0, Scheme.Shades.Colors, Scheme.Model);
+}
+
 void printJson(const TScheme& Scheme, std::ostream& Out) {
     nlohmann::ordered_json json;
     json["base"] = baseHtml(Scheme.Base);
-    json["hsv"] = {Scheme.H, Scheme.S, Scheme.V};
+    json["model"] = ColorModelName(Scheme.Model);
+    if (Scheme.Model == TColorModel::HSV)
+        json["hsv"] = {Scheme.H, Scheme.S, Scheme.V};
+    else
+        json["oklch"] = {Scheme.OKLCH.L, Scheme.OKLCH.C, Scheme.OKLCH.h};
+    const TLightnessSpread spread = LightnessSpread(exportColors(Scheme));
+    json["lightness"] = {{"min", spread.Min}, {"max", spread.Max}};
     json["wheel"] = nlohmann::ordered_json::array();
     for (int i = 0; i < WheelCellCount; ++i) {
         nlohmann::ordered_json cell;
@@ -99,13 +126,20 @@ void printJson(const TScheme& Scheme, std::ostream& Out) {
 void printText(const TScheme& Scheme, std::ostream& Out) {
     char line[96];
     Out << "base: " << baseHtml(Scheme.Base) << "\n";
-    Out << "hsv: " << Scheme.H << " " << Scheme.S << " " << Scheme.V << "\n";
+    if (Scheme.Model == TColorModel::HSV)
+        Out << "hsv: " << Scheme.H << " " << Scheme.S << " " << Scheme.V << "\n";
+    else
+        Out << "oklch: " << CssNumber(Scheme.OKLCH.L, 6) << " " << CssNumber(Scheme.OKLCH.C, 6)
+            << " " << CssNumber(Scheme.OKLCH.h, 4) << "\n";
+    const TLightnessSpread spread = LightnessSpread(exportColors(Scheme));
+    std::snprintf(line, sizeof line, "lightness: %.3f to %.3f (OKLab L)\n", spread.Min, spread.Max);
+    Out << line;
     Out << "wheel:\n";
     for (int i = 0; i < WheelCellCount; ++i) {
         const bool shown = CellInSet(Scheme.Cells, i);
         const std::string color = shown ? html(Scheme.Wheel[static_cast<std::size_t>(i)]) : "-";
         std::snprintf(line, sizeof line, "  %2d  %-28s %3d  %s\n", i, CellRoleName(i).c_str(),
-                      (Scheme.H + 30 * i) % 360, color.c_str());
+                      cellHue(Scheme, i), color.c_str());
         Out << line;
     }
     Out << "harmonies:\n";
@@ -149,6 +183,13 @@ void AddSchemeCommand(CLI::App& App, std::ostream& Out) {
                            : "no combination '" + text + "' (0..6 or a list item)";
             },
             "N|NAME"));
+    command
+        ->add_option("-m,--model", args->Model,
+                     "The color model: hsv (the classic wheel on the HSV grid, the default) or "
+                     "oklch (the perceptual wheel: every color at the base's OKLab lightness and "
+                     "chroma)")
+        ->transform(ChoiceOf<TColorModel>(
+            {{"hsv", TColorModel::HSV}, {"oklch", TColorModel::OKLCH}}, "color model"));
     command->add_flag("--json", args->Json, "Print the scheme as JSON");
     command
         ->add_option("--out", args->Out,
@@ -167,9 +208,8 @@ void AddSchemeCommand(CLI::App& App, std::ostream& Out) {
     command->callback([args, &Out] {
         const TScheme scheme = computeScheme(*args);
         if (!args->Out.empty()) {
-            ExportScheme(args->Out, *ExportFormatOfFileName(args->Out),
-                         ExportColors(scheme.Base, scheme.Cells, 0, scheme.Shades.Colors),
-                         "Color scheme of " + baseHtml(scheme.Base));
+            ExportScheme(args->Out, *ExportFormatOfFileName(args->Out), exportColors(scheme),
+                         SchemeExportTitle(scheme.Base, scheme.Model));
             return;
         }
         if (args->Json)

@@ -84,9 +84,23 @@ TEST_F(ColortoolReport, SchemeOutWritesEveryFormat) {
     EXPECT_EQ(Ase.Colors[6], MakeRGB(0, 255, 255));
     EXPECT_EQ(Ase.Names[6], "Complementary Color");
     EXPECT_EQ(Ase.Names[12], "Shade 1 of Original Color");
-    EXPECT_EQ(ReadGimpPaletteFile(File("red.gpl")).Name, "Color scheme of #FF0000");
+    EXPECT_EQ(ReadGimpPaletteFile(File("red.gpl")).Name,
+              "Color scheme of #FF0000 (HSV color model)");
     EXPECT_EQ(ReadAcoFileWithNames(File("red.aco")).Names, Ase.Names);
     EXPECT_NE(readFile(File("red.css")).find("--wheel-triadic-color-1: #00FF00;"),
+              std::string::npos);
+}
+
+TEST_F(ColortoolReport, SchemeOutOfTheOKLCHModelNamesTheModel) {
+    const std::string Out = File("red.gpl");
+    ASSERT_EQ(colortool({"scheme", "red", "--model", "oklch", "--out", Out}).exitCode, 0);
+    const TGimpPalette Gimp = ReadGimpPaletteFile(Out);
+    EXPECT_EQ(Gimp.Name, "Color scheme of #FF0000 (OKLCH color model)");
+    // The base, then the perceptual wheel's Analogous Color 1.
+    ASSERT_GE(Gimp.Colors.size(), 2u);
+    EXPECT_EQ(Gimp.Colors[0], MakeRGB(255, 0, 0));
+    EXPECT_EQ(Gimp.Colors[1], MakeRGB(0xD0, 0x68, 0x00));
+    EXPECT_NE(readFile(File("red.gpl")).find("Color scheme of #FF0000 (OKLCH color model)"),
               std::string::npos);
 }
 

@@ -51,6 +51,45 @@ TEST(Colortool, SchemeRedJsonIsTheWorkedExample) {
     EXPECT_EQ(json["selectedShade"], 8);
 }
 
+TEST(Colortool, SchemeInTheOKLCHModel) {
+    const ToolRun run = colortool({"scheme", "red", "--model", "OKLCH", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["model"], "OKLCH");
+    EXPECT_FALSE(json.contains("hsv"));
+    ASSERT_EQ(json["oklch"].size(), 3u);
+    EXPECT_NEAR(json["oklch"][0].get<double>(), 0.627955, 1e-6);
+    EXPECT_NEAR(json["oklch"][2].get<double>(), 29.2339, 1e-4);
+    const std::vector<std::string> wheel{"#FF0000", "#D06800", "#AC8200", "#7E9500",
+                                         "#00A836", "#00A28A", "#009CB2", "#0092E2",
+                                         "#5577FF", "#A34FFF", "#D62FD2", "#F50084"};
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_EQ(json["wheel"][i]["color"], wheel[i]) << i;
+    EXPECT_EQ(json["harmonies"][0]["color"], "#009CB2");
+    EXPECT_EQ(json["shades"][8], "#FF0000");
+    EXPECT_EQ(json["selectedShade"], 8);
+    // Every color of the scheme within 0.02 of the base's lightness...
+    EXPECT_GT(json["lightness"]["min"].get<double>(), 0.6079);
+    EXPECT_LT(json["lightness"]["max"].get<double>(), 0.6479);
+    // ...where the HSV wheel runs from blue to yellow.
+    const auto hsv = nlohmann::json::parse(colortool({"scheme", "red", "--json"}).out);
+    EXPECT_EQ(hsv["model"], "HSV");
+    EXPECT_NEAR(hsv["lightness"]["min"].get<double>(), 0.452, 1e-3);
+    EXPECT_NEAR(hsv["lightness"]["max"].get<double>(), 0.968, 1e-3);
+
+    const ToolRun text = colortool({"scheme", "red", "-m", "oklch", "-c", "1"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("base: #FF0000\noklch: 0.627955 0.257683 29.2339\n"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("   6  Complementary Color          209  #009CB2\n"), std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("hsv:"), std::string::npos) << text.out;
+
+    const ToolRun bad = colortool({"scheme", "red", "--model", "lab"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("no color model 'lab' (hsv|oklch)"), std::string::npos) << bad.err;
+}
+
 TEST(Colortool, SchemeCombinationByNameOrIndexBlanksOtherCells) {
     for (const char* combination : {"4", "triadic colors", "TRIADIC COLORS"}) {
         const ToolRun run =
@@ -88,6 +127,13 @@ TEST(Colortool, InfoShowsEveryForm) {
                        "hsl: 21 255 128\n"
                        "hsv: 30 99 99\n"
                        "cmyk: 0 0 129 255\n"
+                       "srgb: color(srgb 1 0.505882 0)\n"
+                       "srgb-linear: color(srgb-linear 1 0.2195262 0)\n"
+                       "xyz-d65: color(xyz-d65 0.4908899 0.3696373 0.0454972)\n"
+                       "lab: lab(68.0109 45.0197 74.9393)\n"
+                       "lch: lch(68.0109 87.4223 59.0047)\n"
+                       "oklab: oklab(0.733405 0.1104 0.148684)\n"
+                       "oklch: oklch(0.733405 0.185189 53.4055)\n"
                        "hint: #FF8100 (R: 255, G: 129, B: 0) 30 0\n");
 }
 
