@@ -1,5 +1,5 @@
-// The histogram: pixels counted into cells, or sampled, and the exact
-// colors while there are few.
+// The histogram: pixels counted exactly into the blocks of their cells, or
+// sampled, and the exact colors in order of first sight while there are few.
 #include "quantizer/ColorQuantizer.h"
 #include "quantizer/ColorQuantizer_p.h"
 
@@ -11,31 +11,21 @@ using namespace cw::quantizer;
 
 namespace {
 
-constexpr std::uint32_t kLowMask = (1u << kLowBits) - 1;
-
-constexpr std::uint32_t cellIndex(TRGB p) {
-    return (std::uint32_t{p.r} >> kLowBits) << (2 * kCellBits) |
-           (std::uint32_t{p.g} >> kLowBits) << kCellBits | (std::uint32_t{p.b} >> kLowBits);
-}
-// Counts one pixel, or a sample standing for weight pixels, into its cell.
-template <typename CellT> void addCell(CellT* cells, TRGB p, std::uint32_t weight = 1) {
-    CellT& c = cells[cellIndex(p)];
-    c.n += weight;
-    c.r += (p.r & kLowMask) * weight;
-    c.g += (p.g & kLowMask) * weight;
-    c.b += (p.b & kLowMask) * weight;
-}
+constexpr std::uint32_t kLowMask = kBlockSize - 1;
 
 // Histograms count every pixel up to this many, and sample larger images.
-constexpr std::uint64_t kFullSampleLimit = std::uint64_t{1} << 22;
+constexpr std::uint64_t kFullSampleLimit = std::uint64_t{1} << 20;
 
 } // namespace
 
 TColorHistogram::TColorHistogram(int MaxColors)
-    : fMaxColors(std::clamp(MaxColors, 0, MaxQuantizedColors)), fCells(kCellCount) {
+    : fMaxColors(std::clamp(MaxColors, 0, MaxQuantizedColors)), fBlockOf(kCellCount) {
     const std::size_t capacity = std::bit_ceil(2 * static_cast<std::size_t>(fMaxColors) + 2);
     fExactTable.assign(std::max<std::size_t>(capacity, 16), ExactColor{~0u, 0});
     fExactOrder.reserve(static_cast<std::size_t>(fMaxColors));
+    // Address space for every block there can be: the blocks never move,
+    // and only the pages that blocks fill take memory.
+    fCounts.reserve(kCellCount * kBlockSize);
 }
 
 TColorHistogram::~TColorHistogram() = default;
@@ -54,7 +44,7 @@ void TColorHistogram::Add(std::span<const TRGB> Pixels) {
     fPixelCount += Pixels.size();
     const std::size_t done = fExact ? addWhileExact(Pixels) : 0;
     if (fStep == 1)
-        addToCells(Pixels.subspan(done));
+        addToBlocks(Pixels.subspan(done));
     else
         addSampled(Pixels.subspan(done));
 }
@@ -63,22 +53,21 @@ void TColorHistogram::Add(std::span<const TRGB> Pixels) {
 // alternates between fStep - 1, fStep and fStep + 1 so that rows whose
 // width is a multiple of the step do not sample the same columns.
 void TColorHistogram::addSampled(std::span<const TRGB> Pixels) {
-    Cell* cells = fCells.data();
     std::size_t i = fSkip;
     for (; i < Pixels.size(); i += fStep - 1 + fJitter) {
-        addCell(cells, Pixels[i], fStep);
+        count(mortonCode(Pixels[i]), fStep);
         fJitter = fJitter == 2 ? 0 : fJitter + 1;
     }
     fSkip = i - Pixels.size();
 }
 
-// Counts pixels into the cells and the exact table until the table would
+// Counts pixels into the blocks and the exact table until the table would
 // hold more than fMaxColors colors; returns how many pixels it took.
 std::size_t TColorHistogram::addWhileExact(std::span<const TRGB> Pixels) {
     std::uint32_t lastKey = ~0u;
     for (std::size_t i = 0; i < Pixels.size(); ++i) {
         const TRGB p = Pixels[i];
-        addCell(fCells.data(), p);
+        count(mortonCode(p), 1);
         const std::uint32_t key = colorKey(p);
         if (key == lastKey) {
             ++fExactTable[fExactLast].count;
@@ -112,19 +101,34 @@ bool TColorHistogram::insertExact(std::uint32_t Key) {
     return true;
 }
 
-void TColorHistogram::addToCells(std::span<const TRGB> Pixels) {
+void TColorHistogram::count(std::uint32_t Code, std::uint32_t Weight) {
+    std::uint32_t& block = fBlockOf[Code >> (3 * kLowBits)];
+    std::uint16_t* counts = block ? fCounts.data() + (block - 1) * kBlockSize : newBlock(block);
+    std::uint16_t& c = counts[Code & kLowMask];
+    const std::uint64_t sum = std::uint64_t{c} + Weight;
+    if (sum > 0xFFFF) fCarries.push_back(std::uint64_t{Code} << 32 | sum >> 16);
+    c = static_cast<std::uint16_t>(sum);
+}
+
+std::uint16_t* TColorHistogram::newBlock(std::uint32_t& Block) {
+    fCounts.resize(fCounts.size() + kBlockSize);
+    Block = static_cast<std::uint32_t>(fCounts.size() / kBlockSize);
+    return fCounts.data() + fCounts.size() - kBlockSize;
+}
+
+void TColorHistogram::addToBlocks(std::span<const TRGB> Pixels) {
     // The hottest loop: channel bytes read one by one, blue first.
-    Cell* cells = fCells.data();
+    std::uint32_t* blockOf = fBlockOf.data();
+    std::uint16_t* counts = fCounts.data();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(Pixels.data());
     const auto* end = bytes + 3 * Pixels.size();
     for (; bytes != end; bytes += 3) {
-        const std::uint32_t b = bytes[0], g = bytes[1], r = bytes[2];
-        Cell& c = cells[(r >> kLowBits) << (2 * kCellBits) | (g >> kLowBits) << kCellBits |
-                        (b >> kLowBits)];
-        ++c.n;
-        c.r += r & kLowMask;
-        c.g += g & kLowMask;
-        c.b += b & kLowMask;
+        const std::uint32_t code =
+            kSpread[bytes[2]] << 2 | kSpread[bytes[1]] << 1 | kSpread[bytes[0]];
+        std::uint32_t& block = blockOf[code >> (3 * kLowBits)];
+        if (block == 0) newBlock(block);
+        if (++counts[(block - 1) * kBlockSize + (code & kLowMask)] == 0)
+            fCarries.push_back(std::uint64_t{code} << 32 | 1);
     }
 }
 

@@ -1,6 +1,6 @@
-// The driver: the histogram's cells as points, the box splits and Lloyd
-// passes over cells merged 2 x 2 x 2 and then over the cells themselves,
-// and the colors the centers settle on.
+// The driver: the histogram's levels of detail, the box splits and Lloyd
+// passes on a coarse level, further passes on each finer level, and the
+// colors the centers settle on.
 #include "quantizer/ColorQuantizer.h"
 #include "quantizer/ColorQuantizer_p.h"
 
@@ -13,49 +13,23 @@ using namespace cw::quantizer;
 
 namespace {
 
-// Lloyd passes after the splits, on merged cells and then on the cells;
-// they stop earlier once no cell moves.
-constexpr int kCoarsePasses = 8;
-// Passes on the cells: as many as fit a fixed amount of work, within bounds;
-// smooth images have few cells and gain most from them.
-constexpr std::size_t kFinePassWork = std::size_t{1} << 17;
-constexpr int kMinFinePasses = 3;
-constexpr int kMaxFinePasses = 8;
+// The splits run on the coarsest level with this many points per color, or
+// the finest level taken when none has.
+constexpr std::size_t kSplitPointsPerColor = 16;
+// The finest level taken has at most this many points per color (the exact
+// colors of smooth images; cells of some size for others).
+constexpr std::size_t kMostPointsPerColor = 256;
+// Lloyd passes after the splits; they stop earlier once no point moves.
+constexpr int kSplitPasses = 8;
+// One pass on each level between the split level and the finest.
+constexpr int kBetweenPasses = 1;
+// Passes on the finest level: as many as fit a fixed amount of work,
+// within bounds; smooth images have few points and gain most from them.
+constexpr std::size_t kFinestPassWork = std::size_t{1} << 17;
+constexpr int kMinFinestPasses = 2;
+constexpr int kMaxFinestPasses = 8;
 // Up to this many colors the splits start twice, in both orders.
 constexpr int kTwoStartColors = 64;
-
-// The points of the histogram's cells merged 2 x 2 x 2: their exact means
-// and weights. Sets each fine point's id to its coarse point.
-std::vector<Point> coarsen(std::vector<Point>& fine) {
-    constexpr int bits = kCellBits - 1;
-    std::vector<std::uint32_t> slot(std::size_t{1} << (3 * bits), ~0u);
-    std::vector<std::array<double, 4>> sums;
-    for (Point& p : fine) {
-        const std::uint32_t cell = (std::uint32_t{p.key[0]} >> (8 - bits)) << (2 * bits) |
-                                   (std::uint32_t{p.key[1]} >> (8 - bits)) << bits |
-                                   (std::uint32_t{p.key[2]} >> (8 - bits));
-        if (slot[cell] == ~0u) {
-            slot[cell] = static_cast<std::uint32_t>(sums.size());
-            sums.push_back({0, 0, 0, 0});
-        }
-        p.id = slot[cell];
-        auto& s = sums[p.id];
-        s[0] += p.w;
-        for (int a = 0; a < 3; ++a)
-            s[a + 1] += double{p.w} * p.c[a];
-    }
-    std::vector<Point> coarse(sums.size());
-    for (std::size_t i = 0; i < sums.size(); ++i) {
-        Point& q = coarse[i];
-        q.w = static_cast<float>(sums[i][0]);
-        q.id = static_cast<std::uint32_t>(i);
-        for (int a = 0; a < 3; ++a) {
-            q.c[a] = static_cast<float>(sums[i][a + 1] / sums[i][0]);
-            q.key[a] = toByte(q.c[a]);
-        }
-    }
-    return coarse;
-}
 
 // Splits a copy of the points into boxes and runs Lloyd passes from there.
 struct Clustering {
@@ -95,74 +69,66 @@ std::vector<TRGB> TColorHistogram::Quantize() const {
     if (fMaxColors == 0 || fPixelCount == 0) return {};
     if (fExact) return exactColors();
 
-    std::vector<Point> points;
-    for (std::uint32_t i = 0; i < kCellCount; ++i) {
-        const Cell& cell = fCells[i];
-        if (cell.n == 0) continue;
-        const float n = static_cast<float>(cell.n);
-        const std::array<std::uint32_t, 3> base{(i >> (2 * kCellBits)) << kLowBits,
-                                                ((i >> kCellBits) & ((1u << kCellBits) - 1))
-                                                    << kLowBits,
-                                                (i & ((1u << kCellBits) - 1)) << kLowBits};
-        const std::array<std::uint32_t, 3> low{cell.r, cell.g, cell.b};
-        Point p{};
-        p.w = n;
-        for (int a = 0; a < 3; ++a) {
-            p.c[a] = static_cast<float>(base[a]) +
-                     static_cast<float>(static_cast<double>(low[a]) / cell.n);
-            p.key[a] = toByte(p.c[a]);
-        }
-        points.push_back(p);
-    }
-    const std::array<float, 3> axis = principalAxis(points);
-    auto project = [&axis](std::vector<Point>& ps) {
-        for (Point& p : ps)
+    const auto wanted = static_cast<std::size_t>(fMaxColors);
+    std::size_t finest = 0;
+    std::vector<Level> levels = histogramLevels(HistogramCounts{fBlockOf, fCounts, fCarries},
+                                                kMostPointsPerColor * wanted, finest);
+    const std::array<float, 3> axis = principalAxis(levels[2].points);
+    for (std::size_t l = finest; l < levels.size(); ++l)
+        for (Point& p : levels[l].points)
             p.t = axis[0] * p.c[0] + axis[1] * p.c[1] + axis[2] * p.c[2];
-    };
-    project(points);
 
-    // Splits and most Lloyd passes run on cells merged 2 x 2 x 2, which are
-    // fewer; the last passes on the histogram's own cells. Many colors
-    // against few cells skip the merged level.
-    std::vector<Point> coarse = coarsen(points);
-    const bool twoLevels = std::size_t(fMaxColors) * 4 <= coarse.size();
-    std::vector<std::array<float, 3>> centers;
-    std::vector<double> weights;
-    if (twoLevels) {
-        project(coarse);
-        // Few colors get two starts, one per split order, and keep the
-        // better: their k-means optima differ most.
-        Clustering best = cluster(coarse, axis, fMaxColors, SplitOrder::LargestGain, kCoarsePasses);
-        if (fMaxColors <= kTwoStartColors) {
-            Clustering other =
-                cluster(coarse, axis, fMaxColors, SplitOrder::LargestError, kCoarsePasses);
-            if (other.error < best.error) best = std::move(other);
+    std::size_t split = finest;
+    for (std::size_t l = levels.size(); l-- > finest;)
+        if (levels[l].points.size() >= kSplitPointsPerColor * wanted) {
+            split = l;
+            break;
         }
-        // The split reordered the coarse points; ids still name them. A
-        // cell starts with its merged cell's center, and its lower bound is
-        // that of the merged cell less the distance between their means.
-        std::vector<std::uint32_t> byId(coarse.size());
-        for (std::size_t i = 0; i < best.points.size(); ++i)
-            byId[best.points[i].id] = static_cast<std::uint32_t>(i);
-        std::vector<std::uint32_t> fineAssigned(points.size());
-        std::vector<float> fineLower(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const std::uint32_t j = byId[points[i].id];
-            const Point& q = best.points[j];
-            fineAssigned[i] = best.assigned[j];
-            fineLower[i] = best.lower[j] - std::sqrt(dist2(points[i].c, q.c[0], q.c[1], q.c[2]));
+    std::vector<Point> points = levels[split].points;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i].id = static_cast<std::uint32_t>(i);
+    // Few colors get two starts, one per split order, and keep the better:
+    // their k-means optima differ most.
+    Clustering best = cluster(points, axis, fMaxColors, SplitOrder::LargestGain, kSplitPasses);
+    if (fMaxColors <= kTwoStartColors) {
+        Clustering other =
+            cluster(std::move(points), axis, fMaxColors, SplitOrder::LargestError, kSplitPasses);
+        if (other.error < best.error) best = std::move(other);
+    }
+    std::vector<std::array<float, 3>> centers = std::move(best.centers);
+    std::vector<double> weights = std::move(best.weights);
+
+    // The splits reordered the points; back in level order, then down
+    // through the finer levels, each point starting from its cell's center
+    // and with its cell's lower bound less the distance between their means.
+    std::vector<std::uint32_t> assigned(best.points.size());
+    std::vector<float> lower(best.points.size());
+    for (std::size_t i = 0; i < best.points.size(); ++i) {
+        assigned[best.points[i].id] = best.assigned[i];
+        lower[best.points[i].id] = best.lower[i];
+    }
+    for (std::size_t l = split; l-- > finest;) {
+        const Level& coarse = levels[l + 1];
+        const std::vector<Point>& fine = levels[l].points;
+        std::vector<std::uint32_t> fineAssigned(fine.size());
+        std::vector<float> fineLower(fine.size());
+        for (std::size_t j = 0; j < coarse.points.size(); ++j) {
+            const Point& q = coarse.points[j];
+            for (std::uint32_t i = coarse.firstChild[j]; i < coarse.firstChild[j + 1]; ++i) {
+                fineAssigned[i] = assigned[j];
+                fineLower[i] = lower[j] - std::sqrt(dist2(fine[i].c, q.c[0], q.c[1], q.c[2]));
+            }
         }
-        centers = std::move(best.centers);
-        // A pass costs in proportion to the cells, and to the colors above 64.
-        const std::size_t passWork =
-            points.size() * std::max<std::size_t>(1, static_cast<std::size_t>(fMaxColors) / 64);
-        const int finePasses = static_cast<int>(
-            std::clamp<std::size_t>(kFinePassWork / passWork, kMinFinePasses, kMaxFinePasses));
-        weights = lloyd(points, axis, fineAssigned, centers, fineLower, finePasses);
-    } else {
-        Clustering only = cluster(points, axis, fMaxColors, SplitOrder::LargestGain, kCoarsePasses);
-        centers = std::move(only.centers);
-        weights = std::move(only.weights);
+        int passes = kBetweenPasses;
+        if (l == finest) {
+            // A pass costs in proportion to the points, and to the colors above 64.
+            const std::size_t passWork = fine.size() * std::max<std::size_t>(1, wanted / 64);
+            passes = static_cast<int>(std::clamp<std::size_t>(kFinestPassWork / passWork,
+                                                              kMinFinestPasses, kMaxFinestPasses));
+        }
+        weights = lloyd(fine, axis, fineAssigned, centers, fineLower, passes);
+        assigned = std::move(fineAssigned);
+        lower = std::move(fineLower);
     }
 
     // Most used first; centers that round to the same color merge.

@@ -3,17 +3,21 @@
 // RGB error of the image small. Plain C++ without Qt, for command-line tools
 // and fuzzers as well as for TIEQuantizer.
 //
-// Method: the pixels go into a fixed histogram of 64 x 64 x 64 cells that
-// keeps each cell's exact mean. Greedy variance-minimizing splits of boxes of
-// cells (Wu's criterion: each box is cut on the axis and at the plane that
-// lower its squared error most) give a first palette, which weighted k-means
-// (Lloyd) passes then refine, first over cells merged 2 x 2 x 2 and last over
-// the cells themselves; Hamerly's bounds and per-center neighbor lists spare
-// most distance computations. Up to 64 colors the splits run in two orders
-// and the result with the smaller error is kept. Images above about four
-// million pixels are sampled once they show more than the wanted number of
-// colors. Deterministic and single-threaded; the memory does not grow with
-// the number of pixels.
+// Method: the pixels are counted exactly, each color on its own, in blocks
+// of 4 x 4 x 4 colors that a cell of a 64 x 64 x 64 grid gets when its first
+// pixel comes. From those counts come levels of detail, from the exact
+// colors through cells of 2 x 2 x 2, 4 x 4 x 4 colors and so on, each point
+// the exact mean of its colors. Greedy variance-minimizing splits of boxes
+// of points (Wu's criterion: each box is cut on the axis and at the plane
+// that lower its squared error most) on a coarse level give a first
+// palette, which weighted k-means (Lloyd) passes then refine on each finer
+// level, down to the exact colors where they are not too many for the
+// number of colors wanted; Hamerly's bounds and per-center neighbor lists
+// spare most distance computations. Up to 64 colors the splits run in two
+// orders and the result with the smaller error is kept. Images above about
+// a million pixels are sampled once they show more than the wanted number
+// of colors. Deterministic and single-threaded; the memory grows with the
+// cells the colors occupy, never with the number of pixels.
 
 #include "color/ColorTypes.h"
 
@@ -55,24 +59,27 @@ public:
     std::vector<TRGB> Quantize() const;
 
 private:
-    struct Cell {
-        std::uint32_t n;
-        // Sums of the low bits that the cell index drops, per channel.
-        std::uint32_t r, g, b;
-    };
     struct ExactColor {
         std::uint32_t key;
         std::uint32_t count;
     };
     std::size_t addWhileExact(std::span<const TRGB> Pixels);
-    void addToCells(std::span<const TRGB> Pixels);
+    void addToBlocks(std::span<const TRGB> Pixels);
     void addSampled(std::span<const TRGB> Pixels);
+    void count(std::uint32_t Code, std::uint32_t Weight);
+    std::uint16_t* newBlock(std::uint32_t& Block);
     bool insertExact(std::uint32_t Key);
     std::vector<TRGB> exactColors() const;
 
     int fMaxColors{0};
     std::uint64_t fPixelCount{0};
-    std::vector<Cell> fCells;
+    // Per cell of the grid, by the octree code of its colors (code >> 6),
+    // the number + 1 of its block of 64 counts in fCounts, 0 for none.
+    std::vector<std::uint32_t> fBlockOf;
+    std::vector<std::uint16_t> fCounts;
+    // A count keeps 16 bits; each entry (code << 32 | n) adds n * 65536 to
+    // the count of the color with that octree code.
+    std::vector<std::uint64_t> fCarries;
     unsigned fStep{1};
     std::size_t fSkip{0}; // pixels to pass over before the next sample
     unsigned fJitter{0};  // varies the step so that sampling does not follow columns

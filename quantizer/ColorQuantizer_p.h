@@ -13,11 +13,56 @@
 
 namespace cw::quantizer {
 
-// The histogram keeps 6 bits of each channel as the cell index and sums the
-// 2 dropped bits, so every cell knows the exact mean of its pixels.
+// The histogram's grid keeps 6 bits of each channel; each occupied cell
+// has a block of exact counts for the 4 x 4 x 4 colors it holds.
 constexpr int kCellBits = 6;
 constexpr int kLowBits = 8 - kCellBits;
 constexpr std::size_t kCellCount = std::size_t{1} << (3 * kCellBits);
+constexpr std::size_t kBlockSize = std::size_t{1} << (3 * kLowBits);
+
+// The bits of a byte spread three apart. A color's octree (morton) code,
+// spread(r) << 2 | spread(g) << 1 | spread(b), puts the colors of a cell of
+// any power-of-two side into one run of codes: its cell in the grid is
+// code >> 6, and code & 63 its entry in the cell's block.
+constexpr std::array<std::uint32_t, 256> kSpread = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t v = 0; v < 256; ++v)
+        for (int bit = 0; bit < 8; ++bit)
+            t[v] |= (v >> bit & 1u) << (3 * bit);
+    return t;
+}();
+inline std::uint32_t mortonCode(TRGB p) {
+    return kSpread[p.r] << 2 | kSpread[p.g] << 1 | kSpread[p.b];
+}
+// The reverse, 9 bits of the code (3 of each channel) at a time.
+constexpr std::array<std::uint16_t, 512> kGather = [] {
+    std::array<std::uint16_t, 512> t{};
+    for (std::uint32_t v = 0; v < 512; ++v)
+        for (int bit = 0; bit < 3; ++bit)
+            for (int a = 0; a < 3; ++a)
+                t[v] |= static_cast<std::uint16_t>((v >> (3 * bit + 2 - a) & 1u) << (bit + 3 * a));
+    return t;
+}();
+inline TRGB mortonColor(std::uint32_t code) {
+    std::uint32_t r = 0, g = 0, b = 0;
+    for (int chunk = 0; chunk < 3; ++chunk) {
+        const std::uint32_t bits = kGather[code >> (9 * chunk) & 511];
+        r |= (bits & 7) << (3 * chunk);
+        g |= (bits >> 3 & 7) << (3 * chunk);
+        b |= (bits >> 6 & 7) << (3 * chunk);
+    }
+    return MakeRGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                   static_cast<std::uint8_t>(b));
+}
+// The low bits of each channel that entry `code & 63` of a block stands for.
+constexpr std::array<std::array<std::uint8_t, 3>, kBlockSize> kLowOf = [] {
+    std::array<std::array<std::uint8_t, 3>, kBlockSize> t{};
+    for (std::uint32_t low = 0; low < kBlockSize; ++low)
+        t[low] = {static_cast<std::uint8_t>((low >> 4 & 2) | (low >> 2 & 1)),
+                  static_cast<std::uint8_t>((low >> 3 & 2) | (low >> 1 & 1)),
+                  static_cast<std::uint8_t>((low >> 2 & 2) | (low & 1))};
+    return t;
+}();
 
 constexpr std::uint32_t colorKey(TRGB p) {
     return std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
@@ -27,15 +72,15 @@ constexpr TRGB keyColor(std::uint32_t key) {
                    static_cast<std::uint8_t>(key));
 }
 
-// One occupied histogram cell, or a merged cell: its mean color, its pixel
-// count, the mean rounded to bytes (the coordinates that boxes are cut
+// One color of the histogram, or a cell of colors: its mean color, its
+// pixel count, the mean rounded to bytes (the coordinates that boxes are cut
 // along) and its position on the principal axis of the colors (for the
 // nearest search).
 struct Point {
     std::array<float, 3> c;
     float w;
     float t;
-    std::uint32_t id; // the coarse point a fine one lies in; a coarse point's own index
+    std::uint32_t id; // its index while the box splits reorder the points
     std::array<std::uint8_t, 3> key;
 };
 
@@ -66,6 +111,33 @@ struct Box {
     int cut{0};
     double error() const { return q - norm2(s) / w; }
 };
+
+// One level of detail: the points of the cells 2^(8 - bits) colors a side,
+// in octree order, so that the points in one cell of the next coarser level
+// are a run; that level's firstChild[j] is where the run of its point j
+// starts, and one entry more closes the last run.
+struct Level {
+    int bits{8};
+    std::vector<Point> points;
+    std::vector<std::uint32_t> codes; // each point's cell: octree code >> 3 * (8 - bits)
+    std::vector<std::uint32_t> firstChild;
+};
+
+// What the histogram counted: per grid cell the number + 1 of its block (0
+// for none), the blocks of 64 counts of 16 bits, and the carries past those
+// 16 bits (code << 32 | multiples of 65536), in any order.
+struct HistogramCounts {
+    const std::vector<std::uint32_t>& blockOf;
+    const std::vector<std::uint16_t>& counts;
+    const std::vector<std::uint64_t>& carries;
+};
+
+// The levels of detail, finest first: the exact colors, cells of 2 x 2 x 2,
+// the grid's cells of 4 x 4 x 4 and so on up to 32 x 32 x 32. Finest is set
+// to the finest level with at most mostPoints points, or the grid's cells
+// when no finer one has; only that level and the coarser ones are filled.
+std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t mostPoints,
+                                   std::size_t& finest);
 
 // Which box the greedy splits cut next: the one whose cut gains most, or
 // the one with the largest error (Wu's order).

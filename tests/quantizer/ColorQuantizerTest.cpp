@@ -1,6 +1,8 @@
 // The color quantizer: exact colors when there are few, the count bound,
-// determinism and clusters found where they are.
+// determinism, clusters found where they are, and the exact counts and
+// octree codes of the histogram.
 #include "quantizer/ColorQuantizer.h"
+#include "quantizer/ColorQuantizer_p.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +203,68 @@ TEST(ColorQuantizer, SampledHistogramStillKeepsFewColorsExact) {
     histogram.Add(pixels);
     EXPECT_EQ(keys(histogram.Quantize()), keys(pixels));
     EXPECT_EQ(SampleStepFor(1000), 1u);
-    EXPECT_EQ(SampleStepFor(4000u * 3000u), 3u);
+    EXPECT_EQ(SampleStepFor(1u << 20), 1u);
+    EXPECT_EQ(SampleStepFor(4000u * 3000u), 12u);
+}
+
+TEST(ColorQuantizer, OctreeCodeAndColorRoundTripForEveryColor) {
+    std::uint32_t mismatches = 0;
+    for (std::uint32_t key = 0; key < (1u << 24); ++key) {
+        const TRGB color =
+            MakeRGB(static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 8),
+                    static_cast<std::uint8_t>(key));
+        const std::uint32_t code = cw::quantizer::mortonCode(color);
+        // The grid cell is the top 6 bits of each channel, the block entry the rest.
+        const auto& low = cw::quantizer::kLowOf[code & 63];
+        const TRGB cell = cw::quantizer::mortonColor(code & ~63u);
+        mismatches += !(cw::quantizer::mortonColor(code) == color) || cell.r != (color.r & 0xFC) ||
+                      cell.g != (color.g & 0xFC) || cell.b != (color.b & 0xFC) ||
+                      low[0] != (color.r & 3) || low[1] != (color.g & 3) || low[2] != (color.b & 3);
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// Counts keep 16 bits in the histogram's blocks and carry past them: one
+// color wanted is the mean of every pixel, however many share a color.
+TEST(ColorQuantizer, MeanOfPixelsWhoseCountsPassSixteenBits) {
+    std::mt19937 random(5);
+    std::vector<TRGB> pixels;
+    pixels.insert(pixels.end(), 200000, MakeRGB(9, 10, 11));
+    pixels.insert(pixels.end(), 65536, MakeRGB(9, 10, 8));
+    pixels.insert(pixels.end(), 131071, MakeRGB(250, 3, 128));
+    for (int i = 0; i < 100000; ++i)
+        pixels.push_back(MakeRGB(static_cast<std::uint8_t>(random()),
+                                 static_cast<std::uint8_t>(random()),
+                                 static_cast<std::uint8_t>(random())));
+    std::shuffle(pixels.begin(), pixels.end(), random);
+    std::array<double, 3> sum{0, 0, 0};
+    for (const TRGB p : pixels) {
+        sum[0] += p.r;
+        sum[1] += p.g;
+        sum[2] += p.b;
+    }
+    const double n = static_cast<double>(pixels.size());
+    const std::vector<TRGB> colors = QuantizeColors(pixels, 1);
+    ASSERT_EQ(colors.size(), 1u);
+    EXPECT_EQ(colors[0].r, std::lround(sum[0] / n));
+    EXPECT_EQ(colors[0].g, std::lround(sum[1] / n));
+    EXPECT_EQ(colors[0].b, std::lround(sum[2] / n));
+}
+
+// A dark, smooth picture puts its colors into few cells of the histogram's
+// grid; colors inside one cell must still come out apart.
+TEST(ColorQuantizer, ColorsInsideOneGridCellAreToldApart) {
+    const TRGB inCell[] = {MakeRGB(8, 8, 8), MakeRGB(8, 8, 11), MakeRGB(11, 8, 8),
+                           MakeRGB(8, 11, 8)};
+    std::vector<TRGB> pixels;
+    for (const TRGB c : inCell)
+        pixels.insert(pixels.end(), 5000, c);
+    // One pixel more, far enough to leave the exact path and costing less
+    // than any two of the four colors merged.
+    pixels.push_back(MakeRGB(40, 40, 40));
+    const std::vector<TRGB> colors = QuantizeColors(pixels, 4);
+    ASSERT_EQ(colors.size(), 4u);
+    EXPECT_EQ(keys(colors), keys(std::vector<TRGB>(std::begin(inCell), std::end(inCell))));
 }
 
 } // namespace
