@@ -1,4 +1,4 @@
-#include "app/AppIcon.h"
+#include <colorwheel/app/AppIcon.h>
 
 #include <QPainter>
 #include <QPixmap>

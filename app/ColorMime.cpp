@@ -1,8 +1,8 @@
-#include "app/ColorMime.h"
+#include <colorwheel/app/ColorMime.h>
 
-#include "app/CopyFormats.h"
-#include "color/SysColors.h"
-#include "platform/QtColor.h"
+#include <colorwheel/app/CopyFormats.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/platform/QtColor.h>
 
 #include <QColor>
 #include <QMimeData>

@@ -2,7 +2,7 @@
 // A color on the clipboard or in a drag: its text in the chosen copy format
 // and Qt's color MIME data (application/x-color), which other Qt programs take.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <optional>
 #include <string>

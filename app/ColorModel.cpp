@@ -1,7 +1,7 @@
-#include "app/ColorModel.h"
+#include <colorwheel/app/ColorModel.h>
 
-#include "app/PerceptualScheme.h"
-#include "color/AsciiText.h"
+#include <colorwheel/app/PerceptualScheme.h>
+#include <colorwheel/color/AsciiText.h>
 
 std::string_view ColorModelName(TColorModel Model) {
     return Model == TColorModel::OKLCH ? "OKLCH" : "HSV";

@@ -3,7 +3,7 @@
 // grid (SchemeEngine.h, the default) and the perceptual OKLCH engine
 // (PerceptualScheme.h). The same cells, roles and combinations in both.
 
-#include "app/SchemeEngine.h"
+#include <colorwheel/app/SchemeEngine.h>
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include <colorwheel/app/CommandLine.h>
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "app/CopyFormats.h"
+#include <colorwheel/app/CopyFormats.h>
 
-#include "color/AsciiText.h"
-#include "color/ColorText.h"
-#include "color/CssColor.h"
-#include "color/SysColors.h"
-#include "controls/HintFormat.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/CssColor.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/HintFormat.h>
 
 #include <array>
 #include <cstring>

@@ -2,7 +2,7 @@
 // Copy formats: templates written with the palette's hint tokens that turn a
 // color into clipboard text, and the reader of pasted color text. Qt-free.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "app/DisplayCheck.h"
+#include <colorwheel/app/DisplayCheck.h>
 
 #include <xcb/xcb.h>
 

@@ -1,7 +1,7 @@
-#include "app/PerceptualScheme.h"
+#include <colorwheel/app/PerceptualScheme.h>
 
-#include "color/GamutMap.h"
-#include "color/OKLab.h"
+#include <colorwheel/color/GamutMap.h>
+#include <colorwheel/color/OKLab.h>
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 // Color 4), which keeps the lightness within 0.02. The cell sets, roles and
 // harmony tables are those of SchemeEngine.h. Pure functions; no Qt.
 
-#include "app/SchemeEngine.h"
+#include <colorwheel/app/SchemeEngine.h>
 
 /// Cell i holds the base's OKLCH hue + 30*i at the base's lightness and
 /// chroma when i is in Cells, else EmptyCellColor; cell 0 is the base.

@@ -1,20 +1,20 @@
-#include "app/SchemeActions.h"
+#include <colorwheel/app/SchemeActions.h>
 
-#include "app/ColorMime.h"
-#include "app/SchemeExportDialog.h"
-#include "app/SchemeHistory.h"
-#include "app/SchemeReportDialog.h"
-#include "app/Unit1.h"
-#include "app/WindowNotice.h"
-#include "color/ColorText.h"
-#include "color/SysColors.h"
-#include "controls/ColorAccessibility.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/QtColor.h"
-#include "platform/Screen.h"
+#include <colorwheel/app/ColorMime.h>
+#include <colorwheel/app/SchemeExportDialog.h>
+#include <colorwheel/app/SchemeHistory.h>
+#include <colorwheel/app/SchemeReportDialog.h>
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/app/WindowNotice.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/ColorAccessibility.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/Panel.h>
+#include <colorwheel/platform/QtColor.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QAction>
 #include <QActionGroup>

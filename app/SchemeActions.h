@@ -4,11 +4,11 @@
 // and the export. They come through keyboard shortcuts and a context menu on
 // the window; a person who never uses them sees the window as it was.
 
-#include "app/CopyFormats.h"
-#include "app/SchemeExport.h"
-#include "app/SchemeReport.h"
-#include "color/ColorTypes.h"
-#include "platform/Types.h"
+#include <colorwheel/app/CopyFormats.h>
+#include <colorwheel/app/SchemeExport.h>
+#include <colorwheel/app/SchemeReport.h>
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/Types.h>
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "app/SchemeEngine.h"
+#include <colorwheel/app/SchemeEngine.h>
 
-#include "color/HSV.h"
+#include <colorwheel/color/HSV.h>
 
 #include <algorithm>
 #include <cstdlib>

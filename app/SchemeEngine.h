@@ -3,7 +3,7 @@
 // color wheel, the harmony colors and the saturation shades of a wheel cell,
 // all on the integer HSV grid. Pure functions; no Qt.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <array>
 #include <bitset>

@@ -1,12 +1,12 @@
-#include "app/SchemeExport.h"
+#include <colorwheel/app/SchemeExport.h>
 
-#include "color/AsciiText.h"
-#include "color/ColorText.h"
-#include "color/SysColors.h"
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteFiles.h"
-#include "controls/PaletteGpl.h"
-#include "controls/SafeFileWriter.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/PaletteGpl.h>
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <algorithm>
 #include <array>

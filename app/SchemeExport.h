@@ -3,7 +3,7 @@
 // programs. Every write goes to a temporary file that replaces the target
 // only once complete. Qt-free; the window and colortool share it.
 
-#include "app/SchemeReport.h"
+#include <colorwheel/app/SchemeReport.h>
 
 #include <optional>
 #include <span>

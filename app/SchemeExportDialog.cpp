@@ -1,4 +1,4 @@
-#include "app/SchemeExportDialog.h"
+#include <colorwheel/app/SchemeExportDialog.h>
 
 #include <QFileIconProvider>
 #include <QLineEdit>

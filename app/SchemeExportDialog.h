@@ -5,7 +5,7 @@
 // types come from the names alone: it never opens a file to guess its type,
 // so a folder holding special files (/proc, a FIFO) cannot block it.
 
-#include "app/SchemeExport.h"
+#include <colorwheel/app/SchemeExport.h>
 
 #include <QFileDialog>
 

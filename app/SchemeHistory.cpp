@@ -1,9 +1,9 @@
-#include "app/SchemeHistory.h"
+#include <colorwheel/app/SchemeHistory.h>
 
-#include "app/Unit1.h"
-#include "color/ColorText.h"
-#include "controls/iexColorButton.h"
-#include "platform/ListBox.h"
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/platform/ListBox.h>
 
 #include <QSettings>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Undo and redo of the window's base color and color combination, and the
 // recent base colors kept across runs.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <QObject>
 #include <QUndoStack>

@@ -1,8 +1,8 @@
-#include "app/SchemeReport.h"
+#include <colorwheel/app/SchemeReport.h>
 
-#include "color/ColorText.h"
-#include "color/OKLab.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/OKLab.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <cstdio>

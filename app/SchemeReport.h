@@ -3,10 +3,10 @@
 // scheme's colors and the pairs that a color-vision deficiency makes hard to
 // tell apart. Qt-free; the window's dialog and colortool share it.
 
-#include "app/ColorModel.h"
-#include "app/SchemeEngine.h"
-#include "color/ColorVision.h"
-#include "color/Contrast.h"
+#include <colorwheel/app/ColorModel.h>
+#include <colorwheel/app/SchemeEngine.h>
+#include <colorwheel/color/ColorVision.h>
+#include <colorwheel/color/Contrast.h>
 
 #include <span>
 #include <string>

@@ -1,8 +1,8 @@
-#include "app/SchemeReportDialog.h"
+#include <colorwheel/app/SchemeReportDialog.h>
 
-#include "color/ColorText.h"
-#include "color/SysColors.h"
-#include "platform/QtColor.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/platform/QtColor.h>
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

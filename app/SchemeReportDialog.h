@@ -4,7 +4,7 @@
 // protanopia, deuteranopia, tritanopia and achromatopsia, with the pairs that
 // become hard to tell apart.
 
-#include "app/SchemeReport.h"
+#include <colorwheel/app/SchemeReport.h>
 
 #include <QDialog>
 

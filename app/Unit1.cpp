@@ -1,13 +1,13 @@
-#include "app/Unit1.h"
+#include <colorwheel/app/Unit1.h>
 
-#include "app/SchemeActions.h"
+#include <colorwheel/app/SchemeActions.h>
 
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/FlowPanel.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/FlowPanel.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/ListBox.h>
+#include <colorwheel/platform/Panel.h>
 
 TForm1::TForm1(QWidget* AOwner) : TForm(AOwner) {
     CreateControls();

@@ -8,8 +8,8 @@
 // Unit1Layout.cpp builds the controls and binds their events; Unit1.cpp holds
 // the handlers and the operations behind them.
 
-#include "app/SchemeEngine.h"
-#include "platform/Form.h"
+#include <colorwheel/app/SchemeEngine.h>
+#include <colorwheel/platform/Form.h>
 
 #include <array>
 #include <string>

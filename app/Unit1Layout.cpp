@@ -1,14 +1,14 @@
 // The stored layout of the window: every control with its place, size,
 // alignment, margins, anchors, captions, items, hint formats and events.
 // Sizes are pixels at 96 dots per inch.
-#include "app/Unit1.h"
+#include <colorwheel/app/Unit1.h>
 
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/FlowPanel.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/FlowPanel.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/ListBox.h>
+#include <colorwheel/platform/Panel.h>
 
 namespace {
 

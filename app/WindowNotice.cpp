@@ -1,4 +1,4 @@
-#include "app/WindowNotice.h"
+#include <colorwheel/app/WindowNotice.h>
 
 #include <QAccessible>
 #include <QEvent>

@@ -1,12 +1,12 @@
 // colorwheel: the color-scheme explorer.
-#include "app/AppIcon.h"
-#include "app/CommandLine.h"
-#include "app/DisplayCheck.h"
-#include "app/Unit1.h"
-#include "app/Version.h"
-#include "controls/SafeFileWriter.h"
-#include "platform/Screen.h"
-#include "platform/SysColorsQt.h"
+#include <colorwheel/app/AppIcon.h>
+#include <colorwheel/app/CommandLine.h>
+#include <colorwheel/app/DisplayCheck.h>
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/app/Version.h>
+#include <colorwheel/controls/SafeFileWriter.h>
+#include <colorwheel/platform/Screen.h>
+#include <colorwheel/platform/SysColorsQt.h>
 
 #include <QApplication>
 

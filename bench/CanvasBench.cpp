@@ -1,7 +1,7 @@
 // Speed of the pixel-writing canvas on the sizes a palette paints: one
 // 60-pixel cell, its color square, edges and grid lines, and the copy of a
 // client-sized bitmap.
-#include "platform/Canvas.h"
+#include <colorwheel/platform/Canvas.h>
 
 #include <benchmark/benchmark.h>
 

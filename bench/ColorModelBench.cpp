@@ -1,8 +1,8 @@
 // Throughput of the color model's hot paths: the HSV grid conversions that
 // every wheel rebuild and hue palette run, and the text forms that palette
 // lines and hints use.
-#include "app/SchemeEngine.h"
-#include "color/Color.h"
+#include <colorwheel/app/SchemeEngine.h>
+#include <colorwheel/color/Color.h>
 
 #include <benchmark/benchmark.h>
 

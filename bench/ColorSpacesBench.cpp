@@ -4,11 +4,11 @@
 // pattern; and the sweep of all 2^24 byte colors through every space and
 // back, which fails the run (an error line in place of its timing) if a
 // single color comes back changed.
-#include "app/ColorModel.h"
-#include "color/CIELab.h"
-#include "color/GamutMap.h"
-#include "color/OKLab.h"
-#include "color/SRGB.h"
+#include <colorwheel/app/ColorModel.h>
+#include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/GamutMap.h>
+#include <colorwheel/color/OKLab.h>
+#include <colorwheel/color/SRGB.h>
 
 #include <benchmark/benchmark.h>
 

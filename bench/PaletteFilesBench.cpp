@@ -1,6 +1,6 @@
 // Throughput of the palette files: saving and loading a JASC-PAL file of a
 // million colors, reading an ACO file of 65,535 named entries.
-#include "controls/PaletteFiles.h"
+#include <colorwheel/controls/PaletteFiles.h>
 
 #include <benchmark/benchmark.h>
 

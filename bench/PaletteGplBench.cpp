@@ -1,6 +1,6 @@
 // Throughput of the GIMP palette text: reading and writing a palette of a
 // million named colors.
-#include "controls/PaletteGpl.h"
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // One paint pass of the palette: the application's 80-color wheel, and a
 // 1,000,000-color palette of the same size scrolled to its middle. A pass
 // walks only the visible rows, so the two should cost about the same.
-#include "controls/iexColorPalette.h"
-#include "platform/GlobalSettings.h"
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/GlobalSettings.h>
 
 #include <QApplication>
 #include <QImage>

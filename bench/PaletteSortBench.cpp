@@ -1,7 +1,7 @@
 // Sorting a million colors by every key in both directions against
 // std::sort of a million plain integers, on the same random values.
 #include "BenchFigures.h"
-#include "controls/ColorCompare.h"
+#include <colorwheel/controls/ColorCompare.h>
 
 #include <benchmark/benchmark.h>
 

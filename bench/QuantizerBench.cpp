@@ -17,7 +17,7 @@
 // column for ImageMagick's quantizer, timed in a single run. The usual
 // Google Benchmark flags apply (--benchmark_filter=ours/Kite etc.).
 
-#include "quantizer/ColorQuantizer.h"
+#include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <Magick++.h>
 #include <QImage>

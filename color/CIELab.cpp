@@ -1,8 +1,8 @@
-#include "color/CIELab.h"
+#include <colorwheel/color/CIELab.h>
 
-#include "color/Polar_p.h"
-#include "color/SRGB.h"
-#include "color/SysColors.h"
+#include "Polar_p.h"
+#include <colorwheel/color/SRGB.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // reference white: D65 for the color differences of this library, D50 for
 // CSS's lab() and lch().
 
-#include "color/CIEXYZ.h"
-#include "color/ColorSpaces.h"
-#include "color/ColorTypes.h"
+#include <colorwheel/color/CIEXYZ.h>
+#include <colorwheel/color/ColorSpaces.h>
+#include <colorwheel/color/ColorTypes.h>
 
 /// L*a*b* of XYZ, both relative to White (D65White or D50White).
 TLab XYZToLab(const TXYZ& XYZ, const TXYZ& White);

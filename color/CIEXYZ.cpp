@@ -1,6 +1,6 @@
-#include "color/CIEXYZ.h"
+#include <colorwheel/color/CIEXYZ.h>
 
-#include "color/Matrix3_p.h"
+#include "Matrix3_p.h"
 
 namespace {
 

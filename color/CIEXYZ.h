@@ -4,7 +4,7 @@
 // "Sample code for color conversions"). XYZ values of this library are
 // relative to D65 unless a function says otherwise.
 
-#include "color/ColorSpaces.h"
+#include <colorwheel/color/ColorSpaces.h>
 
 /// D65, the white of sRGB: chromaticity (0.3127, 0.3290), Y = 1.
 inline constexpr TXYZ D65White{0.3127 / 0.3290, 1.0, (1.0 - 0.3127 - 0.3290) / 0.3290};

@@ -1,9 +1,9 @@
 #pragma once
 // Umbrella header of the color model.
 
-#include "color/ColorText.h"
-#include "color/ColorTypes.h"
-#include "color/Exceptions.h"
-#include "color/HSL.h"
-#include "color/HSV.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/HSL.h>
+#include <colorwheel/color/HSV.h>
+#include <colorwheel/color/SysColors.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Text forms of colors: HTML codes, the color-name table and palette lines.
 
-#include "color/ColorTypes.h"
-#include "color/Exceptions.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/color/Exceptions.h>
 
 #include <span>
 #include <string>

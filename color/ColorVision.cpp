@@ -1,7 +1,7 @@
-#include "color/ColorVision.h"
+#include <colorwheel/color/ColorVision.h>
 
-#include "color/Contrast.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/Contrast.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <array>
 #include <cmath>

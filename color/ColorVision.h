@@ -2,8 +2,8 @@
 // How a color looks with a color-vision deficiency and the CIEDE2000
 // difference between two colors. Plain C++.
 
-#include "color/CIELab.h"
-#include "color/ColorTypes.h"
+#include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/ColorTypes.h>
 
 #include <optional>
 #include <string_view>

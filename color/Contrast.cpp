@@ -1,7 +1,7 @@
-#include "color/Contrast.h"
+#include <colorwheel/color/Contrast.h>
 
-#include "color/Color.h"
-#include "color/SRGB.h"
+#include <colorwheel/color/Color.h>
+#include <colorwheel/color/SRGB.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // WCAG 2.x relative luminance and contrast ratio. Plain C++.
 // Algorithm from https://www.w3.org/TR/WCAG21/#dfn-relative-luminance
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 /// One sRGB channel 0..255 as linear light 0..1, by the sRGB curve as WCAG 2.x uses it.
 double SRGBToLinear(int Channel);

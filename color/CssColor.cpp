@@ -1,8 +1,8 @@
-#include "color/CssColor.h"
+#include <colorwheel/color/CssColor.h>
 
-#include "color/AsciiText.h"
-#include "color/HSL.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/HSL.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <array>
 #include <cmath>

@@ -7,7 +7,7 @@
 // components between the parentheses into a color, so that another CSS
 // function is one more row.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <optional>
 #include <span>

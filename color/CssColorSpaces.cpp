@@ -1,9 +1,9 @@
-#include "color/CssColorSpaces.h"
+#include <colorwheel/color/CssColorSpaces.h>
 
-#include "color/CIELab.h"
-#include "color/OKLab.h"
-#include "color/SRGB.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/OKLab.h>
+#include <colorwheel/color/SRGB.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <charconv>
 #include <cmath>

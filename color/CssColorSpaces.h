@@ -6,7 +6,7 @@
 // same bytes and without trailing zeros. lab() and lch() are relative to D50,
 // as CSS defines them; the hue of a gray is 0.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <string>
 

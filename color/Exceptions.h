@@ -1,5 +1,7 @@
 #pragma once
-// Root of the system's exceptions: every failure carries a message text.
+// The system's exceptions, every one with its message text. Plain C++ at the
+// root of the libraries, so that the Qt-free cores raise the same classes as
+// the toolkit layer.
 
 #include <exception>
 #include <string>
@@ -17,6 +19,39 @@ private:
 
 /// A text that is no value of the wanted kind ("Invalid RGB format").
 class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// The component pack's own failures ("Invalid Source", "File not found: x").
+class EIEException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Input/output failures of files: "Read beyond end of file", "File not found", ...
+class EInOutError : public Exception {
+public:
+    EInOutError(std::string Message, int ErrorCode = 0)
+        : Exception(std::move(Message)), fErrorCode(ErrorCode) {}
+    int ErrorCode() const noexcept { return fErrorCode; }
+
+private:
+    int fErrorCode{0};
+};
+/// Read past the end of a file (error code 38).
+inline EInOutError EReadBeyondEndOfFile() {
+    return EInOutError("Read beyond end of file", 38);
+}
+
+/// A size or index outside its range ("Range check error").
+class ERangeError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// A string list index out of range ("List index out of bounds (5)").
+class EStringListError : public Exception {
 public:
     using Exception::Exception;
 };

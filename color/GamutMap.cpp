@@ -1,7 +1,7 @@
-#include "color/GamutMap.h"
+#include <colorwheel/color/GamutMap.h>
 
-#include "color/OKLab.h"
-#include "color/SRGB.h"
+#include <colorwheel/color/OKLab.h>
+#include <colorwheel/color/SRGB.h>
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 // noticeable difference ΔEOK 0.02 of the reduced color, and take that
 // clipped color. An sRGB color comes back as it is.
 
-#include "color/ColorSpaces.h"
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorSpaces.h>
+#include <colorwheel/color/ColorTypes.h>
 
 /// The CSS Color 4 gamut-mapped sRGB color of Color, every channel 0..1.
 /// Lightness 1 and above is white, 0 and below black. A component that is

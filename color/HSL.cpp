@@ -1,6 +1,6 @@
-#include "color/HSL.h"
+#include <colorwheel/color/HSL.h>
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // HSL in doubles 0..1 and the CMYK reading of a color value's raw bytes.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstdint>
 

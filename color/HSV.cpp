@@ -1,6 +1,6 @@
-#include "color/HSV.h"
+#include <colorwheel/color/HSV.h>
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The integer HSV model: H 0..359 degrees, S and V on a 0..99 grid.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 void RGBToHSV(TRGB rgb, int& H, int& S, int& V);
 /// RGBToHSV of ColorToRGBRec(Color): system colors resolved, markers white.

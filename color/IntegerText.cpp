@@ -1,4 +1,4 @@
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 #include <charconv>
 #include <cstdint>

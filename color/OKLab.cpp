@@ -1,10 +1,10 @@
-#include "color/OKLab.h"
+#include <colorwheel/color/OKLab.h>
 
-#include "color/Matrix3_p.h"
-#include "color/Polar_p.h"
-#include "color/SRGB.h"
-#include "color/SRGBMatrix_p.h"
-#include "color/SysColors.h"
+#include "Matrix3_p.h"
+#include "Polar_p.h"
+#include "SRGBMatrix_p.h"
+#include <colorwheel/color/SRGB.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <cmath>

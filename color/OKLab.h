@@ -6,8 +6,8 @@
 // cube roots, then its M2, with the matrices recomputed for the exact D65
 // white so that white is L = 1, a = b = 0 and every gray has a = b = 0.
 
-#include "color/ColorSpaces.h"
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorSpaces.h>
+#include <colorwheel/color/ColorTypes.h>
 
 TOKLab XYZToOKLab(const TXYZ& XYZ);
 TXYZ OKLabToXYZ(const TOKLab& Lab);

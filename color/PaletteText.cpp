@@ -1,6 +1,6 @@
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
-#include "color/AsciiText.h"
+#include <colorwheel/color/AsciiText.h>
 
 #include <algorithm>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The polar forms LCh(ab) and OKLCH of the two Lab spaces (not part of the
 // API): chroma and hue of (a, b) and back.
 
-#include "color/ColorSpaces.h"
+#include <colorwheel/color/ColorSpaces.h>
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
-#include "color/SRGB.h"
+#include <colorwheel/color/SRGB.h>
 
-#include "color/SRGBMatrix_p.h"
-#include "color/SysColors.h"
+#include "SRGBMatrix_p.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <array>

@@ -5,9 +5,9 @@
 // linear toe, the primaries and the D65 white as the matrix to CIE XYZ, and
 // the 8-bit bytes of a TRGB as channels k / 255.
 
-#include "color/CIEXYZ.h"
-#include "color/ColorSpaces.h"
-#include "color/ColorTypes.h"
+#include <colorwheel/color/CIEXYZ.h>
+#include <colorwheel/color/ColorSpaces.h>
+#include <colorwheel/color/ColorTypes.h>
 
 /// An encoded channel to linear light: c / 12.92 up to 0.04045, else
 /// ((c + 0.055) / 1.055)^2.4. Odd-symmetric, as CSS Color 4 extends it, so

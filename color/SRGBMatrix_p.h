@@ -2,7 +2,7 @@
 // The matrix from linear sRGB to CIE XYZ (D65), shared by the conversions
 // that start from sRGB (not part of the API).
 
-#include "color/Matrix3_p.h"
+#include "Matrix3_p.h"
 
 namespace cw::detail {
 

@@ -1,4 +1,4 @@
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // System color resolution: the table behind every TColor with the top bit set.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <array>
 

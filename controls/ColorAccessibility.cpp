@@ -1,9 +1,9 @@
-#include "controls/ColorAccessibility.h"
-#include "controls/ColorAccessibility_p.h"
+#include "ColorAccessibility_p.h"
+#include <colorwheel/controls/ColorAccessibility.h>
 
-#include "color/ColorText.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
-#include "controls/ColorCompare.h"
+#include <colorwheel/controls/ColorCompare.h>
 
-#include "color/HSL.h"
-#include "color/HSV.h"
-#include "color/SysColors.h"
-#include "controls/ColorCompare_p.h"
+#include "ColorCompare_p.h"
+#include <colorwheel/color/HSL.h>
+#include <colorwheel/color/HSV.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // Ordering of palette colors by a key of one of the color models, and the
 // nearest-color search. Plain C++ (no Qt).
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstdint>
 #include <span>

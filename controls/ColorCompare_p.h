@@ -2,7 +2,7 @@
 // The sort keys behind CompareColors and SortColorList, shared with their
 // tests.
 
-#include "controls/ColorCompare.h"
+#include <colorwheel/controls/ColorCompare.h>
 
 /// The two keys of a color under a sort method: the primary key decides,
 /// the tie key breaks ties. Both are 0..1000.

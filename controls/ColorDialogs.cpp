@@ -1,9 +1,9 @@
-#include "controls/ColorDialogs.h"
+#include <colorwheel/controls/ColorDialogs.h>
 
-#include "controls/PaletteDialog.h"
-#include "platform/ColorDialog.h"
-#include "platform/GlobalSettings.h"
-#include "platform/Screen.h"
+#include <colorwheel/controls/PaletteDialog.h>
+#include <colorwheel/platform/ColorDialog.h>
+#include <colorwheel/platform/GlobalSettings.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QColorDialog>
 

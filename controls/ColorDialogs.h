@@ -3,9 +3,9 @@
 // the system color dialog placed at a screen point, the palette dialog, and
 // the packing of a screen point into a component's Tag.
 
-#include "color/ColorTypes.h"
-#include "platform/TObject.h"
-#include "platform/Types.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/TObject.h>
+#include <colorwheel/platform/Types.h>
 
 class QWidget;
 

@@ -1,11 +1,11 @@
 // TIEColorPalette: replacing or extending the colors from arrays, text
 // lines and images.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "platform/Bitmap.h"
-#include "platform/Exceptions.h"
-#include "platform/IEBitmap.h"
-#include "platform/Quantizer.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/platform/Bitmap.h>
+#include <colorwheel/platform/IEBitmap.h>
+#include <colorwheel/platform/Quantizer.h>
 
 #include <optional>
 #include <vector>

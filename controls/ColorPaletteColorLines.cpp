@@ -1,8 +1,8 @@
 // TIEColorPalette: the Colors text lines, one palette text line per color,
 // rebuilt on demand and read back when the owner edits them.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 TStrings& TIEColorPalette::Colors() {
     if (fColorsPropValid) return fStrColors;

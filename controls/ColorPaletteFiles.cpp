@@ -1,7 +1,7 @@
 // TIEColorPalette: loading and saving palette files.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "controls/PaletteFiles.h"
+#include <colorwheel/controls/PaletteFiles.h>
 
 void TIEColorPalette::LoadFromFile(const std::string& FileName, int Format) {
     // A failing read leaves the palette cleared: Clear runs first and the

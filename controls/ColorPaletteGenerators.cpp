@@ -1,7 +1,7 @@
 // TIEColorPalette: generated runs appended after the current colors.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "controls/PaletteGenerators.h"
+#include <colorwheel/controls/PaletteGenerators.h>
 
 // Each run switches the default palette off first (clearing it when it was
 // on), then builds the array, so a count error leaves the palette cleared.

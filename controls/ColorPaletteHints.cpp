@@ -1,9 +1,9 @@
 // TIEColorPalette: the hint text of the cell under the mouse, rebuilt only
 // when the mouse moves onto another cell, and its hide time-out.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "controls/HintFormat.h"
-#include "platform/GlobalSettings.h"
+#include <colorwheel/controls/HintFormat.h>
+#include <colorwheel/platform/GlobalSettings.h>
 
 void TIEColorPalette::UpdateHint(int I) {
     if (!ShowHint() || I == fLastHintIndex || fHintFormat.empty()) return;

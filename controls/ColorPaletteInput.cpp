@@ -1,7 +1,7 @@
 // TIEColorPalette: hot tracking, the mouse location states, selection at the
 // press, the cell click with its veto, focus and enabled repaints, and
 // keyboard navigation.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
 #include <QMetaMethod>
 

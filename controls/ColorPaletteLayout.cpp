@@ -1,6 +1,6 @@
 // TIEColorPalette: columns, extents and margins of the grid, cell geometry,
 // vertical scrolling in scroll-bar units, and the window frame.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // TIEColorPalette: creation, the color list, the selection and the
 // colors-changed pipeline through which every bulk change passes.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "color/SysColors.h"
-#include "controls/ColorAccessibility_p.h"
-#include "controls/HintFormat.h"
-#include "controls/PaletteGenerators.h"
-#include "platform/Exceptions.h"
+#include "ColorAccessibility_p.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/HintFormat.h>
+#include <colorwheel/controls/PaletteGenerators.h>
 
 #include <algorithm>
 #include <string>

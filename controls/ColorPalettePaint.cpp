@@ -1,9 +1,9 @@
 // TIEColorPalette: the paint pass. The client area is composed in one
 // client-sized 32-bit image and copied to the control in one draw; only the
 // visible rows are walked.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "platform/StyleServices.h"
+#include <colorwheel/platform/StyleServices.h>
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // TIEColorPalette: the sort key and direction, the sort step of the colors
 // pipeline, and the nearest-color selection.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
-#include "color/SysColors.h"
-#include "controls/ColorCompare.h"
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/ColorCompare.h>
 
 void TIEColorPalette::SetSortMethod(TIESortMethod Value) {
     if (Value == fSortMethod) return;

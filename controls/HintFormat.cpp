@@ -1,8 +1,8 @@
-#include "controls/HintFormat.h"
+#include <colorwheel/controls/HintFormat.h>
 
-#include "color/ColorText.h"
-#include "color/HSL.h"
-#include "color/HSV.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/HSL.h>
+#include <colorwheel/color/HSV.h>
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Expansion of the palette's hint format tokens ("%HTML%", "%RGB_R%", ...)
 // for one cell. Qt-free.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <string>
 

@@ -1,12 +1,12 @@
 // Adobe Color Swatch (.aco) files: the first section, versions 0, 1 and 2.
-#include "controls/PaletteFiles.h"
+#include <colorwheel/controls/PaletteFiles.h>
 
-#include "color/ColorVision.h"
-#include "color/HSV.h"
-#include "controls/PaletteAco_p.h"
-#include "controls/PaletteBinary_p.h"
-#include "controls/PaletteFileIO_p.h"
-#include "platform/Exceptions.h"
+#include "PaletteAco_p.h"
+#include "PaletteBinary_p.h"
+#include "PaletteFileIO_p.h"
+#include <colorwheel/color/ColorVision.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/HSV.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // Adobe Color Swatch (.aco) with names: a version 1 section for readers that
 // know only the first one, then a version 2 section with the names.
-#include "controls/PaletteAdobe.h"
+#include <colorwheel/controls/PaletteAdobe.h>
 
-#include "controls/PaletteAco_p.h"
-#include "controls/PaletteBinary_p.h"
-#include "controls/PaletteFileIO_p.h"
-#include "controls/SafeFileWriter.h"
-#include "controls/PaletteFiles.h"
-#include "platform/Exceptions.h"
+#include "PaletteAco_p.h"
+#include "PaletteBinary_p.h"
+#include "PaletteFileIO_p.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <algorithm>
 #include <limits>

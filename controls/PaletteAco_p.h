@@ -3,8 +3,8 @@
 // the first section and by the reader of the names section that follows a
 // version 1 section.
 
-#include "color/ColorTypes.h"
-#include "controls/PaletteBinary_p.h"
+#include "PaletteBinary_p.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstddef>
 #include <string>

@@ -10,7 +10,7 @@
 // "ASEF" signature, and EReadBeyondEndOfFile() for one that ends inside a
 // block.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstdint>
 #include <span>

@@ -2,14 +2,14 @@
 // count, then blocks of a type word and a byte length. A color entry (type
 // 0x0001) holds its UTF-16 name with terminator, a four-letter model and
 // its values as big-endian floats, then a color type word.
-#include "controls/PaletteAdobe.h"
+#include <colorwheel/controls/PaletteAdobe.h>
 
-#include "color/ColorVision.h"
-#include "controls/PaletteBinary_p.h"
-#include "controls/PaletteBlockList_p.h"
-#include "controls/PaletteFileIO_p.h"
-#include "controls/SafeFileWriter.h"
-#include "platform/Exceptions.h"
+#include "PaletteBinary_p.h"
+#include "PaletteBlockList_p.h"
+#include "PaletteFileIO_p.h"
+#include <colorwheel/color/ColorVision.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "controls/PaletteBinary_p.h"
+#include "PaletteBinary_p.h"
 
 #include <algorithm>
 #include <bit>

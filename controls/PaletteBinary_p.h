@@ -2,8 +2,8 @@
 // Byte-level pieces shared by the binary palette formats: a big-endian
 // reader, a big-endian writer and the UTF-16 text of swatch names.
 
-#include "controls/PaletteFileIO_p.h"
-#include "platform/Exceptions.h"
+#include "PaletteFileIO_p.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
-#include "controls/PaletteDialog.h"
+#include <colorwheel/controls/PaletteDialog.h>
 
-#include "controls/iexColorPalette.h"
-#include "platform/Screen.h"
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QShowEvent>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // grid of color cells and returns the one the user picks, by a click or by
 // moving with the arrow keys and pressing Enter (or Space). Escape cancels.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "controls/PaletteFileIO_p.h"
+#include "PaletteFileIO_p.h"
 
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <algorithm>
 #include <cerrno>

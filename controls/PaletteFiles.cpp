@@ -1,8 +1,8 @@
-#include "controls/PaletteFiles.h"
+#include <colorwheel/controls/PaletteFiles.h>
 
-#include "color/AsciiText.h"
-#include "controls/PaletteFileIO_p.h"
-#include "platform/Exceptions.h"
+#include "PaletteFileIO_p.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/Exceptions.h>
 
 #include <filesystem>
 

@@ -20,7 +20,7 @@
 // above 2 raises EIEException("Unsupported ACO file version <n>"). On failure
 // the Palette argument is left as it was.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstdint>
 #include <span>

@@ -1,9 +1,9 @@
-#include "controls/PaletteGenerators.h"
+#include <colorwheel/controls/PaletteGenerators.h>
 
-#include "color/HSL.h"
-#include "color/HSV.h"
-#include "color/SysColors.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/HSL.h>
+#include <colorwheel/color/HSV.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Generated color runs for the palette: hue ranges, lightness ranges of one
 // color and linear gradients. Plain C++ (no Qt), so tools can use them too.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 /// ColorCount colors whose hues step evenly from MinHue toward MaxHue at the
 /// given saturation and value: hue i = round(i × (MaxHue − MinHue) / ColorCount)

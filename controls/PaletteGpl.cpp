@@ -1,12 +1,12 @@
 // GIMP palette text: reading and writing.
-#include "controls/PaletteGpl.h"
+#include <colorwheel/controls/PaletteGpl.h>
 
-#include "color/AsciiText.h"
-#include "color/ColorText.h"
-#include "controls/PaletteFileIO_p.h"
-#include "controls/PaletteGpl_p.h"
-#include "controls/SafeFileWriter.h"
-#include "platform/Exceptions.h"
+#include "PaletteFileIO_p.h"
+#include "PaletteGpl_p.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <algorithm>
 #include <charconv>

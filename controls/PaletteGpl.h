@@ -15,7 +15,7 @@
 // written raises EInOutError with the cause; files are read in pieces within
 // the limits of the other palette readers (PaletteFiles.h).
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <string>
 #include <string_view>

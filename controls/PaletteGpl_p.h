@@ -4,8 +4,8 @@
 // it keeps the palette read so far and the unfinished line at the end of the
 // last piece.
 
-#include "controls/PaletteBlockList_p.h"
-#include "controls/PaletteGpl.h"
+#include "PaletteBlockList_p.h"
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <cstddef>
 #include <string>

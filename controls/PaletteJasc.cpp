@@ -1,11 +1,11 @@
 // JASC-PAL palette text: reading and writing.
-#include "controls/PaletteFiles.h"
+#include <colorwheel/controls/PaletteFiles.h>
 
-#include "color/AsciiText.h"
-#include "controls/PaletteFileIO_p.h"
-#include "controls/SafeFileWriter.h"
-#include "controls/PaletteJasc_p.h"
-#include "platform/Exceptions.h"
+#include "PaletteFileIO_p.h"
+#include "PaletteJasc_p.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <algorithm>
 #include <charconv>

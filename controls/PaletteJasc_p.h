@@ -4,8 +4,8 @@
 // each byte once, keeping of a line only where it is in the line and the
 // parts read so far, and of the file only the colors.
 
-#include "color/ColorTypes.h"
-#include "controls/PaletteBlockList_p.h"
+#include "PaletteBlockList_p.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 // Enumerations of the color palette control's looks and states. Plain C++
 // (no Qt). The sort enumerations live with the sort keys in ColorCompare.h.
 
-#include "controls/ColorCompare.h"
+#include <colorwheel/controls/ColorCompare.h>
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "controls/SafeFileWriter.h"
+#include <colorwheel/controls/SafeFileWriter.h>
 
-#include "controls/PaletteFileIO_p.h"
-#include "controls/TemporaryFile_p.h"
+#include "PaletteFileIO_p.h"
+#include "TemporaryFile_p.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "controls/TemporaryFile_p.h"
+#include "TemporaryFile_p.h"
 
-#include "controls/SafeFileWriter.h"
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <atomic>
 #include <cerrno>

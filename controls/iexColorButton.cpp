@@ -1,8 +1,8 @@
-#include "controls/iexColorButton.h"
+#include <colorwheel/controls/iexColorButton.h>
 
-#include "controls/ColorAccessibility_p.h"
-#include "platform/GlobalSettings.h"
-#include "platform/StyleServices.h"
+#include "ColorAccessibility_p.h"
+#include <colorwheel/platform/GlobalSettings.h>
+#include <colorwheel/platform/StyleServices.h>
 
 #include <QContextMenuEvent>
 

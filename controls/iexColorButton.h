@@ -7,10 +7,10 @@
 // OnGetPalette supplies a palette. The color-dialog helpers are declared in
 // ColorDialogs.h.
 
-#include "color/ColorTypes.h"
-#include "controls/ColorDialogs.h"
-#include "platform/CustomControl.h"
-#include "platform/Strings.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/ColorDialogs.h>
+#include <colorwheel/platform/CustomControl.h>
+#include <colorwheel/platform/Strings.h>
 
 #include <functional>
 

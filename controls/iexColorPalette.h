@@ -15,12 +15,12 @@
 //   ColorPaletteFiles.cpp       LoadFromFile, SaveToFile
 //   ColorPaletteGenerators.cpp  the Append...Palette runs
 
-#include "color/ColorTypes.h"
-#include "controls/HintFormat.h"
-#include "controls/PaletteTypes.h"
-#include "platform/CustomControl.h"
-#include "platform/ScrollBarParams.h"
-#include "platform/Strings.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/HintFormat.h>
+#include <colorwheel/controls/PaletteTypes.h>
+#include <colorwheel/platform/CustomControl.h>
+#include <colorwheel/platform/ScrollBarParams.h>
+#include <colorwheel/platform/Strings.h>
 
 #include <functional>
 #include <span>

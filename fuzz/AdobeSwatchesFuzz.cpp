@@ -2,8 +2,8 @@
 // Adobe Swatch Exchange or a color swatch file with its names section. Each
 // gives swatches or raises the system's own exception, and the bytes
 // written from swatches read back to the same colors (and, for ASE, names).
-#include "color/Exceptions.h"
-#include "controls/PaletteAdobe.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteAdobe.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The color text conversions on arbitrary text: each gives a color or raises
 // EConvertError, never anything else; what the writers produce reads back
 // to the same value.
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 

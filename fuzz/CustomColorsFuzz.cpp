@@ -1,7 +1,7 @@
 // The custom-colors text of the color dialog on arbitrary text: reading
 // never fails, every slot it sets holds a 24-bit color, and the text
 // written from the slots reads back to the same slots.
-#include "platform/CustomColorsText.h"
+#include <colorwheel/platform/CustomColorsText.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The GIMP palette reader on arbitrary text: it gives a palette or raises
 // the system's own exception, and the text written from a palette it read
 // reads back to the same palette.
-#include "color/Exceptions.h"
-#include "controls/PaletteGpl.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <cstdint>
 #include <cstdio>

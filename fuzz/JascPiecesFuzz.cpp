@@ -2,9 +2,9 @@
 // file: wherever the pieces end (inside a byte-order mark, a UTF-16 code
 // unit, a CR LF pair or a number), the colors and the error are those of
 // the whole text read at once.
-#include "color/Exceptions.h"
-#include "controls/PaletteFiles.h"
-#include "controls/PaletteJasc_p.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/PaletteJasc_p.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,8 +3,8 @@
 // whose extension picks it), the rest is the file. Each load either fills
 // the palette or raises the system's own exception, and it reads the file
 // exactly as the matching byte-buffer parser reads the same bytes.
-#include "color/Exceptions.h"
-#include "controls/PaletteFiles.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteFiles.h>
 
 #include <cstdint>
 #include <cstdio>

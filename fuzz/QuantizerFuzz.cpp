@@ -1,7 +1,7 @@
 // The color quantizer on arbitrary pixels, color counts and sampling steps:
 // it must return at most the colors asked for, each once, and exactly the
 // pixels' own colors when they are no more than that.
-#include "quantizer/ColorQuantizer.h"
+#include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "platform/AlignLayout.h"
+#include <colorwheel/platform/AlignLayout.h>
 
-#include "platform/Control.h"
+#include <colorwheel/platform/Control.h>
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 // code put them, except that their Anchors keep the gaps to the anchored
 // edges when the container is resized.
 
-#include "platform/ControlLayout.h"
+#include <colorwheel/platform/ControlLayout.h>
 
 #include <QHash>
 

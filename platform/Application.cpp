@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include <colorwheel/platform/Application.h>
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 // handler inside a Qt event end there, since Qt's event loop must not be
 // unwound by an exception.
 
-#include "platform/TObject.h"
+#include <colorwheel/platform/TObject.h>
 
 #include <exception>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "platform/Bitmap.h"
+#include <colorwheel/platform/Bitmap.h>
 
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <QBuffer>
 #include <QFile>

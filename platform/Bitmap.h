@@ -1,7 +1,7 @@
 #pragma once
 // TBitmap: the toolkit's bitmap, a QImage with the toolkit's pixel formats.
 
-#include "platform/TObject.h"
+#include <colorwheel/platform/TObject.h>
 
 #include <QImage>
 

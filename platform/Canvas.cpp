@@ -1,6 +1,6 @@
-#include "platform/Canvas.h"
+#include <colorwheel/platform/Canvas.h>
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <QFont>
 #include <QFontMetrics>

@@ -4,8 +4,8 @@
 // Colors go through system color resolution; a special value (clNone,
 // clCustom, ...) draws as its low 24 bits, as GDI does with such a value.
 
-#include "color/ColorTypes.h"
-#include "platform/Types.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/Types.h>
 
 #include <QtGui/qrgb.h>
 

@@ -1,9 +1,9 @@
-#include "platform/ColorDialog.h"
+#include <colorwheel/platform/ColorDialog.h>
 
-#include "color/SysColors.h"
-#include "platform/Application.h"
-#include "platform/CustomColorsText.h"
-#include "platform/QtColor.h"
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/platform/Application.h>
+#include <colorwheel/platform/CustomColorsText.h>
+#include <colorwheel/platform/QtColor.h>
 
 #include <QApplication>
 #include <QColorDialog>

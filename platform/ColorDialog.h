@@ -3,9 +3,9 @@
 // one) with the toolkit's Color, CustomColors, Tag, show notification and
 // Execute.
 
-#include "color/ColorTypes.h"
-#include "platform/Strings.h"
-#include "platform/TObject.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/Strings.h>
+#include <colorwheel/platform/TObject.h>
 
 #include <functional>
 

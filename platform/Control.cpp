@@ -1,4 +1,4 @@
-#include "platform/Control.h"
+#include <colorwheel/platform/Control.h>
 
 #include <QCoreApplication>
 #include <QLayout>

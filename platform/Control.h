@@ -4,9 +4,9 @@
 // Enabled, Hint, BiDiMode, StyleElements). A mixin beside the QWidget base, so
 // that layouts and the window code reach it with dynamic_cast.
 
-#include "color/ColorTypes.h"
-#include "platform/TObject.h"
-#include "platform/Types.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/TObject.h>
+#include <colorwheel/platform/Types.h>
 
 #include <string>
 

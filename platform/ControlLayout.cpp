@@ -1,6 +1,6 @@
-#include "platform/ControlLayout.h"
+#include <colorwheel/platform/ControlLayout.h>
 
-#include "platform/Control.h"
+#include <colorwheel/platform/Control.h>
 
 #include <QChildEvent>
 #include <QWidget>

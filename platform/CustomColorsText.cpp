@@ -1,6 +1,6 @@
-#include "platform/CustomColorsText.h"
+#include <colorwheel/platform/CustomColorsText.h>
 
-#include "color/AsciiText.h"
+#include <colorwheel/color/AsciiText.h>
 
 #include <cassert>
 #include <charconv>

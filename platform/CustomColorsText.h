@@ -3,7 +3,7 @@
 // per slot, "A" to "P" for slots 0 to 15, six hexadecimal digits of a TColor
 // 0x00BBGGRR (blue first). Qt-free.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <array>
 #include <optional>

@@ -1,10 +1,10 @@
 // TCustomControl itself: creation, its properties, the window it becomes
 // once it has a parent, the paint pass into its canvas, and the inherited
 // handlers that raise the On... events.
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
-#include "platform/CustomControl_p.h"
-#include "platform/VirtualKeys.h"
+#include "CustomControl_p.h"
+#include <colorwheel/platform/VirtualKeys.h>
 
 #include <QApplication>
 

@@ -6,8 +6,8 @@
 // area, and every coordinate handed to the handlers is in client space.
 // Qt events arrive at the virtual handlers named after the toolkit's messages.
 
-#include "platform/Canvas.h"
-#include "platform/Control.h"
+#include <colorwheel/platform/Canvas.h>
+#include <colorwheel/platform/Control.h>
 
 #include <QWidget>
 

@@ -2,10 +2,10 @@
 // TCustomControl: mouse (in client coordinates, with the capture), enter and
 // leave, focus, keys with their virtual-key codes, the wheel, the enabled
 // state and the hints.
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
-#include "platform/CustomControl_p.h"
-#include "platform/VirtualKeys.h"
+#include "CustomControl_p.h"
+#include <colorwheel/platform/VirtualKeys.h>
 
 #include <QCoreApplication>
 #include <QHelpEvent>

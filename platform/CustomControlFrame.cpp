@@ -1,9 +1,9 @@
 // The non-client frame of TCustomControl: the window styles that decide it,
 // its painting around the client area, and the mapping between client,
 // widget and screen coordinates.
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
-#include "platform/CustomControl_p.h"
+#include "CustomControl_p.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // The vertical scroll bar of TCustomControl in Windows terms: a QScrollBar
 // child outside the client area whose actions reach WMVScroll as SB_* codes
 // and that moves only when the control sets a position.
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
-#include "platform/CustomControl_p.h"
+#include "CustomControl_p.h"
 
 #include <QCursor>
 #include <QScrollBar>

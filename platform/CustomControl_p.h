@@ -4,8 +4,8 @@
 // scroll-bar facade (CustomControlScrollBar.cpp) and the translation of Qt's
 // events into the toolkit's messages (CustomControlEvents.cpp).
 
-#include "platform/Application.h"
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/Application.h>
+#include <colorwheel/platform/CustomControl.h>
 
 #include <QImage>
 #include <QScrollBar>

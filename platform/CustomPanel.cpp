@@ -1,6 +1,6 @@
-#include "platform/CustomPanel.h"
+#include <colorwheel/platform/CustomPanel.h>
 
-#include "platform/QtColor.h"
+#include <colorwheel/platform/QtColor.h>
 
 #include <QLayout>
 #include <QPainter>

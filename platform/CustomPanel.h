@@ -4,7 +4,7 @@
 // background shows through; with it off the panel fills itself with Color.
 // Aligned children keep clear of the bevel and of the Padding.
 
-#include "platform/Control.h"
+#include <colorwheel/platform/Control.h>
 
 #include <QWidget>
 

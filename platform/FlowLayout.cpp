@@ -1,6 +1,6 @@
-#include "platform/FlowLayout.h"
+#include <colorwheel/platform/FlowLayout.h>
 
-#include "platform/Control.h"
+#include <colorwheel/platform/Control.h>
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // wraps to a new row when the next control would pass the right edge. A row
 // is as high as its highest control with margins.
 
-#include "platform/ControlLayout.h"
+#include <colorwheel/platform/ControlLayout.h>
 
 class TFlowLayout : public TControlLayout {
 public:

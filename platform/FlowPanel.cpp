@@ -1,6 +1,6 @@
-#include "platform/FlowPanel.h"
+#include <colorwheel/platform/FlowPanel.h>
 
-#include "platform/FlowLayout.h"
+#include <colorwheel/platform/FlowLayout.h>
 
 TFlowPanel::TFlowPanel(QWidget* AOwner) : TCustomPanel(AOwner) {
     new TFlowLayout(this);

@@ -3,7 +3,7 @@
 // to the next row when a row is full. Not a TPanel: it shares only the
 // panel's bevel and background.
 
-#include "platform/CustomPanel.h"
+#include <colorwheel/platform/CustomPanel.h>
 
 class TFlowPanel : public TCustomPanel {
     Q_OBJECT

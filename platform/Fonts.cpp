@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include <colorwheel/platform/Fonts.h>
 
 #include <QFile>
 #include <QFontDatabase>

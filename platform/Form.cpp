@@ -1,9 +1,9 @@
-#include "platform/Form.h"
+#include <colorwheel/platform/Form.h>
 
-#include "platform/AlignLayout.h"
-#include "platform/Fonts.h"
-#include "platform/QtColor.h"
-#include "platform/Screen.h"
+#include <colorwheel/platform/AlignLayout.h>
+#include <colorwheel/platform/Fonts.h>
+#include <colorwheel/platform/QtColor.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QPainter>
 #include <QScreen>

@@ -4,8 +4,8 @@
 // default font "Tahoma" at 13 pixels with clWindowText for every control on
 // it, and centres itself on its screen when first shown.
 
-#include "platform/Control.h"
-#include "platform/CustomPanel.h"
+#include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/CustomPanel.h>
 
 #include <QWidget>
 

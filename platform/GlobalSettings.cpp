@@ -1,4 +1,4 @@
-#include "platform/GlobalSettings.h"
+#include <colorwheel/platform/GlobalSettings.h>
 
 const std::string& TIEGlobalSettings::DefaultCustomColors() {
     static const std::string text = "ColorA=D670DA\r\nColorB=8B3D48\r\nColorC=FF901E\r\n"

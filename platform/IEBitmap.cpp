@@ -1,6 +1,6 @@
-#include "platform/IEBitmap.h"
+#include <colorwheel/platform/IEBitmap.h>
 
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 // TIEBitmap: the imaging pack's bitmap over a QImage, with the pack's pixel
 // formats, its palette and rows of TRGB for the 24-bit format.
 
-#include "color/ColorTypes.h"
-#include "platform/Bitmap.h"
-#include "platform/TObject.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/Bitmap.h>
+#include <colorwheel/platform/TObject.h>
 
 #include <QImage>
 

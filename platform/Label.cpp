@@ -1,6 +1,6 @@
-#include "platform/Label.h"
+#include <colorwheel/platform/Label.h>
 
-#include "platform/QtColor.h"
+#include <colorwheel/platform/QtColor.h>
 
 #include <QPainter>
 

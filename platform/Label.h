@@ -2,8 +2,8 @@
 // TLabel: a line of text in the inherited font. Opaque by default: it fills
 // itself with Color, which follows the parent's color until it is set.
 
-#include "platform/Control.h"
-#include "platform/Fonts.h"
+#include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/Fonts.h>
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "platform/ListBox.h"
+#include <colorwheel/platform/ListBox.h>
 
-#include "platform/QtColor.h"
+#include <colorwheel/platform/QtColor.h>
 
 #include <QMouseEvent>
 

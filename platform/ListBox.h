@@ -7,8 +7,8 @@
 // line keep it). Each pick raises OnClick, then emits picked(); writing
 // ItemIndex in code raises neither.
 
-#include "platform/Control.h"
-#include "platform/Strings.h"
+#include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/Strings.h>
 
 #include <QListWidget>
 

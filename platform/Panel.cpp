@@ -1,6 +1,6 @@
-#include "platform/Panel.h"
+#include <colorwheel/platform/Panel.h>
 
-#include "platform/AlignLayout.h"
+#include <colorwheel/platform/AlignLayout.h>
 
 TPanel::TPanel(QWidget* AOwner) : TCustomPanel(AOwner) {
     new TAlignLayout(this);

@@ -1,7 +1,7 @@
 #pragma once
 // TPanel: a container whose children are placed by Align and Anchors.
 
-#include "platform/CustomPanel.h"
+#include <colorwheel/platform/CustomPanel.h>
 
 class TPanel : public TCustomPanel {
     Q_OBJECT

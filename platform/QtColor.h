@@ -1,7 +1,7 @@
 #pragma once
 // TColor at the Qt boundary.
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "platform/Quantizer.h"
+#include <colorwheel/platform/Quantizer.h>
 
-#include "quantizer/ColorQuantizer.h"
+#include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
 #include <optional>

@@ -2,9 +2,9 @@
 // TIEQuantizer: the pack's color quantizer over a bitmap. It runs when it is
 // created and leaves the colors it chose in the caller's color map.
 
-#include "color/ColorTypes.h"
-#include "platform/IEBitmap.h"
-#include "platform/TObject.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/IEBitmap.h>
+#include <colorwheel/platform/TObject.h>
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "platform/Screen.h"
+#include <colorwheel/platform/Screen.h>
 
 #include <QApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // The screen and its monitors (QScreens), the application's forms, and window
 // placement.
 
-#include "platform/Types.h"
+#include <colorwheel/platform/Types.h>
 
 class QWidget;
 

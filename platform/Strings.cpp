@@ -1,6 +1,6 @@
-#include "platform/Strings.h"
+#include <colorwheel/platform/Strings.h>
 
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <string_view>
 

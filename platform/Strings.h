@@ -2,7 +2,7 @@
 // TStrings/TStringList: an ordered list of text lines with one change
 // notification per change, or one per BeginUpdate/EndUpdate block. Qt-free.
 
-#include "platform/TObject.h"
+#include <colorwheel/platform/TObject.h>
 
 #include <string>
 #include <vector>

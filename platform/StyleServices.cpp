@@ -1,9 +1,9 @@
-#include "platform/StyleServices.h"
+#include <colorwheel/platform/StyleServices.h>
 
-#include "platform/Canvas.h"
-#include "platform/CustomControl.h"
-#include "platform/GlobalSettings.h"
-#include "platform/SysColorsQt.h"
+#include <colorwheel/platform/Canvas.h>
+#include <colorwheel/platform/CustomControl.h>
+#include <colorwheel/platform/GlobalSettings.h>
+#include <colorwheel/platform/SysColorsQt.h>
 
 #include <QApplication>
 #include <QPainter>

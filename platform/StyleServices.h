@@ -3,9 +3,9 @@
 // color lookup. Qt always has a style, so themes count as enabled; the global
 // EnableTheming switch turns all of it off.
 
-#include "color/ColorTypes.h"
-#include "platform/Control.h"
-#include "platform/Types.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/Types.h>
 
 class TCanvas;
 class TCustomControl;

@@ -1,4 +1,4 @@
-#include "platform/SysColorsQt.h"
+#include <colorwheel/platform/SysColorsQt.h>
 
 #include <QApplication>
 #include <QPalette>

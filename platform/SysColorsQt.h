@@ -2,7 +2,7 @@
 // The system color table from Qt's palette. The color model keeps the table
 // (color/SysColors.h); this fills it from the desktop's palette.
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <optional>
 

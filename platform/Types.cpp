@@ -1,4 +1,4 @@
-#include "platform/Types.h"
+#include <colorwheel/platform/Types.h>
 
 void InflateRect(TRect& R, int dx, int dy) {
     R.Left -= dx;

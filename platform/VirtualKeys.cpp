@@ -1,6 +1,6 @@
-#include "platform/VirtualKeys.h"
+#include <colorwheel/platform/VirtualKeys.h>
 
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
 namespace {
 

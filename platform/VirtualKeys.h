@@ -1,7 +1,7 @@
 #pragma once
 // Windows virtual-key codes and shift states from Qt's key and mouse events.
 
-#include "platform/Types.h"
+#include <colorwheel/platform/Types.h>
 
 #include <Qt>
 

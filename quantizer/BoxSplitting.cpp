@@ -1,5 +1,5 @@
 // The first palette: greedy variance-minimizing splits of boxes of points.
-#include "quantizer/ColorQuantizer_p.h"
+#include "ColorQuantizer_p.h"
 
 #include <algorithm>
 #include <array>

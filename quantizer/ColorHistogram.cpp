@@ -1,7 +1,7 @@
 // The histogram: pixels counted exactly into the blocks of their cells, or
 // sampled, and the exact colors in order of first sight while there are few.
-#include "quantizer/ColorQuantizer.h"
-#include "quantizer/ColorQuantizer_p.h"
+#include "ColorQuantizer_p.h"
+#include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
 #include <bit>

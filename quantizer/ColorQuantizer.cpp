@@ -1,8 +1,8 @@
 // The driver: the histogram's levels of detail, the box splits and Lloyd
 // passes on a coarse level, further passes on each finer level, and the
 // colors the centers settle on.
-#include "quantizer/ColorQuantizer.h"
-#include "quantizer/ColorQuantizer_p.h"
+#include "ColorQuantizer_p.h"
+#include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
 #include <array>

@@ -19,7 +19,7 @@
 // of colors. Deterministic and single-threaded; the memory grows with the
 // cells the colors occupy, never with the number of pixels.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the points that the box splits and the Lloyd passes work on, and the entry
 // points of those two stages.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <algorithm>
 #include <array>

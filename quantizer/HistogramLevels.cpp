@@ -1,6 +1,6 @@
 // The levels of detail of the histogram: its exact colors, and cells of
 // ever larger side with the exact means of their colors.
-#include "quantizer/ColorQuantizer_p.h"
+#include "ColorQuantizer_p.h"
 
 #include <algorithm>
 #include <utility>

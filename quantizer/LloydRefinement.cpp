@@ -1,6 +1,6 @@
 // The refinement: weighted Lloyd (k-means) passes with a nearest-center
 // search that spares most distance computations.
-#include "quantizer/ColorQuantizer_p.h"
+#include "ColorQuantizer_p.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "app/colortool/ColorArgument.h"
+#include <colorwheel/app/colortool/ColorArgument.h>
 
-#include "color/AsciiText.h"
-#include "color/ColorText.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/ColorText.h>
 
 namespace colortool {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The COLOR argument of the colortool commands.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "app/colortool/ColorForm.h"
+#include <colorwheel/app/colortool/ColorForm.h>
 
-#include "app/colortool/Choice.h"
+#include <colorwheel/app/colortool/Choice.h>
 
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 #include <CLI/CLI.hpp>
 

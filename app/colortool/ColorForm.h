@@ -1,7 +1,7 @@
 #pragma once
 // The --as option of the commands that print colors, one per line.
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <iosfwd>
 #include <span>

@@ -4,7 +4,7 @@
 // Failures are raised as the system's exceptions; main turns them into one
 // "colortool: MESSAGE" line.
 
-#include "app/SchemeReport.h"
+#include <colorwheel/app/SchemeReport.h>
 
 #include <iosfwd>
 #include <string>

@@ -1,12 +1,12 @@
 // colortool contrast: the WCAG 2.x contrast ratio of every pair of colors,
 // with the AA and AAA marks the scheme report shows.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/ColorArgument.h"
+#include <colorwheel/app/colortool/ColorArgument.h>
 
-#include "app/SchemeReport.h"
-#include "color/ColorText.h"
-#include "color/SysColors.h"
+#include <colorwheel/app/SchemeReport.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

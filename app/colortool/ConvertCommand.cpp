@@ -1,8 +1,8 @@
 // colortool convert: a palette file of any readable format to JASC-PAL or
 // to a GIMP palette.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/PaletteArgument.h"
+#include <colorwheel/app/colortool/PaletteArgument.h>
 
 #include <CLI/CLI.hpp>
 

@@ -1,10 +1,10 @@
 // colortool generate: the palette's generated color runs.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/ColorArgument.h"
-#include "app/colortool/ColorForm.h"
+#include <colorwheel/app/colortool/ColorArgument.h>
+#include <colorwheel/app/colortool/ColorForm.h>
 
-#include "controls/PaletteGenerators.h"
+#include <colorwheel/controls/PaletteGenerators.h>
 
 #include <CLI/CLI.hpp>
 

@@ -1,11 +1,11 @@
 // colortool info: one color in every form the system knows.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/ColorArgument.h"
+#include <colorwheel/app/colortool/ColorArgument.h>
 
-#include "color/Color.h"
-#include "color/CssColorSpaces.h"
-#include "controls/HintFormat.h"
+#include <colorwheel/color/Color.h>
+#include <colorwheel/color/CssColorSpaces.h>
+#include <colorwheel/controls/HintFormat.h>
 
 #include <CLI/CLI.hpp>
 

@@ -1,13 +1,13 @@
 // colortool nearest: the entry of a palette file nearest to a color.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/ColorArgument.h"
-#include "app/colortool/ColorForm.h"
-#include "app/colortool/PaletteArgument.h"
+#include <colorwheel/app/colortool/ColorArgument.h>
+#include <colorwheel/app/colortool/ColorForm.h>
+#include <colorwheel/app/colortool/PaletteArgument.h>
 
-#include "color/Color.h"
-#include "controls/ColorCompare.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Color.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/ColorCompare.h>
 
 #include <CLI/CLI.hpp>
 

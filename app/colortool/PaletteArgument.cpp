@@ -1,10 +1,10 @@
-#include "app/colortool/PaletteArgument.h"
+#include <colorwheel/app/colortool/PaletteArgument.h>
 
-#include "color/AsciiText.h"
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteFiles.h"
-#include "controls/PaletteGpl.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <CLI/CLI.hpp>
 

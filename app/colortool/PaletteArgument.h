@@ -4,7 +4,7 @@
 // written as JASC-PAL or, by the name's ending, as a GIMP palette (".gpl"),
 // Adobe Swatch Exchange (".ase") or Adobe Color Swatch with names (".aco").
 
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 // colortool quantize: the representative colors of an image file. The only
 // command that uses Qt: QImageReader from QtGui reads PNG, JPEG, BMP, GIF
 // and the other installed formats without an application object.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/ColorForm.h"
-#include "app/colortool/PaletteArgument.h"
+#include <colorwheel/app/colortool/ColorForm.h>
+#include <colorwheel/app/colortool/PaletteArgument.h>
 
-#include "quantizer/ColorQuantizer.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <CLI/CLI.hpp>
 

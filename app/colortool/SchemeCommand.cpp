@@ -1,17 +1,17 @@
 // colortool scheme: the wheel, harmonies and shades that the window shows
 // for a base color and a color combination.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/Choice.h"
-#include "app/colortool/ColorArgument.h"
+#include <colorwheel/app/colortool/Choice.h>
+#include <colorwheel/app/colortool/ColorArgument.h>
 
-#include "app/ColorModel.h"
-#include "app/SchemeEngine.h"
-#include "app/SchemeExport.h"
-#include "color/AsciiText.h"
-#include "color/Color.h"
-#include "color/CssColorSpaces.h"
-#include "color/OKLab.h"
+#include <colorwheel/app/ColorModel.h>
+#include <colorwheel/app/SchemeEngine.h>
+#include <colorwheel/app/SchemeExport.h>
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/Color.h>
+#include <colorwheel/color/CssColorSpaces.h>
+#include <colorwheel/color/OKLab.h>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 // colortool show: the colors of a palette file.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/ColorForm.h"
-#include "app/colortool/PaletteArgument.h"
+#include <colorwheel/app/colortool/ColorForm.h>
+#include <colorwheel/app/colortool/PaletteArgument.h>
 
 #include <CLI/CLI.hpp>
 

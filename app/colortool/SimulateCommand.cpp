@@ -1,11 +1,11 @@
 // colortool simulate: colors as seen with a color-vision deficiency, and the
 // pairs that it makes hard to tell apart, as the scheme report shows them.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/Choice.h"
+#include <colorwheel/app/colortool/Choice.h>
 
-#include "app/SchemeReport.h"
-#include "color/ColorText.h"
+#include <colorwheel/app/SchemeReport.h>
+#include <colorwheel/color/ColorText.h>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

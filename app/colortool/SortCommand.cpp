@@ -1,11 +1,11 @@
 // colortool sort: the colors of a palette file in the order of a sort key.
-#include "app/colortool/Commands.h"
+#include <colorwheel/app/colortool/Commands.h>
 
-#include "app/colortool/Choice.h"
-#include "app/colortool/ColorForm.h"
-#include "app/colortool/PaletteArgument.h"
+#include <colorwheel/app/colortool/Choice.h>
+#include <colorwheel/app/colortool/ColorForm.h>
+#include <colorwheel/app/colortool/PaletteArgument.h>
 
-#include "controls/ColorCompare.h"
+#include <colorwheel/controls/ColorCompare.h>
 
 #include <CLI/CLI.hpp>
 

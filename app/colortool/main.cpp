@@ -1,8 +1,8 @@
 // colortool: the color model, the scheme engine and the palette pieces from
 // the command line, without a display.
-#include "app/Version.h"
-#include "app/colortool/Commands.h"
-#include "controls/SafeFileWriter.h"
+#include <colorwheel/app/Version.h>
+#include <colorwheel/app/colortool/Commands.h>
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include <CLI/CLI.hpp>
 

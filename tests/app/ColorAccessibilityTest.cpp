@@ -1,10 +1,10 @@
 // The palettes and the button as assistive technology sees them, and the
 // window's controls on a screen with a device pixel ratio of 2.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "app/Unit1.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
 #include "tests/QtPrinters.h"
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
 
 #include <QAccessible>
 #include <QSettings>

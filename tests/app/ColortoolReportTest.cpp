@@ -2,8 +2,8 @@
 // in show and convert, run as a separate program.
 #include "tests/app/ColortoolRun.h"
 
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteGpl.h"
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 // The colorwheel command line: its own options, the Qt options it lets
 // through, and the usage errors for everything else.
-#include "app/CommandLine.h"
+#include <colorwheel/app/CommandLine.h>
 
 #include <gtest/gtest.h>
 

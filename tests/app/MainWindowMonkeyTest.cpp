@@ -6,13 +6,13 @@
 // still be in a state it can reach by design. The seed is fixed, so a
 // failure replays.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "app/SchemeEngine.h"
-#include "app/Unit1.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/ColorDialog.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
+#include <colorwheel/app/SchemeEngine.h>
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/ColorDialog.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/ListBox.h>
 
 #include <QApplication>
 #include <QColorDialog>

@@ -2,19 +2,19 @@
 // person would: start-up state, combinations, cell clicks, caption emphasis,
 // hints and geometry.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "app/Unit1.h"
-#include "color/HSV.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/ColorDialog.h"
-#include "platform/FlowPanel.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/QtColor.h"
 #include "tests/QtPrinters.h"
 #include "tests/app/SchemeWindowTest.h"
 #include "tests/platform/ShownControls.h"
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/color/HSV.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/ColorDialog.h>
+#include <colorwheel/platform/FlowPanel.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/ListBox.h>
+#include <colorwheel/platform/Panel.h>
+#include <colorwheel/platform/QtColor.h>
 
 #include <QColorDialog>
 #include <QtTest>

@@ -2,12 +2,12 @@
 // base's OKLab lightness where the HSV wheel spreads it, the harmonies are
 // the wheel's cells, the shades keep the cell's lightness and hue; grays,
 // white and black; the model switch and its names.
-#include "app/PerceptualScheme.h"
-#include "app/ColorModel.h"
+#include <colorwheel/app/ColorModel.h>
+#include <colorwheel/app/PerceptualScheme.h>
 
-#include "color/ColorText.h"
-#include "color/GamutMap.h"
-#include "color/OKLab.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/GamutMap.h>
+#include <colorwheel/color/OKLab.h>
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // clipboard, paste, undo and redo, recent colors, drop on the button and the
 // context menu. Settings live in a temporary folder for each test.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "app/SchemeActions.h"
-#include "app/SchemeHistory.h"
-#include "app/SchemeReportDialog.h"
-#include "app/Unit1.h"
-#include "color/SysColors.h"
-#include "controls/PaletteAdobe.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
 #include "tests/QtPrinters.h"
 #include "tests/app/SchemeWindowTest.h"
+#include <colorwheel/app/SchemeActions.h>
+#include <colorwheel/app/SchemeHistory.h>
+#include <colorwheel/app/SchemeReportDialog.h>
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/ListBox.h>
 
 #include <QClipboard>
 #include <QFileDialog>

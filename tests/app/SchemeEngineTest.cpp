@@ -1,7 +1,7 @@
 // The scheme engine: wheel, harmonies, shades and the cell tables.
-#include "app/SchemeEngine.h"
+#include <colorwheel/app/SchemeEngine.h>
 
-#include "color/HSV.h"
+#include <colorwheel/color/HSV.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Exported schemes read back by our own readers with the same colors and
 // names, in every format.
-#include "app/SchemeExport.h"
+#include <colorwheel/app/SchemeExport.h>
 
-#include "color/SysColors.h"
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteFiles.h"
-#include "controls/PaletteGpl.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <gtest/gtest.h>
 

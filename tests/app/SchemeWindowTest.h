@@ -3,13 +3,13 @@
 // and active, its settings in a temporary folder for each test, and the
 // gestures the tests drive it with (the palettes' cells: PaletteDriver.h).
 #define QTEST_QPA_MOUSE_HANDLING
-#include "app/SchemeActions.h"
-#include "app/Unit1.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
-#include "platform/ColorDialog.h"
-#include "platform/ListBox.h"
 #include "tests/controls/PaletteDriver.h"
+#include <colorwheel/app/SchemeActions.h>
+#include <colorwheel/app/Unit1.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/ColorDialog.h>
+#include <colorwheel/platform/ListBox.h>
 
 #include <QClipboard>
 #include <QCursor>

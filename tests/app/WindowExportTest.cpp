@@ -3,12 +3,12 @@
 // success is reported once the dialog has closed, a failure in a message
 // box with the file and the reason, and the dialog never reads a file to
 // tell its type (reading some special files blocks for good).
-#include "app/SchemeActions.h"
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteGpl.h"
 #include "tests/ModalAnswer.h"
 #include "tests/QtPrinters.h"
 #include "tests/app/SchemeWindowTest.h"
+#include <colorwheel/app/SchemeActions.h>
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include <QFileDialog>
 #include <QFileIconProvider>

@@ -2,12 +2,12 @@
 // a right click on a cell is the palette's click followed by the menu for
 // that cell, the list picks with the left button only, and hover and the
 // copy target follow the mouse after a popup or a dialog.
-#include "app/SchemeHistory.h"
-#include "app/SchemeReportDialog.h"
-#include "color/SysColors.h"
-#include "platform/Label.h"
 #include "tests/QtPrinters.h"
 #include "tests/app/SchemeWindowTest.h"
+#include <colorwheel/app/SchemeHistory.h>
+#include <colorwheel/app/SchemeReportDialog.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/platform/Label.h>
 
 #include <QColorDialog>
 #include <QMenu>

@@ -1,9 +1,9 @@
 // CIE L*a*b*, LCh(ab) and the Bradford adaptation: values that follow from
 // the definitions, CSS Color 4's lab()/lch() example pairs and its D65/D50
 // matrix, round trips over random values.
-#include "color/CIELab.h"
+#include <colorwheel/color/CIELab.h>
 
-#include "color/SRGB.h"
+#include <colorwheel/color/SRGB.h>
 
 #include <gtest/gtest.h>
 

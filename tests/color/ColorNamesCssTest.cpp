@@ -1,7 +1,7 @@
 // The web names and the CSS named colors that paste reads carry the CSS
 // keyword values: each is checked against the keyword table of Qt's QColor.
-#include "color/ColorText.h"
-#include "color/CssColor.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/CssColor.h>
 
 #include <QColor>
 #include <QString>

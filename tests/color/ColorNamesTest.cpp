@@ -1,6 +1,6 @@
 // The color-name table: its order, its first-match rule and its values.
-#include "color/AsciiText.h"
-#include "color/ColorText.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/ColorText.h>
 
 #include <gtest/gtest.h>
 

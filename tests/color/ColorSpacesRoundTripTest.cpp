@@ -3,10 +3,10 @@
 // on each channel against fixed others, a grid, and random colors; the sweep
 // over all 2^24 colors runs with the benchmarks (bench/ColorSpacesBench.cpp),
 // as it takes seconds even in a Release build.
-#include "color/CIELab.h"
-#include "color/GamutMap.h"
-#include "color/OKLab.h"
-#include "color/SRGB.h"
+#include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/GamutMap.h>
+#include <colorwheel/color/OKLab.h>
+#include <colorwheel/color/SRGB.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // HTML codes, ColorToString/StringToColor and the palette line forms.
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 #include <gtest/gtest.h>
 

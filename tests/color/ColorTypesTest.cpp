@@ -1,5 +1,5 @@
 // Packing helpers and the small integer helpers used everywhere.
-#include "color/ColorTypes.h"
+#include <colorwheel/color/ColorTypes.h>
 
 #include <gtest/gtest.h>
 

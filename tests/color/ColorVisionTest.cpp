@@ -1,8 +1,8 @@
 // Color-vision simulation against the published full-severity matrices, and
 // CIEDE2000 against the published test pairs.
-#include "color/ColorVision.h"
+#include <colorwheel/color/ColorVision.h>
 
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // WCAG contrast ratios against WCAG's own examples and the level marks.
-#include "color/Contrast.h"
+#include <colorwheel/color/Contrast.h>
 
 #include <gtest/gtest.h>
 

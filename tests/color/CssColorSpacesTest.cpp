@@ -1,6 +1,6 @@
 // CSS Color 4 text of colors in the continuous spaces: the forms of a few
 // colors, grays without a hue, and the number form.
-#include "color/CssColorSpaces.h"
+#include <colorwheel/color/CssColorSpaces.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CSS color text as people paste it: a table of texts with the color each
 // gives, the bad ones among them, and the hsl() writer's round trip.
-#include "color/CssColor.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/CssColor.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

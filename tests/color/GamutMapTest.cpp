@@ -2,10 +2,10 @@
 // of the lightness axis, and what the search promises for colors outside:
 // lightness and hue kept, the result within the JND of the reduced color and
 // close to the most colorful sRGB color of that lightness and hue.
-#include "color/GamutMap.h"
+#include <colorwheel/color/GamutMap.h>
 
-#include "color/OKLab.h"
-#include "color/SRGB.h"
+#include <colorwheel/color/OKLab.h>
+#include <colorwheel/color/SRGB.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // HSL in doubles 0..1 and the raw CMYK reading of a color value.
-#include "color/HSL.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/HSL.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The integer HSV model: worked values, rounding on the 0..99 grid, clamping
 // and hue correction.
-#include "color/HSV.h"
-#include "color/SysColors.h"
+#include <colorwheel/color/HSV.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

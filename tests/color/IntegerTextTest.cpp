@@ -1,5 +1,5 @@
 // The integer syntax of the color text conversions.
-#include "color/ColorText.h"
+#include <colorwheel/color/ColorText.h>
 
 #include <gtest/gtest.h>
 

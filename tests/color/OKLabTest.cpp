@@ -1,9 +1,9 @@
 // OKLab and OKLCH against Ottosson's post (its table of XYZ values and its
 // ten-digit reference code), the sRGB primaries as CSS Color 4 gives them,
 // CSS Color 4's oklab()/oklch() example pairs, and round trips.
-#include "color/OKLab.h"
+#include <colorwheel/color/OKLab.h>
 
-#include "color/SRGB.h"
+#include <colorwheel/color/SRGB.h>
 
 #include <gtest/gtest.h>
 

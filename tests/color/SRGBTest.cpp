@@ -1,8 +1,8 @@
 // sRGB: the transfer curve at its defining points, the matrix against the
 // primaries and white it is made of, and the byte conversions.
-#include "color/SRGB.h"
+#include <colorwheel/color/SRGB.h>
 
-#include "color/Contrast.h"
+#include <colorwheel/color/Contrast.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // System color resolution through the settable table.
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

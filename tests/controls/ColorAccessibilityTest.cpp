@@ -1,9 +1,9 @@
 // A palette and a color button outside any application window, as
 // assistive technology sees them: the controls bring their own interfaces
 // without help from the program that uses them.
-#include "controls/ColorAccessibility.h"
-#include "controls/iexColorButton.h"
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/ColorAccessibility.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/controls/iexColorPalette.h>
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,12 +1,12 @@
 // The color button with the real dialogs in their modal loops: the system
 // color dialog worked through its own widgets, and the palette dialog.
-#include "controls/iexColorButton.h"
+#include <colorwheel/controls/iexColorButton.h>
 
 #include "ProbeButton.h"
-#include "controls/PaletteDialog.h"
-#include "controls/iexColorPalette.h"
-#include "platform/GlobalSettings.h"
 #include "tests/ModalAnswer.h"
+#include <colorwheel/controls/PaletteDialog.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/GlobalSettings.h>
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 // TIEColorButton as a user meets it: clicks, keys, Shift toggles, the system
 // color dialog answered through its test seam, and the swatch's pixels.
-#include "controls/iexColorButton.h"
+#include <colorwheel/controls/iexColorButton.h>
 
 #include "ProbeButton.h"
-#include "color/SysColors.h"
-#include "platform/ColorDialog.h"
-#include "platform/GlobalSettings.h"
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/platform/ColorDialog.h>
+#include <colorwheel/platform/GlobalSettings.h>
 
 #include <QColorDialog>
 #include <QLineEdit>

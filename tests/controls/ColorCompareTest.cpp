@@ -1,8 +1,8 @@
 // Sort keys of every method, the key-precomputing sort and the nearest color.
-#include "controls/ColorCompare.h"
-#include "controls/ColorCompare_p.h"
+#include <colorwheel/controls/ColorCompare.h>
+#include <colorwheel/controls/ColorCompare_p.h>
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

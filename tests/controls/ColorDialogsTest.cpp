@@ -1,11 +1,11 @@
 // The color-dialog helpers: position packing, keeping a window on its
 // monitor, and the system dialog's custom colors carried through the global
 // setting.
-#include "controls/ColorDialogs.h"
+#include <colorwheel/controls/ColorDialogs.h>
 
-#include "platform/ColorDialog.h"
-#include "platform/GlobalSettings.h"
-#include "platform/Screen.h"
+#include <colorwheel/platform/ColorDialog.h>
+#include <colorwheel/platform/GlobalSettings.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QColorDialog>
 #include <QScreen>

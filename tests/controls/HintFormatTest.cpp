@@ -1,7 +1,7 @@
 // Hint format tokens expanded for one palette cell.
-#include "controls/HintFormat.h"
+#include <colorwheel/controls/HintFormat.h>
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // ACO with names and ASE: written files read back by our readers with the
 // same colors and names, and an ASE file laid out by hand from the published
 // block layout.
-#include "controls/PaletteAdobe.h"
+#include <colorwheel/controls/PaletteAdobe.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "controls/PaletteFiles.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteFiles.h>
 
 #include <gtest/gtest.h>
 

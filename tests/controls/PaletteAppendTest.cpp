@@ -2,8 +2,8 @@
 // the events of an appending assignment.
 #include "PaletteTestSupport.h"
 
-#include "color/HSV.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/HSV.h>
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // representative colors, from the pack's and the toolkit's bitmaps.
 #include "PaletteTestSupport.h"
 
-#include "platform/Bitmap.h"
-#include "platform/IEBitmap.h"
+#include <colorwheel/platform/Bitmap.h>
+#include <colorwheel/platform/IEBitmap.h>
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,7 @@
 // Source dispatch, with their events.
 #include "PaletteTestSupport.h"
 
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // Shared pieces of the Qt-free palette tests: readable colors in failure
 // output and the message of the exception a call raises.
 
-#include "color/ColorTypes.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/color/Exceptions.h>
 
 #include <ostream>
 #include <string>

@@ -1,11 +1,11 @@
 // TIEPaletteDialog in its modal loop: picking by click and by keyboard,
 // cancelling, and where it opens.
-#include "controls/PaletteDialog.h"
+#include <colorwheel/controls/PaletteDialog.h>
 
-#include "controls/iexColorPalette.h"
-#include "platform/Screen.h"
 #include "tests/ModalAnswer.h"
 #include "tests/controls/PaletteDriver.h"
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Points at a palette's cells and clicks them as a user would. Every point
 // comes from the palette's own client-space cell rectangle, so the frame and
 // the scroll offset are always counted.
-#include "controls/iexColorPalette.h"
+#include <colorwheel/controls/iexColorPalette.h>
 
 #include <QPoint>
 #include <QtTest>

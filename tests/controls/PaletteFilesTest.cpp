@@ -1,9 +1,9 @@
 // Palette file readers and writer on small fixtures written by the tests.
-#include "controls/PaletteFiles.h"
+#include <colorwheel/controls/PaletteFiles.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <gtest/gtest.h>
 

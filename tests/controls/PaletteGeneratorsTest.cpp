@@ -1,10 +1,10 @@
 // Generated runs: hue ranges, lightness ranges of one color, gradients.
-#include "controls/PaletteGenerators.h"
+#include <colorwheel/controls/PaletteGenerators.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "color/HSV.h"
-#include "color/SysColors.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/HSV.h>
+#include <colorwheel/color/SysColors.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // GIMP palette reader and writer: texts of named cases, the written form and
 // files written by the tests.
-#include "controls/PaletteGpl.h"
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <gtest/gtest.h>
 

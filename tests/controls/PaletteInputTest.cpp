@@ -4,7 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "PaletteDriver.h"
 #include "PaletteTestSupport.h"
-#include "platform/QtColor.h"
+#include <colorwheel/platform/QtColor.h>
 
 #include <QDialog>
 #include <QLineEdit>

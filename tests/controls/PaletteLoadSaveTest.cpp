@@ -2,9 +2,9 @@
 // load, and what every failing load leaves behind.
 #include "PaletteTestSupport.h"
 
-#include "color/ColorText.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/Exceptions.h>
 
 #include <filesystem>
 #include <fstream>

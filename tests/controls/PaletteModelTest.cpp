@@ -1,8 +1,8 @@
 // The palette's color list, selection, limits and the events of each change.
 #include "PaletteTestSupport.h"
 
-#include "color/HSV.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/HSV.h>
 
 namespace {
 using Log = std::vector<std::string>;

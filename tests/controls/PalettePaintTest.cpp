@@ -3,7 +3,7 @@
 // row skipping and the painting events. Theming is off, system colors fixed.
 #include "PaletteTestSupport.h"
 
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <QImage>
 

@@ -1,14 +1,14 @@
 // The palette readers on files that are huge, sparse, endless or growing:
 // each reads only what its format needs, refuses what lies past 1 GiB or
 // what a file gains while it is read, and never waits on a pipe.
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteFileIO_p.h"
-#include "controls/PaletteFiles.h"
-#include "controls/PaletteGpl.h"
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteFileIO_p.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/PaletteGpl.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/Exceptions.h>
 
 #include <gtest/gtest.h>
 

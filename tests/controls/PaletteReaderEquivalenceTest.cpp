@@ -2,16 +2,16 @@
 // the one-pass JASC-PAL reader against the line-by-line rule, each reader
 // fed in pieces against the same bytes at once, a file read in pieces
 // against the bytes in memory. Colors, names and error messages agree.
-#include "controls/PaletteAdobe.h"
-#include "controls/PaletteFiles.h"
-#include "controls/PaletteGpl_p.h"
-#include "controls/PaletteJasc_p.h"
+#include <colorwheel/controls/PaletteAdobe.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/PaletteGpl_p.h>
+#include <colorwheel/controls/PaletteJasc_p.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "color/AsciiText.h"
-#include "color/ColorText.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/Exceptions.h>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the selection across a sort, and the nearest-color selection.
 #include "PaletteTestSupport.h"
 
-#include "color/ColorText.h"
-#include "color/HSV.h"
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/HSV.h>
 
 namespace {
 

@@ -3,9 +3,9 @@
 // theming off and a fixed system color table, with the message handlers and
 // the layout fields that have no property made reachable.
 
-#include "color/SysColors.h"
-#include "controls/iexColorPalette.h"
-#include "platform/GlobalSettings.h"
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/GlobalSettings.h>
 
 #include <QWidget>
 #include <gtest/gtest.h>

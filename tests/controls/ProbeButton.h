@@ -2,7 +2,7 @@
 // A color button that counts its paint passes, so that tests see the repaints
 // a change asks for.
 
-#include "controls/iexColorButton.h"
+#include <colorwheel/controls/iexColorButton.h>
 
 class ProbeButton : public TIEColorButton {
 public:

@@ -1,12 +1,12 @@
 // The safe file writer on fixtures made here: links, FIFOs and devices as
 // targets, the temporary file's name and mode, owners, signals and kills.
-#include "controls/SafeFileWriter.h"
+#include <colorwheel/controls/SafeFileWriter.h>
 
 #include "PaletteCoreTestSupport.h"
-#include "controls/PaletteFiles.h"
-#include "controls/TemporaryFile_p.h"
-#include "platform/Exceptions.h"
 #include "tests/TestFolder.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/PaletteFiles.h>
+#include <colorwheel/controls/TemporaryFile_p.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the classic edges and the inverting focus rectangle.
 #include "FixedSysColors.h"
 
-#include "platform/Canvas.h"
+#include <colorwheel/platform/Canvas.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // TColorDialog over QColorDialog: start color, confirmed color, custom colors
 // written back on confirmation only, the show notification, and the real
 // modal dialog answered from a timer.
-#include "platform/ColorDialog.h"
+#include <colorwheel/platform/ColorDialog.h>
 
-#include "color/SysColors.h"
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/SysColors.h>
+#include <colorwheel/platform/Application.h>
 
 #include "tests/ModalAnswer.h"
 

@@ -1,6 +1,6 @@
 // Reading and writing the custom-colors text of the system color dialog.
-#include "platform/CustomColorsText.h"
-#include "platform/GlobalSettings.h"
+#include <colorwheel/platform/CustomColorsText.h>
+#include <colorwheel/platform/GlobalSettings.h>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "FixedSysColors.h"
 #include "ProbeControl.h"
 
-#include "platform/Application.h"
+#include <colorwheel/platform/Application.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Installs a fixed system color table for one test and restores the old one.
 
-#include "color/SysColors.h"
+#include <colorwheel/color/SysColors.h>
 
 #include <QColor>
 #include <QImage>

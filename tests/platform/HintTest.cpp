@@ -2,7 +2,7 @@
 // the text and the hide time-out of the hint window.
 #include "ProbeControl.h"
 
-#include "platform/GlobalSettings.h"
+#include <colorwheel/platform/GlobalSettings.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // TIEBitmap and TBitmap: reading PNG, BMP, GIF and JPEG files, paletted or
 // not, the palette they carry, conversion to 24-bit rows and assignment.
-#include "platform/IEBitmap.h"
 #include "GifWriter.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/platform/IEBitmap.h>
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Key releases reach KeyUp only for keys pressed while the control had the
 // focus: a key pressed in another window and released here is no key stroke
 // of this control.
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
 #include <QtTest>
 #include <gtest/gtest.h>

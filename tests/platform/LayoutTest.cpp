@@ -1,10 +1,10 @@
 // Placement of child controls by Align with margins, Anchors and the flow
 // panel, on real shown containers.
-#include "platform/FlowPanel.h"
-#include "platform/Form.h"
-#include "platform/Panel.h"
 #include "tests/QtPrinters.h"
 #include "tests/platform/ShownControls.h"
+#include <colorwheel/platform/FlowPanel.h>
+#include <colorwheel/platform/Form.h>
+#include <colorwheel/platform/Panel.h>
 
 #include <QtTest>
 #include <gtest/gtest.h>

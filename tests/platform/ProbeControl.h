@@ -1,7 +1,7 @@
 #pragma once
 // A custom control that records what reaches its virtual handlers.
 
-#include "platform/CustomControl.h"
+#include <colorwheel/platform/CustomControl.h>
 
 #include <string>
 #include <vector>

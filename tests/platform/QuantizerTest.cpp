@@ -1,5 +1,5 @@
 // TIEQuantizer: the color map it fills from bitmaps of any format.
-#include "platform/Quantizer.h"
+#include <colorwheel/platform/Quantizer.h>
 
 #include <gtest/gtest.h>
 

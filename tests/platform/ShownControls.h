@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the tests that place controls on a window shown on screen.
-#include "platform/Control.h"
+#include <colorwheel/platform/Control.h>
 
 #include <QRect>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // TStringList: lines, CR LF text, name=value access and one change
 // notification per change or per update block.
-#include "platform/Strings.h"
-#include "platform/Exceptions.h"
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/platform/Strings.h>
 
 #include <gtest/gtest.h>
 

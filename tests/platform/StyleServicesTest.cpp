@@ -4,8 +4,8 @@
 #include "FixedSysColors.h"
 #include "ProbeControl.h"
 
-#include "platform/GlobalSettings.h"
-#include "platform/StyleServices.h"
+#include <colorwheel/platform/GlobalSettings.h>
+#include <colorwheel/platform/StyleServices.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The system color table filled from Qt's palette.
 #include "FixedSysColors.h"
 
-#include "platform/SysColorsQt.h"
+#include <colorwheel/platform/SysColorsQt.h>
 
 #include <gtest/gtest.h>
 

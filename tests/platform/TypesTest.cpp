@@ -1,6 +1,6 @@
 // Rectangles, system metrics and the global settings.
-#include "platform/Types.h"
-#include "platform/GlobalSettings.h"
+#include <colorwheel/platform/GlobalSettings.h>
+#include <colorwheel/platform/Types.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The form, label and list box as the window code uses them.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/QtColor.h"
 #include "tests/QtPrinters.h"
 #include "tests/platform/ShownControls.h"
+#include <colorwheel/platform/Form.h>
+#include <colorwheel/platform/Label.h>
+#include <colorwheel/platform/ListBox.h>
+#include <colorwheel/platform/Panel.h>
+#include <colorwheel/platform/QtColor.h>
 
 #include <QGuiApplication>
 #include <QScreen>

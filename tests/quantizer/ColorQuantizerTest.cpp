@@ -1,8 +1,8 @@
 // The color quantizer: exact colors when there are few, the count bound,
 // determinism, clusters found where they are, and the exact counts and
 // octree codes of the histogram.
-#include "quantizer/ColorQuantizer.h"
-#include "quantizer/ColorQuantizer_p.h"
+#include <colorwheel/quantizer/ColorQuantizer.h>
+#include <colorwheel/quantizer/ColorQuantizer_p.h>
 
 #include <gtest/gtest.h>
 
