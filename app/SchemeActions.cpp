@@ -1,6 +1,7 @@
 #include <colorwheel/app/SchemeActions.h>
 
 #include <colorwheel/app/ColorMime.h>
+#include <colorwheel/app/CopyFormatDialog.h>
 #include <colorwheel/app/SchemeExportDialog.h>
 #include <colorwheel/app/SchemeHistory.h>
 #include <colorwheel/app/SchemeReportDialog.h>
@@ -27,7 +28,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -201,15 +201,10 @@ void TSchemeActions::AddCopyFormat(const TCopyFormat& Format) {
 }
 
 void TSchemeActions::AskForCopyFormat() {
-    bool Ok = false;
-    const QString Template = QInputDialog::getText(
-        fForm, tr("Add copy format"),
-        tr("Template (tokens: %HTML%, %DELPHI%, %RGB_R% %RGB_G% %RGB_B%, %HSV_H% %HSV_S% "
-           "%HSV_V%, %HSL_H% %HSL_S% %HSL_L%, %CSS_HSL%, %CMYK_C% %CMYK_M% %CMYK_Y% "
-           "%CMYK_K%):"),
-        QLineEdit::Normal, QString(), &Ok);
-    if (Ok && !Template.trimmed().isEmpty())
-        AddCopyFormat({Template.toStdString(), Template.toStdString()});
+    TCopyFormatDialog dialog(ColorToCopy(), fForm);
+    KeepOnScreen(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.Format().Template.empty())
+        AddCopyFormat(dialog.Format());
 }
 
 QMenu* TSchemeActions::NewContextMenu() {

@@ -3,6 +3,7 @@
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/platform/QtColor.h>
+#include <colorwheel/platform/Screen.h>
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -20,6 +21,9 @@ QTableWidget* NewTable(const QStringList& Headers, int Rows, QWidget* Parent) {
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Its size hint is its whole content, so the dialog opens wide enough
+    // for every column.
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return Table;
 }
 
@@ -116,11 +120,13 @@ TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Pa
     auto* VisionPage = new QWidget(this);
     auto* VisionLayout = new QVBoxLayout(VisionPage);
     VisionLayout->addWidget(fVision, 3);
-    VisionLayout->addWidget(
+    auto* HardLabel =
         new QLabel(tr("Pairs that are apart in normal vision but hard to tell apart once "
                       "simulated (CIEDE2000 difference below %1):")
                        .arg(HardToTellApartDeltaE),
-                   VisionPage));
+                   VisionPage);
+    HardLabel->setWordWrap(true);
+    VisionLayout->addWidget(HardLabel);
     VisionLayout->addWidget(fHardPairs, 2);
 
     auto* Tabs = new QTabWidget(this);
@@ -131,5 +137,8 @@ TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Pa
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(Tabs);
     Layout->addWidget(Buttons);
-    resize(760, 560);
+    // As wide as the widest table, no column clipped; the rows scroll.
+    // A screen too small for that gets a smaller dialog (KeepOnScreen).
+    resize(sizeHint().width(), 560);
+    KeepOnScreen(*this);
 }

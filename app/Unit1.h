@@ -28,6 +28,10 @@ public:
     /// Builds the window with all its controls, then runs FormCreate.
     explicit TForm1(QWidget* AOwner = nullptr);
 
+    /// The smallest client area at which every control stays usable.
+    static constexpr int MinimumClientWidth = 620;
+    static constexpr int MinimumClientHeight = 380;
+
     // The controls; the window owns them all.
     TIEColorButton* btnColor{nullptr};
     TIEColorPalette* ColorPalette1{nullptr};

@@ -59,6 +59,10 @@ void TForm1::CreateControls() {
     Font.setPixelSize(13);
     setFont(Font);
     SetPadding({0, 0, 5, 5});
+    // Below this the list and the swatches would not stay usable: the list
+    // keeps 100 pixels beside the wheel and at least one row of swatches
+    // shows, the others scroll. It fits a 1280 x 1024 screen at scale 2.
+    setMinimumSize(MinimumClientWidth, MinimumClientHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 
     // Children of the form stack from the top in creation order.
@@ -95,6 +99,10 @@ void TForm1::CreateControls() {
     for (std::string_view Item : CombinationNames)
         lstColorCombinations->Items().Add(std::string(Item));
     lstColorCombinations->OnClick = [this](TObject* Sender) { lstColorCombinationsClick(Sender); };
+    // Narrower than an item, the list wraps it rather than hiding its end.
+    lstColorCombinations->setUniformItemSizes(false);
+    lstColorCombinations->setWordWrap(true);
+    lstColorCombinations->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     lblShades = Create<TLabel>(this, "lblShades");
     lblShades->SetAlign(alTop);
@@ -115,6 +123,8 @@ void TForm1::CreateControls() {
     flowpanelColorSchemes = Create<TFlowPanel>(this, "flowpanelColorSchemes");
     flowpanelColorSchemes->SetAlign(alClient);
     flowpanelColorSchemes->SetBevelOuter(bvNone);
+    // Rows of swatches that a small window cannot hold scroll.
+    flowpanelColorSchemes->SetAutoScroll(true);
 
     // Three rows of three at the design width.
     for (const TSwatchFields& S : Swatches) {

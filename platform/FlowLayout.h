@@ -2,14 +2,30 @@
 // TFlowLayout: places the child controls in child order from left to right,
 // each at its own size with its margins (when aligned with margins), and
 // wraps to a new row when the next control would pass the right edge. A row
-// is as high as its highest control with margins.
+// is as high as its highest control with margins. Given a scroll bar, rows
+// that do not fit the height scroll: the bar shows at the right edge, takes
+// its width off the rows and moves them up by its value.
 
 #include <colorwheel/platform/ControlLayout.h>
+
+#include <QPointer>
+
+class QScrollBar;
 
 class TFlowLayout : public TControlLayout {
 public:
     explicit TFlowLayout(QWidget* Container);
 
+    /// The bar that scrolls rows past the height (nullptr: none scroll).
+    void SetScrollBar(QScrollBar* Bar);
+
 protected:
     void Arrange(const QRect& Area) override;
+
+private:
+    /// Places the controls in rows of Width from (Left, Top); returns the
+    /// height of the rows. With Move false it only measures.
+    int Flow(int Left, int Top, int Width, bool Move) const;
+
+    QPointer<QScrollBar> fBar;
 };

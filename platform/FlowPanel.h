@@ -1,12 +1,26 @@
 #pragma once
 // TFlowPanel: a container that lays its children out left to right and wraps
 // to the next row when a row is full. Not a TPanel: it shares only the
-// panel's bevel and background.
+// panel's bevel and background. With AutoScroll on, rows past its height
+// scroll with a vertical bar at its right edge and the mouse wheel.
 
 #include <colorwheel/platform/CustomPanel.h>
+
+class QScrollBar;
 
 class TFlowPanel : public TCustomPanel {
     Q_OBJECT
 public:
     explicit TFlowPanel(QWidget* AOwner = nullptr);
+
+    bool AutoScroll() const { return fBar != nullptr; }
+    void SetAutoScroll(bool V);
+    /// The bar of AutoScroll, or nullptr.
+    QScrollBar* VertScrollBar() const { return fBar; }
+
+protected:
+    void wheelEvent(QWheelEvent* Event) override;
+
+private:
+    QScrollBar* fBar{nullptr};
 };

@@ -17,6 +17,7 @@
 #include <colorwheel/platform/QtColor.h>
 
 #include <QColorDialog>
+#include <QScrollBar>
 #include <QtTest>
 #include <gtest/gtest.h>
 
@@ -257,6 +258,24 @@ TEST_F(MainWindowTest, TheListWidensWithTheWindow) {
     EXPECT_EQ(Bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 794, 333));
     Form->resize(699, 577);
     EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
+}
+
+TEST_F(MainWindowTest, ListKeepsItsWidthAtTheMinimumSize) {
+    Form->resize(460, 400); // the list had a negative width here
+    EXPECT_EQ(Form->size(), QSize(TForm1::MinimumClientWidth, 400));
+    EXPECT_GE(Form->lstColorCombinations->Width(), 100);
+    EXPECT_TRUE(Form->lstColorCombinations->isVisible());
+    // The swatches that do not fit scroll into view.
+    TFlowPanel& Swatches = *Form->flowpanelColorSchemes;
+    QScrollBar* Bar = Swatches.VertScrollBar();
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_TRUE(Bar->isVisible());
+    Bar->setValue(Bar->maximum());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget& Last = *Form->SwatchLabel(THarmony::ColorTetradic2)->parentWidget();
+    EXPECT_TRUE(Swatches.rect().contains(Last.geometry())) << Last.y() << " " << Swatches.height();
+    Form->resize(100, 100);
+    EXPECT_EQ(Form->size(), QSize(TForm1::MinimumClientWidth, TForm1::MinimumClientHeight));
 }
 
 TEST_F(MainWindowTest, SwatchesAndTheWheelArePaintedInTheirColors) {

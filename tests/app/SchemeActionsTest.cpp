@@ -2,8 +2,10 @@
 // clipboard, paste, undo and redo, recent colors, drop on the button and the
 // context menu. Settings live in a temporary folder for each test.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "tests/ModalAnswer.h"
 #include "tests/QtPrinters.h"
 #include "tests/app/SchemeWindowTest.h"
+#include <colorwheel/app/CopyFormatDialog.h>
 #include <colorwheel/app/SchemeActions.h>
 #include <colorwheel/app/SchemeHistory.h>
 #include <colorwheel/app/SchemeReportDialog.h>
@@ -17,7 +19,8 @@
 
 #include <QClipboard>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -344,13 +347,14 @@ TEST_F(SchemeWindowTest, ContextMenuAddsAUserCopyFormat) {
                 if (F->text() == "Add copy format...") Add = F;
     ASSERT_NE(Add, nullptr);
     // The template is typed into the dialog, then confirmed.
-    QTimer::singleShot(0, [] {
-        auto* Dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(Dialog, nullptr);
-        Dialog->setTextValue("0x%RGB_R%%RGB_G%");
-        Dialog->accept();
+    QString Preview;
+    AnswerModal<TCopyFormatDialog>([&Preview](TCopyFormatDialog& Dialog) {
+        QTest::keyClicks(Dialog.TemplateEdit(), "0x%RGB_R%%RGB_G%");
+        Preview = Dialog.Preview()->text();
+        Dialog.accept();
     });
     Add->trigger();
+    EXPECT_EQ(Preview, "0x2550");
     EXPECT_EQ(Actions->CurrentCopyFormat(), "0x%RGB_R%%RGB_G%");
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));

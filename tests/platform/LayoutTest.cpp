@@ -2,6 +2,8 @@
 // panel, on real shown containers.
 #include "tests/QtPrinters.h"
 #include "tests/platform/ShownControls.h"
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <colorwheel/platform/FlowPanel.h>
 #include <colorwheel/platform/Form.h>
 #include <colorwheel/platform/Panel.h>
@@ -80,6 +82,36 @@ TEST_F(FlowPanelTest, HiddenControlsTakeNoPlaceAndNewOnesJoinTheFlow) {
     Late->show();
     SettleLayouts();
     EXPECT_EQ(QPoint(Late->Left(), Late->Top()), QPoint(455, 202));
+}
+
+TEST_F(FlowPanelTest, AutoScrollScrollsTheRowsPastTheHeight) {
+    Flow.SetAutoScroll(true);
+    SettleLayouts();
+    ASSERT_NE(Flow.VertScrollBar(), nullptr);
+    EXPECT_FALSE(Flow.VertScrollBar()->isVisible()); // three rows fit in 310
+
+    Flow.SetHeight(150);
+    SettleLayouts();
+    QScrollBar& Bar = *Flow.VertScrollBar();
+    ASSERT_TRUE(Bar.isVisible());
+    EXPECT_EQ(Bar.geometry(), QRect(694 - 17, 0, 17, 150));
+    EXPECT_EQ(Bar.maximum(), 303 - 150);
+    Bar.setValue(101);
+    SettleLayouts();
+    EXPECT_EQ(QPoint(Swatches[3]->Left(), Swatches[3]->Top()), QPoint(5, 0));
+    // The bar's width is off the rows: at 460 only one control fits beside it.
+    Flow.SetWidth(460);
+    SettleLayouts();
+    EXPECT_EQ(Swatches[1]->Left(), 5);
+    // The wheel scrolls the rows (over a child it reaches the panel too).
+    Bar.setValue(0);
+    QWheelEvent Wheel(QPointF(10, 10), Flow.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Flow, &Wheel);
+    EXPECT_GT(Bar.value(), 0);
+
+    Flow.SetAutoScroll(false);
+    EXPECT_EQ(Flow.VertScrollBar(), nullptr);
 }
 
 TEST(FlowPanel, MarginsCountOnlyWhenAlignedWithMargins) {
