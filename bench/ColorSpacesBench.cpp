@@ -6,6 +6,8 @@
 // single color comes back changed.
 #include <colorwheel/app/ColorModel.h>
 #include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/CssColor.h>
+#include <colorwheel/color/CssColorSpaces.h>
 #include <colorwheel/color/GamutMap.h>
 #include <colorwheel/color/OKLab.h>
 #include <colorwheel/color/SRGB.h>
@@ -136,6 +138,19 @@ void BM_OKLCHToRGBOutOfGamut(benchmark::State& state) {
     run(state, outside, OKLCHToRGB);
 }
 BENCHMARK(BM_OKLCHToRGBOutOfGamut);
+
+// The CSS text of a color and the reading of it.
+void BM_CssOklchText(benchmark::State& state) {
+    run(state, randomColors(), [](TRGB c) { return ColorToCssOklch(RGBRecToColor(c)); });
+}
+BENCHMARK(BM_CssOklchText);
+
+void BM_ParseCssOklch(benchmark::State& state) {
+    run(state,
+        convertedColors<std::string>([](TRGB c) { return ColorToCssOklch(RGBRecToColor(c)); }),
+        [](const std::string& text) { return ParseCssColor(text); });
+}
+BENCHMARK(BM_ParseCssOklch);
 
 // One rebuild of the window in each model: the wheel, the shades of cell 0
 // and the harmonies of a random base.

@@ -1,13 +1,15 @@
 #include <colorwheel/color/CssColor.h>
 
+#include "CssColorSpaces_p.h"
 #include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/CssColorSpaces.h>
 #include <colorwheel/color/HSL.h>
 #include <colorwheel/color/SysColors.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -199,8 +201,13 @@ std::optional<TCssComponent> readComponent(std::string_view text) {
         }
     }
     TCssComponent component;
-    component.Value = std::strtod(std::string(text.substr(0, end)).c_str(), nullptr);
-    if (!std::isfinite(component.Value)) return std::nullopt;
+    // from_chars, unlike strtod, ignores the locale (Qt sets the user's, whose
+    // decimal point may be a comma); it takes no "+".
+    const std::size_t first = text[0] == '+' ? 1 : 0;
+    const auto [stop, error] =
+        std::from_chars(text.data() + first, text.data() + end, component.Value);
+    if (error != std::errc() || stop != text.data() + end || !std::isfinite(component.Value))
+        return std::nullopt;
     const std::string_view unit = text.substr(end);
     if (unit.empty()) return component;
     if (unit == "%") {
@@ -300,8 +307,9 @@ std::optional<TColor> rgbColor(const TCssArguments& Arguments) {
     return RGBRecToColor(MakeRGB(*r, *g, *b));
 }
 
-// A hue in degrees from a number or an angle, any turn.
-std::optional<double> hueDegrees(const TCssComponent& c) {
+} // namespace
+
+std::optional<double> CssHueDegrees(const TCssComponent& c) {
     switch (c.Kind) {
     case TCssComponent::TKind::Number:
         return c.Value;
@@ -319,6 +327,8 @@ std::optional<double> hueDegrees(const TCssComponent& c) {
     return std::nullopt;
 }
 
+namespace {
+
 // Saturation or lightness 0..100% (a bare number in the blank syntax).
 std::optional<double> percentage(const TCssComponent& c, bool Legacy) {
     if (c.Kind == TCssComponent::TKind::None) return 0.0;
@@ -331,7 +341,7 @@ std::optional<double> percentage(const TCssComponent& c, bool Legacy) {
 
 std::optional<TColor> hslColor(const TCssArguments& Arguments) {
     const std::span<const TCssComponent> c = Arguments.Components;
-    const std::optional<double> h = hueDegrees(c[0]);
+    const std::optional<double> h = CssHueDegrees(c[0]);
     const std::optional<double> s = percentage(c[1], Arguments.Legacy);
     const std::optional<double> l = percentage(c[2], Arguments.Legacy);
     if (!h || !s || !l) return std::nullopt;
@@ -339,11 +349,20 @@ std::optional<TColor> hslColor(const TCssArguments& Arguments) {
     return HSLToColor((turn < 0.0 ? turn + 360.0 : turn) / 360.0, *s, *l);
 }
 
-constexpr std::array<TCssColorFunction, 4> Functions{{
+constexpr std::array<TCssColorFunction, 13> Functions{{
     {"rgb", rgbColor},
     {"rgba", rgbColor},
     {"hsl", hslColor},
     {"hsla", hslColor},
+    {"oklab", cw::detail::CssOklabColor},
+    {"oklch", cw::detail::CssOklchColor},
+    {"lab", cw::detail::CssLabColor},
+    {"lch", cw::detail::CssLchColor},
+    {"color srgb", cw::detail::CssSrgbColor},
+    {"color srgb-linear", cw::detail::CssSrgbLinearColor},
+    {"color xyz", cw::detail::CssXyzD65Color},
+    {"color xyz-d65", cw::detail::CssXyzD65Color},
+    {"color xyz-d50", cw::detail::CssXyzD50Color},
 }};
 
 std::optional<TColor> hexColor(std::string_view digits) {
@@ -357,19 +376,6 @@ std::optional<TColor> hexColor(std::string_view digits) {
         return static_cast<std::uint8_t>(shortForm ? v[n] * 17 : v[2 * n] * 16 + v[2 * n + 1]);
     };
     return RGBRecToColor(MakeRGB(byte(0), byte(1), byte(2)));
-}
-
-// Decimal text of V with at most Decimals places, trailing zeros dropped.
-std::string decimal(double V, int Decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", Decimals, V);
-    std::string s = text;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    return s == "-0" ? "0" : s;
 }
 
 } // namespace
@@ -394,11 +400,19 @@ std::optional<TColor> ParseCssColor(std::string_view Text) {
         return std::nullopt;
     }
     if (text.back() != ')') return std::nullopt;
-    const std::string name = cw::ascii::toLower(std::string(trimmedText(text.substr(0, open))));
+    std::string name = cw::ascii::toLower(std::string(trimmedText(text.substr(0, open))));
+    std::string_view inside = text.substr(open + 1, text.size() - open - 2);
+    // color() names its space first: color(srgb 1 0 0) is the row "color srgb".
+    if (name == "color") {
+        inside = trimmedText(inside);
+        const std::size_t blank = std::min(inside.find_first_of(" \t\r\n\v\f"), inside.size());
+        name += ' ';
+        name += cw::ascii::toLower(std::string(inside.substr(0, blank)));
+        inside = inside.substr(blank);
+    }
     for (const TCssColorFunction& f : Functions) {
         if (f.Name != name) continue;
-        const std::optional<TParsedArguments> arguments =
-            readArguments(text.substr(open + 1, text.size() - open - 2));
+        const std::optional<TParsedArguments> arguments = readArguments(inside);
         if (!arguments) return std::nullopt;
         return f.Convert({arguments->Components, arguments->Legacy});
     }
@@ -411,8 +425,8 @@ std::string ColorToCssHsl(TColor Color) {
     const TColor plain = RGBRecToColor(ColorToRGBRec(Color));
     std::string text;
     for (int decimals = 0; decimals <= 2; ++decimals) {
-        text = "hsl(" + decimal(h * 360.0, decimals) + ", " + decimal(s * 100.0, decimals) + "%, " +
-               decimal(l * 100.0, decimals) + "%)";
+        text = "hsl(" + CssNumber(h * 360.0, decimals) + ", " + CssNumber(s * 100.0, decimals) +
+               "%, " + CssNumber(l * 100.0, decimals) + "%)";
         if (ParseCssColor(text) == plain) break;
     }
     return text;

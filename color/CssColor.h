@@ -1,7 +1,9 @@
 #pragma once
-// CSS color text: reading every sRGB form of CSS Color 4 that a person copies
+// CSS color text: reading every form of CSS Color 4 that a person copies
 // from a page or a style sheet, and writing colors as CSS functions that
 // read back to the same color. Alpha is read and ignored: a TColor has none.
+// The functions of the continuous color spaces are written by
+// CssColorSpaces.h.
 //
 // The functions are rows of a table (CssColorFunctions), each turning the
 // components between the parentheses into a color, so that another CSS
@@ -30,12 +32,17 @@ struct TCssArguments {
 };
 
 struct TCssColorFunction {
-    std::string_view Name; // lower case: "rgb"
+    std::string_view Name; // lower case: "rgb", or "color srgb" for color(srgb ...)
     /// The color, or nothing when the components do not make one.
     std::optional<TColor> (*Convert)(const TCssArguments& Arguments);
 };
-/// rgb, rgba, hsl and hsla.
+/// rgb, rgba, hsl, hsla, oklab, oklch, lab, lch and color() in srgb,
+/// srgb-linear, xyz, xyz-d65 and xyz-d50.
 std::span<const TCssColorFunction> CssColorFunctions();
+
+/// A hue in degrees from a number or an angle (deg, grad, rad, turn), any
+/// turn; none is 0; nothing for a percentage or another unit.
+std::optional<double> CssHueDegrees(const TCssComponent& Hue);
 
 /// The 148 CSS named colors, lower case, in alphabetical order.
 struct TCssNamedColor {
@@ -46,11 +53,13 @@ std::span<const TCssNamedColor> CssNamedColors();
 
 /// A plain color from CSS color text: a named color, #rgb, #rgba, #rrggbb,
 /// #rrggbbaa, or a function of CssColorFunctions with its components
-/// separated by commas or by blanks (then with an optional "/ alpha").
-/// Case is ignored and blanks around the text and its parts are allowed.
-/// Nothing for any other text, for "transparent" and "currentcolor", and for
-/// components out of their range (a channel past 255 or 100%, a saturation
-/// or lightness past 100%), which CSS would clamp to another color.
+/// separated by commas (rgb and hsl only) or by blanks (then with an
+/// optional "/ alpha"). Case is ignored and blanks around the text and its
+/// parts are allowed. Nothing for any other text, for "transparent" and
+/// "currentcolor", and for components of rgb() and hsl() out of their range
+/// (a channel past 255 or 100%, a saturation or lightness past 100%), which
+/// CSS would clamp to another color. A color of the other functions that
+/// lies outside sRGB is gamut-mapped into it, as CSS shows it.
 std::optional<TColor> ParseCssColor(std::string_view Text);
 
 /// "hsl(30.4, 100%, 50%)": the hue in degrees and saturation and lightness

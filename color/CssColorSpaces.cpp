@@ -1,10 +1,13 @@
 #include <colorwheel/color/CssColorSpaces.h>
 
+#include "CssColorSpaces_p.h"
 #include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/GamutMap.h>
 #include <colorwheel/color/OKLab.h>
 #include <colorwheel/color/SRGB.h>
 #include <colorwheel/color/SysColors.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -94,3 +97,120 @@ std::string ColorToCssXyzD65(TColor Color) {
     return function("color(xyz-d65 ",
                     {{c.X, linearDecimals}, {c.Y, linearDecimals}, {c.Z, linearDecimals}});
 }
+
+namespace {
+
+using TKind = TCssComponent::TKind;
+
+// A component that is a number, or a percentage of Hundred (CSS Color 4's
+// reference range of the component); none is 0.
+std::optional<double> scaled(const TCssComponent& c, double Hundred) {
+    switch (c.Kind) {
+    case TKind::Number:
+        return c.Value;
+    case TKind::Percentage:
+        return c.Value / 100.0 * Hundred;
+    case TKind::None:
+        return 0.0;
+    case TKind::Dimension:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Lightness, chroma (or a and b) and hue of a Lab-like function, with the
+// references of its components; the modern syntax only.
+struct TLabLike {
+    double L, A, B; // B is the hue in degrees for the polar forms
+};
+
+std::optional<TLabLike> labLike(const TCssArguments& Arguments, double LightnessHundred,
+                                double ComponentHundred, bool Polar) {
+    if (Arguments.Legacy) return std::nullopt;
+    const std::span<const TCssComponent> c = Arguments.Components;
+    const std::optional<double> l = scaled(c[0], LightnessHundred);
+    const std::optional<double> a = scaled(c[1], ComponentHundred);
+    const std::optional<double> b = Polar ? CssHueDegrees(c[2]) : scaled(c[2], ComponentHundred);
+    if (!l || !a || !b) return std::nullopt;
+    // Lightness is clamped to its range and chroma to 0 and up as the text
+    // is read, as CSS does; what lies outside sRGB is gamut-mapped.
+    return TLabLike{std::clamp(*l, 0.0, LightnessHundred), Polar ? std::max(*a, 0.0) : *a, *b};
+}
+
+TColor xyzColor(const TXYZ& XYZ) {
+    return OKLCHToColor(OKLabToOKLCH(XYZToOKLab(XYZ)));
+}
+
+// The three channels of color() in a predefined space, 100% = 1.
+struct TTriple {
+    double X, Y, Z;
+};
+
+std::optional<TTriple> triple(const TCssArguments& Arguments) {
+    if (Arguments.Legacy) return std::nullopt;
+    const std::span<const TCssComponent> c = Arguments.Components;
+    const std::optional<double> x = scaled(c[0], 1.0), y = scaled(c[1], 1.0), z = scaled(c[2], 1.0);
+    if (!x || !y || !z) return std::nullopt;
+    return TTriple{*x, *y, *z};
+}
+
+} // namespace
+
+namespace cw::detail {
+
+std::optional<TColor> CssOklabColor(const TCssArguments& Arguments) {
+    const std::optional<TLabLike> c = labLike(Arguments, 1.0, 0.4, false);
+    if (!c) return std::nullopt;
+    return OKLCHToColor(OKLabToOKLCH({c->L, c->A, c->B}));
+}
+
+std::optional<TColor> CssOklchColor(const TCssArguments& Arguments) {
+    const std::optional<TLabLike> c = labLike(Arguments, 1.0, 0.4, true);
+    if (!c) return std::nullopt;
+    return OKLCHToColor({c->L, c->A, NormalizedHue(c->B)});
+}
+
+std::optional<TColor> CssLabColor(const TCssArguments& Arguments) {
+    const std::optional<TLabLike> c = labLike(Arguments, 100.0, 125.0, false);
+    if (!c) return std::nullopt;
+    return xyzColor(LabD50ToXYZ({c->L, c->A, c->B}));
+}
+
+std::optional<TColor> CssLchColor(const TCssArguments& Arguments) {
+    const std::optional<TLabLike> c = labLike(Arguments, 100.0, 150.0, true);
+    if (!c) return std::nullopt;
+    return xyzColor(LabD50ToXYZ(LCHToLab({c->L, c->A, NormalizedHue(c->B)})));
+}
+
+std::optional<TColor> CssSrgbColor(const TCssArguments& Arguments) {
+    const std::optional<TTriple> c = triple(Arguments);
+    if (!c) return std::nullopt;
+    // Inside the gamut the channels are taken as they are, so that a channel
+    // of k / 255 gives byte k whatever the rounding of a conversion.
+    const TSRGB srgb{c->X, c->Y, c->Z};
+    if (InSRGBGamut(srgb)) return RGBRecToColor(SRGBToRGB(srgb));
+    return xyzColor(LinearSRGBToXYZ(SRGBToLinearSRGB(srgb)));
+}
+
+std::optional<TColor> CssSrgbLinearColor(const TCssArguments& Arguments) {
+    const std::optional<TTriple> c = triple(Arguments);
+    if (!c) return std::nullopt;
+    const TLinearSRGB linear{c->X, c->Y, c->Z};
+    const TSRGB srgb = LinearSRGBToSRGB(linear);
+    if (InSRGBGamut(srgb)) return RGBRecToColor(SRGBToRGB(srgb));
+    return xyzColor(LinearSRGBToXYZ(linear));
+}
+
+std::optional<TColor> CssXyzD65Color(const TCssArguments& Arguments) {
+    const std::optional<TTriple> c = triple(Arguments);
+    if (!c) return std::nullopt;
+    return xyzColor({c->X, c->Y, c->Z});
+}
+
+std::optional<TColor> CssXyzD50Color(const TCssArguments& Arguments) {
+    const std::optional<TTriple> c = triple(Arguments);
+    if (!c) return std::nullopt;
+    return xyzColor(D50ToD65({c->X, c->Y, c->Z}));
+}
+
+} // namespace cw::detail

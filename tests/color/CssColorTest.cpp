@@ -78,8 +78,6 @@ const TCssCase Cases[] = {
     // Neither form.
     {"", std::nullopt},
     {"   ", std::nullopt},
-    {"lab(50% 40 30)", std::nullopt},
-    {"color(srgb 1 0.5 0)", std::nullopt},
     {"255 129 0", std::nullopt},
 };
 
