@@ -383,7 +383,9 @@ TEST(ReadAco, TruncatedFilesAreAReadPastTheEnd) {
     };
     for (const auto& [name, bytes] : cases) {
         TIEArrayOfTRGB palette;
-        EXPECT_EQ(MessageOf([&] { ParseAco(bytes, palette); }), "Read beyond end of file") << name;
+        EXPECT_EQ(MessageOf([&, &bytes = bytes] { ParseAco(bytes, palette); }),
+                  "Read beyond end of file")
+            << name;
     }
 }
 

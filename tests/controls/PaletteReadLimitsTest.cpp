@@ -163,7 +163,7 @@ TEST_F(ReadLimits, ProcFilesAreFilesThatGrowWhileRead) {
         struct stat st {};
         if (::stat(file.c_str(), &st) != 0) GTEST_SKIP() << "no " << file;
         for (const auto& [format, read] : Readers)
-            EXPECT_EQ(MessageOf([&] { read(file); }), Grew(file)) << format;
+            EXPECT_EQ(MessageOf([&, &read = read] { read(file); }), Grew(file)) << format;
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(ReadLimits, FifosAreRefusedWithoutWaitingForAWriter) {
     const std::string fifo = File("pipe.pal");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
     for (const auto& [format, read] : Readers)
-        EXPECT_EQ(MessageOf([&] { read(fifo); }),
+        EXPECT_EQ(MessageOf([&, &read = read] { read(fifo); }),
                   "Cannot open file \"" + fifo + "\": " + std::strerror(EINVAL))
             << format;
 }

@@ -193,7 +193,7 @@ TEST_F(SafeFileWriterTest, UnwritableTargetsRaiseTheirCause) {
     };
     const std::vector<std::string> before = Entries();
     for (const auto& [file, message] : cases)
-        EXPECT_EQ(MessageOf([&] { save(file, "x"); }), message);
+        EXPECT_EQ(MessageOf([&, &file = file] { save(file, "x"); }), message);
     EXPECT_EQ(Entries(), before);
 }
 
