@@ -44,7 +44,7 @@ void TForm::showEvent(QShowEvent* Event) {
     if (const QScreen* S = screen()) {
         QRect Frame = frameGeometry();
         Frame.moveCenter(S->availableGeometry().center());
-        move(Frame.topLeft());
+        MoveWindow(*this, Frame.x(), Frame.y());
     }
     // Centred, a window larger than the screen would reach past its edges.
     FitOnScreen(*this);

@@ -53,13 +53,54 @@ TRect WindowRect(const QWidget& Window) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+namespace {
+
+// Until a window manager has framed a new window, Qt places its client area
+// where the frame was meant to go, and some window managers (openbox for a
+// dialog with a parent) then put the title bar above that point. Once the
+// frame is known, the frame is moved to the point, once.
+class TFramePlacer final : public QObject {
+public:
+    TFramePlacer(QWidget& Window, QPoint At) : QObject(&Window), fWindow(Window), fAt(At) {
+        Window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched != &fWindow) return false;
+        switch (Event->type()) {
+        case QEvent::Move:
+        case QEvent::Expose:
+        case QEvent::UpdateRequest:
+            if (const QWindow* handle = fWindow.windowHandle();
+                handle && !handle->frameMargins().isNull()) {
+                if (fWindow.frameGeometry().topLeft() != fAt) fWindow.move(fAt);
+                deleteLater();
+            }
+            break;
+        case QEvent::Hide:
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& fWindow;
+    QPoint fAt;
+};
+
+} // namespace
+
 void MoveWindow(QWidget& Window, int X, int Y) {
+    // A check left from an earlier move must not undo this one.
+    for (QObject* child : Window.children())
+        if (auto* placer = dynamic_cast<TFramePlacer*>(child)) delete placer;
     Window.move(X, Y);
-    // Until the window is on screen its frame is unknown, and the move above
-    // places its client area; the window manager is told that the point is
-    // the frame's, so the title bar lands below it, not over it.
-    if (QWindow* handle = Window.windowHandle(); handle && !handle->isExposed())
-        handle->setFramePosition(QPoint(X, Y));
+    // Not on screen yet: the point is the frame's, which is checked once the
+    // frame exists.
+    if (const QWindow* handle = Window.windowHandle(); handle && !handle->isExposed())
+        new TFramePlacer(Window, {X, Y});
 }
 
 namespace {
@@ -89,16 +130,15 @@ void FitOnScreen(QWidget& Window) {
                      area.height() - frame.top() - frame.bottom());
     const QSize size = Window.size().boundedTo(room).expandedTo(Window.minimumSize());
     if (size != Window.size()) Window.resize(size);
-    QRect outer(Window.pos(), QSize(size.width() + frame.left() + frame.right(),
-                                    size.height() + frame.top() + frame.bottom()));
-    if (Window.windowHandle() && Window.isVisible() && !frame.isNull())
-        outer.moveTopLeft(Window.frameGeometry().topLeft());
+    // The frame as it is, or as it will be around the client area.
+    QRect outer = Window.frameGeometry();
+    if (outer == Window.geometry()) outer = outer.marginsAdded(frame);
+    const QPoint before = outer.topLeft();
     if (outer.right() > area.right()) outer.moveRight(area.right());
     if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
     if (outer.left() < area.left()) outer.moveLeft(area.left());
     if (outer.top() < area.top()) outer.moveTop(area.top());
-    if (outer.topLeft() != Window.frameGeometry().topLeft())
-        MoveWindow(Window, outer.x(), outer.y());
+    if (outer.topLeft() != before) MoveWindow(Window, outer.x(), outer.y());
 }
 
 namespace {
