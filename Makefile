@@ -2,12 +2,13 @@
 # `make test` builds with sanitizers and runs every test, `make package`
 # builds the Debian package from the Release build and checks it, `make
 # package-test` also installs it on a fresh Debian 12 and starts both programs,
-# `make fuzz` builds the libFuzzer targets with clang and runs each for
-# FUZZ_SECONDS.
+# `make bench` builds the Release benchmarks and runs them all, printing every
+# ratio to its anchor, `make fuzz` builds the libFuzzer targets with clang and
+# runs each for FUZZ_SECONDS.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run build test bench fuzz package package-test clean deps
+.PHONY: run build test bench bench-build fuzz package package-test clean deps
 
 deps:
 	@scripts/install-deps
@@ -32,10 +33,17 @@ package: build
 package-test: package
 	scripts/test-package-debian12 build/colorwheel_*.deb
 
-bench:
+# The benchmarks build in BENCH_DIR, which may lie outside the checkout;
+# `make bench` runs them all and prints every figure at the end.
+BENCH_DIR := build-bench
+
+bench-build:
 	@scripts/install-deps --bench
-	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCW_BENCH=ON
-	cmake --build build-bench -j $(JOBS)
+	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCW_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: bench-build
+	bench/run-all $(BENCH_DIR)
 
 FUZZ_SECONDS := 300
 

@@ -1,8 +1,9 @@
-// startup-probe PROGRAM: starts PROGRAM on the X display and measures the
-// time from process start to the first frame that shows its main window
-// painted (the wheel's cell 0 red at its place in the centred window), then
-// the resident memory once start-up has settled. Prints one line:
-//   first_paint_ms=<ms> rss_kb=<kB>
+// startup_probe PROGRAM [ARGUMENTS...]: starts PROGRAM on the X display and
+// measures the time from process start to the first frame that shows its
+// main window painted (the wheel's cell 0 red at its place in the centred
+// window; the bare anchor windows are red all over), then the resident and
+// the proportional memory once start-up has settled. Prints one line:
+//   first_paint_ms=<ms> rss_kb=<kB> pss_kb=<kB>
 // and ends the program.
 #include <xcb/xcb.h>
 
@@ -24,68 +25,72 @@ constexpr int WindowHeight = 577;
 constexpr int CellX = 146;
 constexpr int CellY = 58;
 
-long ResidentKiB(pid_t Pid) {
-    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
-    for (std::string Line; std::getline(Status, Line);)
-        if (Line.rfind("VmRSS:", 0) == 0) return std::strtol(Line.c_str() + 6, nullptr, 10);
+// The kB figure of the line starting with Field in a /proc file; -1 when
+// there is none.
+long kibField(const std::string& path, const std::string& field) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(field)) return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
 }
 
-// The root window's pixel at (X, Y) as 0xRRGGBB.
-unsigned PixelAt(xcb_connection_t* Connection, xcb_window_t Root, int X, int Y) {
-    xcb_get_image_reply_t* Reply = xcb_get_image_reply(
-        Connection,
-        xcb_get_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Root, static_cast<std::int16_t>(X),
-                      static_cast<std::int16_t>(Y), 1, 1, ~0u),
+// The root window's pixel at (x, y) as 0xRRGGBB.
+unsigned pixelAt(xcb_connection_t* connection, xcb_window_t root, int x, int y) {
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 1, 1, ~0u),
         nullptr);
-    unsigned Pixel = 0;
-    if (Reply) {
-        const std::uint8_t* Data = xcb_get_image_data(Reply);
-        Pixel = (Data[2] << 16) | (Data[1] << 8) | Data[0]; // 32-bit BGRX
-        std::free(Reply);
+    unsigned pixel = 0;
+    if (reply) {
+        const std::uint8_t* data = xcb_get_image_data(reply);
+        pixel = (data[2] << 16) | (data[1] << 8) | data[0]; // 32-bit BGRX
+        std::free(reply);
     }
-    return Pixel;
+    return pixel;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: startup-probe PROGRAM\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
-    xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(Connection)) {
-        std::fprintf(stderr, "startup-probe: cannot open the display\n");
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 1;
     }
-    const xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
-    const int X = (Screen->width_in_pixels - WindowWidth) / 2 + CellX;
-    const int Y = (Screen->height_in_pixels - WindowHeight) / 2 + CellY;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const int x = (screen->width_in_pixels - WindowWidth) / 2 + CellX;
+    const int y = (screen->height_in_pixels - WindowHeight) / 2 + CellY;
 
-    const auto Start = std::chrono::steady_clock::now();
-    const pid_t Pid = fork();
-    if (Pid == 0) {
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[1], argv + 1);
         _exit(127);
     }
-    const auto Deadline = Start + std::chrono::seconds(20);
-    bool Painted = false;
-    while (!Painted && std::chrono::steady_clock::now() < Deadline) {
-        Painted = PixelAt(Connection, Screen->root, X, Y) == 0xFF0000u;
-        if (!Painted) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto deadline = start + std::chrono::seconds(20);
+    bool painted = false;
+    while (!painted && std::chrono::steady_clock::now() < deadline) {
+        painted = pixelAt(connection, screen->root, x, y) == 0xFF0000u;
+        if (!painted) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    const double Ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const long Rss = ResidentKiB(Pid);
-    kill(Pid, SIGTERM);
-    waitpid(Pid, nullptr, 0);
-    xcb_disconnect(Connection);
-    if (!Painted) {
-        std::fprintf(stderr, "startup-probe: the window was not painted within 20 s\n");
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const long rss = kibField(proc + "/status", "VmRSS:");
+    const long pss = kibField(proc + "/smaps_rollup", "Pss:");
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    xcb_disconnect(connection);
+    if (!painted) {
+        std::fprintf(stderr, "startup_probe: the window was not painted within 20 s\n");
         return 1;
     }
-    std::printf("first_paint_ms=%.1f rss_kb=%ld\n", Ms, Rss);
+    std::printf("first_paint_ms=%.1f rss_kb=%ld pss_kb=%ld\n", ms, rss, pss);
     return 0;
 }
