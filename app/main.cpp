@@ -5,6 +5,7 @@
 #include <colorwheel/app/Unit1.h>
 #include <colorwheel/app/Version.h>
 #include <colorwheel/controls/SafeFileWriter.h>
+#include <colorwheel/platform/Fonts.h>
 #include <colorwheel/platform/Screen.h>
 #include <colorwheel/platform/SysColorsQt.h>
 
@@ -36,17 +37,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "colorwheel: cannot show the window: %s\n", Reason.c_str());
         return 1;
     }
+    // Read while the application connects to the display.
+    StartLoadingFontConfiguration();
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("colorwheel"));
     QApplication::setApplicationVersion(QString::fromLatin1(cw::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(cw::kAppId));
-    QApplication::setWindowIcon(ColorWheelIcon());
     LoadSysColorsFromApplication();
     // The main window is a top-level window of its own, so it is the one
     // taskbar entry; closing it ends the event loop and the program.
     TForm1 Form1;
     // Dialogs find their monitor through the main form.
     SetMainForm(&Form1);
+    SetWindowIconAfterFirstFrame(Form1);
     Form1.show();
     return QApplication::exec();
 }

@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
     const int x = (screen->width_in_pixels - WindowWidth) / 2 + CellX;
     const int y = (screen->height_in_pixels - WindowHeight) / 2 + CellY;
 
+    // The window of the previous run may still be on screen while the X
+    // server cleans up after it; its red must not count for this run.
+    for (int wait = 0; wait < 5000 && pixelAt(connection, screen->root, x, y) == 0xFF0000u; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {

@@ -13,6 +13,12 @@ TFontStyles FontStylesOf(const QFont& Font);
 /// Font with exactly the given styles switched on.
 QFont WithFontStyles(QFont Font, TFontStyles Styles);
 
+/// Starts reading the system's font configuration on a worker thread, so
+/// that the few milliseconds it takes pass while the application connects to
+/// the display. For a program's start, before its QApplication exists; the
+/// first RegisterToolkitFonts waits for it.
+void StartLoadingFontConfiguration();
+
 /// Registers the Tahoma face that Debian's fonts-wine ships (fontconfig does
 /// not scan it) once per process; without it the font system substitutes.
 void RegisterToolkitFonts();
