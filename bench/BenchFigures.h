@@ -22,6 +22,9 @@ struct TFigure {
     std::function<double(const TMedian&)> Compute;
     /// The goal the figure should stay at or below; 0 when it has none.
     double AtMost = 0;
+    /// The goal the figure should reach at least, such as a throughput; 0
+    /// when it has none.
+    double AtLeast = 0;
 };
 
 /// Registers a figure to print after the benchmarks; returns true, so that

@@ -84,6 +84,9 @@ void printFigures(const TMedianRecorder& Recorder) {
         if (F.AtMost > 0)
             std::printf("  goal <= %g%s: %s", F.AtMost, ratio ? "x" : F.Unit.c_str(),
                         value <= F.AtMost ? "met" : "NOT MET");
+        if (F.AtLeast > 0)
+            std::printf("  goal >= %g%s: %s", F.AtLeast, ratio ? "x" : F.Unit.c_str(),
+                        value >= F.AtLeast ? "met" : "NOT MET");
         std::printf("\n");
     }
 }

@@ -1,5 +1,10 @@
-// Throughput of the palette files: saving and loading a JASC-PAL file of a
-// million colors, reading an ACO file of 65,535 named entries.
+// Throughput of the palette files: saving a JASC-PAL file of a million
+// colors with and without the cost of fsync, loading it, and reading ACO
+// files of 65,535 named entries as colortool reads them: the usual layout
+// (an RGB version 1 section, then a version 2 section with the names) and
+// the same with Lab entries.
+#include "BenchFigures.h"
+#include <colorwheel/controls/PaletteAdobe.h>
 #include <colorwheel/controls/PaletteFiles.h>
 
 #include <benchmark/benchmark.h>
@@ -13,9 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string TempFile(const fs::path& folder, const std::string& name) {
+    return (folder / ("cw-bench-" + std::to_string(::getpid()) + "-" + name)).string();
+}
+
 std::string TempFile(const std::string& name) {
-    return (fs::temp_directory_path() / ("cw-bench-" + std::to_string(::getpid()) + "-" + name))
-        .string();
+    return TempFile(fs::temp_directory_path(), name);
 }
 
 TIEArrayOfTRGB RandomPalette(std::size_t count) {
@@ -27,67 +35,109 @@ TIEArrayOfTRGB RandomPalette(std::size_t count) {
     return palette;
 }
 
+// The save replaces the file through fsync. The file system of the
+// temporary folder pays for it; tmpfs (/dev/shm) does not, which leaves
+// the cost of the text and the writes.
 void BM_JascSave(benchmark::State& state) {
+    const bool fsyncCosts = state.range(0) != 0;
+    if (!fsyncCosts && !fs::is_directory("/dev/shm")) {
+        state.SkipWithError("no tmpfs at /dev/shm");
+        return;
+    }
     const TIEArrayOfTRGB palette = RandomPalette(1'000'000);
-    const std::string file = TempFile("save.pal");
+    const std::string file = fsyncCosts ? TempFile("save.pal") : TempFile("/dev/shm", "save.pal");
     for (auto _ : state)
         WriteJascPalFile(file, palette, false);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(file)));
     fs::remove(file);
 }
-BENCHMARK(BM_JascSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JascSave)->ArgName("fsync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+std::uintmax_t jascLoadBytes = 0;
 
 void BM_JascLoad(benchmark::State& state) {
     const std::string file = TempFile("load.pal");
     WriteJascPalFile(file, RandomPalette(1'000'000), false);
+    jascLoadBytes = fs::file_size(file);
     TIEArrayOfTRGB palette;
     for (auto _ : state) {
         ReadJascPalFile(file, palette);
         benchmark::DoNotOptimize(palette.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(file)));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * jascLoadBytes));
     fs::remove(file);
 }
 BENCHMARK(BM_JascLoad)->Unit(benchmark::kMillisecond);
+
+const bool jascFigure = cw::bench::AddFigure({"JASC-PAL load of 1,000,000 colors", "MiB/s",
+                                              [](const cw::bench::TMedian& Median) {
+                                                  return static_cast<double>(jascLoadBytes) /
+                                                         (1 << 20) / (Median("BM_JascLoad") * 1e-9);
+                                              },
+                                              0, 300});
 
 void Word(std::ofstream& out, std::uint16_t w) {
     const char bytes[2] = {static_cast<char>(w >> 8), static_cast<char>(w)};
     out.write(bytes, 2);
 }
 
-// Version 2, 65,535 entries cycling through the color spaces, each named.
-std::string WriteAco() {
-    const std::string file = TempFile("read.aco");
+// 65,535 entries in a version 1 section and again in a version 2 section
+// with names such as "Swatch 12345": RGB entries, or Lab entries of every
+// lightness and of a and b across their range.
+std::string WriteAco(bool lab) {
+    const std::string file = TempFile(lab ? "lab.aco" : "rgb.aco");
     std::ofstream out(file, std::ios::binary);
     std::mt19937 random(3);
-    const std::uint16_t spaces[] = {0, 1, 2, 7, 8, 9};
-    Word(out, 2);
-    Word(out, 65535);
-    for (int i = 0; i < 65535; ++i) {
-        Word(out, spaces[i % 6]);
-        for (int k = 0; k < 4; ++k)
-            Word(out, static_cast<std::uint16_t>(random()));
-        const std::u16string name = u"Swatch " + std::u16string(1, char16_t(u'A' + i % 26));
-        Word(out, 0);
-        Word(out, static_cast<std::uint16_t>(name.size() + 1));
-        for (const char16_t u : name)
-            Word(out, static_cast<std::uint16_t>(u));
-        Word(out, 0);
+    std::vector<std::array<std::uint16_t, 5>> entries(65535);
+    for (auto& e : entries) {
+        if (lab)
+            e = {7, static_cast<std::uint16_t>(random() % 10001),
+                 static_cast<std::uint16_t>(random() % 25501 - 12800),
+                 static_cast<std::uint16_t>(random() % 25501 - 12800), 0};
+        else
+            e = {0, static_cast<std::uint16_t>(random()), static_cast<std::uint16_t>(random()),
+                 static_cast<std::uint16_t>(random()), 0};
+    }
+    for (const int version : {1, 2}) {
+        Word(out, static_cast<std::uint16_t>(version));
+        Word(out, static_cast<std::uint16_t>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            for (const std::uint16_t w : entries[i])
+                Word(out, w);
+            if (version == 1) continue;
+            const std::string name = "Swatch " + std::to_string(i);
+            Word(out, 0);
+            Word(out, static_cast<std::uint16_t>(name.size() + 1));
+            for (const char c : name)
+                Word(out, static_cast<std::uint16_t>(c));
+            Word(out, 0);
+        }
     }
     return file;
 }
 
 void BM_AcoRead(benchmark::State& state) {
-    const std::string file = WriteAco();
-    std::vector<std::string> names;
-    TIEArrayOfTRGB palette;
+    const bool lab = state.range(0) != 0;
+    const std::string file = WriteAco(lab);
     for (auto _ : state) {
-        ReadAcoFile(file, palette, state.range(0) ? &names : nullptr);
-        benchmark::DoNotOptimize(palette.data());
+        const TNamedSwatches swatches = ReadAcoFileWithNames(file);
+        if (swatches.Names.size() != 65535) state.SkipWithError("names not read");
+        benchmark::DoNotOptimize(swatches.Colors.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(file)));
     fs::remove(file);
 }
-BENCHMARK(BM_AcoRead)->ArgName("names")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AcoRead)->ArgName("lab")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const bool acoFigures = [] {
+    const auto milliseconds = [](std::string Name) {
+        return [Name](const cw::bench::TMedian& Median) { return Median(Name) * 1e-6; };
+    };
+    cw::bench::AddFigure({"ACO of 65,535 RGB entries with names (sections 1 + 2)", "ms",
+                          milliseconds("BM_AcoRead/lab:0"), 3});
+    cw::bench::AddFigure({"ACO of 65,535 Lab entries with names (sections 1 + 2)", "ms",
+                          milliseconds("BM_AcoRead/lab:1"), 4});
+    return true;
+}();
 
 } // namespace

@@ -2,7 +2,10 @@
 // Color values of the whole system: TColor, TRGB and the named constants.
 // Plain C++; nothing in color/ includes Qt.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 /// A 32-bit signed color value. Plain colors are 0x00BBGGRR (red in the low
@@ -93,7 +96,17 @@ inline constexpr TColor clMenuBar = cw::detail::sysColor(30);
 
 /// TRGB with the given bytes.
 constexpr TRGB MakeRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return TRGB{b, g, r};
+    if (std::is_constant_evaluated()) return TRGB{b, g, r};
+    // Built field by field, g++ assembles the three bytes in memory and reads
+    // them back as a wider value, which stalls the store buffer for a dozen
+    // cycles; copied from one 32-bit value, they stay in a register.
+    const std::uint32_t bytes = b | std::uint32_t{g} << 8 | std::uint32_t{r} << 16;
+    TRGB rgb;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(static_cast<void*>(&rgb), &bytes, sizeof rgb);
+    else
+        rgb = TRGB{b, g, r};
+    return rgb;
 }
 
 /// r + g*256 + b*65536, top byte zero.

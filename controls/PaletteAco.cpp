@@ -4,7 +4,6 @@
 #include "PaletteAco_p.h"
 #include "PaletteBinary_p.h"
 #include "PaletteFileIO_p.h"
-#include <colorwheel/color/ColorVision.h>
 #include <colorwheel/color/Exceptions.h>
 #include <colorwheel/color/HSV.h>
 
@@ -22,6 +21,15 @@ std::string Latin1ToUtf8(std::span<const std::uint8_t> Bytes) {
     for (const std::uint8_t c : Bytes)
         AppendUtf8(name, c);
     return name;
+}
+
+// Most names are short and ASCII: those are made in their place in Names.
+void AddName(std::vector<std::string>& Names, std::span<const std::uint8_t> Utf16) {
+    char ascii[64];
+    if (Utf16.size() <= 2 * sizeof ascii && cw::palettefiles::AsciiOfUtf16BE(Utf16, ascii))
+        Names.emplace_back(ascii, Utf16.size() / 2);
+    else
+        Names.push_back(Utf16BEToUtf8(Utf16));
 }
 
 int RoundHalfEven(double v) {
@@ -45,34 +53,34 @@ TRGB CmykToRGB(int C, int M, int Y, int K) {
 
 TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
                    std::uint16_t Z) {
-    switch (Space) {
-    case 1: // HSB: hue 0..65535 for 0..360 degrees, saturation and brightness 0..65535.
-        return HSVToRGB(RoundHalfEven(W / 182.04), RoundHalfEven(X / 655.35),
-                        RoundHalfEven(Y / 655.35));
-    case 2: // CMYK: 0 is full ink, 65535 none.
-        return CmykToRGB(100 - RoundHalfEven(W / 655.35), 100 - RoundHalfEven(X / 655.35),
-                         100 - RoundHalfEven(Y / 655.35), 100 - RoundHalfEven(Z / 655.35));
-    case 7: { // Lab: L 0..10000, a and b signed -12800..12700, all in hundredths.
-        const int L = std::min(RoundHalfEven(W / 100.0), 100);
-        const int a = std::clamp(RoundHalfEven(static_cast<std::int16_t>(X) / 100.0), -128, 127);
-        const int b = std::clamp(RoundHalfEven(static_cast<std::int16_t>(Y) / 100.0), -128, 127);
-        // L* passes through a byte 0..255 before the conversion.
-        const int lByte = RoundHalfEven(L * 255 / 100.0);
-        return LabToRGB({lByte * 100.0 / 255.0, static_cast<double>(a), static_cast<double>(b)});
-    }
-    case 8: { // Grayscale: 0..10000, 0 black.
-        const auto gray = static_cast<std::uint8_t>(std::min(RoundHalfEven(W / 39.0625), 255));
-        return MakeRGB(gray, gray, gray);
-    }
-    case 9: // Wide CMYK: 0..10000, 10000 full ink.
-        return CmykToRGB(W / 100, X / 100, Y / 100, Z / 100);
-    default: // RGB, and every space this reader does not know.
-        return MakeRGB(static_cast<std::uint8_t>(W >> 8), static_cast<std::uint8_t>(X >> 8),
-                       static_cast<std::uint8_t>(Y >> 8));
-    }
+    return cw::palettefiles::UnpackRGB(cw::palettefiles::AcoColorPacked(Space, W, X, Y, Z));
 }
 
 namespace cw::palettefiles {
+
+TPackedRGB AcoColorPacked(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
+                          std::uint16_t Z) {
+    const auto packed = [](TRGB C) { return PackRGB(C.r, C.g, C.b); };
+    switch (Space) {
+    case 1: // HSB: hue 0..65535 for 0..360 degrees, saturation and brightness 0..65535.
+        return packed(HSVToRGB(RoundHalfEven(W / 182.04), RoundHalfEven(X / 655.35),
+                               RoundHalfEven(Y / 655.35)));
+    case 2: // CMYK: 0 is full ink, 65535 none.
+        return packed(CmykToRGB(100 - RoundHalfEven(W / 655.35), 100 - RoundHalfEven(X / 655.35),
+                                100 - RoundHalfEven(Y / 655.35), 100 - RoundHalfEven(Z / 655.35)));
+    case 7: // Lab: L 0..10000, a and b signed -12800..12700, all in hundredths.
+        return AcoLabPacked(W, X, Y);
+    case 8: { // Grayscale: 0..10000, 0 black.
+        const auto gray = static_cast<std::uint8_t>(std::min(RoundHalfEven(W / 39.0625), 255));
+        return PackRGB(gray, gray, gray);
+    }
+    case 9: // Wide CMYK: 0..10000, 10000 full ink.
+        return packed(CmykToRGB(W / 100, X / 100, Y / 100, Z / 100));
+    default: // RGB, and every space this reader does not know.
+        return PackRGB(static_cast<std::uint8_t>(W >> 8), static_cast<std::uint8_t>(X >> 8),
+                       static_cast<std::uint8_t>(Y >> 8));
+    }
+}
 
 TAcoSection ReadAcoHeader(TWordReader& In) {
     const int version = In.Word();
@@ -83,26 +91,27 @@ TAcoSection ReadAcoHeader(TWordReader& In) {
 void ReadAcoEntries(TWordReader& In, const TAcoSection& Section, TIEArrayOfTRGB* Colors,
                     std::vector<std::string>* Names) {
     // The count is at most 65535: room for all entries is a fixed amount.
-    if (Colors) Colors->reserve(Colors->size() + Section.Count);
-    if (Names) Names->reserve(Names->size() + Section.Count);
+    const std::size_t first = Colors ? Colors->size() : 0;
+    if (Colors) Colors->resize(first + Section.Count);
+    if (Names && Section.Version != 1) Names->reserve(Names->size() + Section.Count);
+    // Five words of color; in version 2 the zero word and the name's length
+    // follow, the length counting the terminating zero.
+    const std::size_t head = Section.Version == 2 ? 14 : 10;
     for (std::size_t i = 0; i < Section.Count; ++i) {
-        const auto entry = In.Bytes(10);
-        if (Colors) {
-            const auto word = [&entry](std::size_t k) {
-                return static_cast<std::uint16_t>(entry[2 * k] << 8 | entry[2 * k + 1]);
-            };
-            Colors->push_back(AcoColorToRGB(word(0), word(1), word(2), word(3), word(4)));
-        }
+        const auto entry = In.Bytes(head);
+        const auto word = [&entry](std::size_t k) {
+            return static_cast<std::uint16_t>(entry[2 * k] << 8 | entry[2 * k + 1]);
+        };
+        if (Colors)
+            (*Colors)[first + i] =
+                UnpackRGB(AcoColorPacked(word(0), word(1), word(2), word(3), word(4)));
         if (Section.Version == 0) {
             const auto name = In.Bytes(In.Byte());
             if (Names) Names->push_back(Latin1ToUtf8(name));
         } else if (Section.Version == 2) {
-            In.Word();
-            const std::size_t length = In.Word();
-            // The length counts the terminating zero, which the final word holds.
-            const auto name = In.Bytes(2 * (length > 0 ? length - 1 : 0));
-            if (Names) Names->push_back(Utf16BEToUtf8(name));
-            In.Word();
+            // The name's units, then the final word, which holds the zero.
+            const auto name = In.Bytes(2 * std::max<std::size_t>(word(6), 1));
+            if (Names) AddName(*Names, name.first(name.size() - 2));
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The sections of an Adobe Color Swatch file, read by the plain reader of
 // the first section and by the reader of the names section that follows a
-// version 1 section.
+// version 1 section, and the conversion of its Lab entries.
 
 #include "PaletteBinary_p.h"
+#include <colorwheel/color/ColorSpaces.h>
 #include <colorwheel/color/ColorTypes.h>
 
 #include <cstddef>
@@ -24,5 +25,29 @@ TAcoSection ReadAcoHeader(TWordReader& In);
 /// names (versions 0 and 2) to Names, each when given.
 void ReadAcoEntries(TWordReader& In, const TAcoSection& Section, TIEArrayOfTRGB* Colors,
                     std::vector<std::string>* Names);
+
+/// The L*a*b* of an entry's words in hundredths: L 0..10000 (more is taken
+/// as 10000), a and b signed -12800..12700 (clamped to that range).
+TLab AcoLab(std::uint16_t L, std::uint16_t A, std::uint16_t B);
+/// A color as b | g << 8 | r << 16. g++ copies a TRGB that a function
+/// returns through memory, and reading it back stalls for a dozen cycles,
+/// so the conversions of a file's entries hand their colors on in this form.
+using TPackedRGB = std::uint32_t;
+constexpr TPackedRGB PackRGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    return B | std::uint32_t{G} << 8 | std::uint32_t{R} << 16;
+}
+constexpr TRGB UnpackRGB(TPackedRGB Color) {
+    return MakeRGB(static_cast<std::uint8_t>(Color >> 16), static_cast<std::uint8_t>(Color >> 8),
+                   static_cast<std::uint8_t>(Color));
+}
+
+/// AcoColorToRGB, packed.
+TPackedRGB AcoColorPacked(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
+                          std::uint16_t Z);
+/// LabToRGB(AcoLab(L, A, B)), packed, from a table of the transfer curve.
+TPackedRGB AcoLabPacked(std::uint16_t L, std::uint16_t A, std::uint16_t B);
+/// The byte of a linear sRGB channel as LabToRGB gives it: the channel
+/// clipped to 0..1, through the sRGB curve, rounded to the nearest byte.
+std::uint8_t LinearSRGBChannelToByte(double Linear);
 
 } // namespace cw::palettefiles

@@ -5,7 +5,9 @@
 #include "PaletteFileIO_p.h"
 #include <colorwheel/color/Exceptions.h>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,10 +86,40 @@ inline void AppendUtf8(std::string& Out, char32_t c) {
     }
 }
 
+// Names in ASCII, the most common kind, are the low byte of each unit. Writes
+// those bytes to Out, which has room for one per unit, and tells whether
+// every unit was ASCII (no high byte, no bit 7).
+inline bool AsciiOfUtf16BE(std::span<const std::uint8_t> Bytes, char* Out) {
+    const std::size_t units = Bytes.size() / 2;
+    std::uint64_t highBits = 0;
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four units at a time: the bytes at odd places of eight.
+        for (; i + 4 <= units; i += 4) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, Bytes.data() + 2 * i, sizeof four);
+            highBits |= four & 0x80FF80FF80FF80FF;
+            four = four >> 8 & 0x00FF00FF00FF00FF;
+            four = (four | four >> 8) & 0x0000FFFF0000FFFF;
+            const auto bytes = static_cast<std::uint32_t>(four | four >> 16);
+            std::memcpy(Out + i, &bytes, sizeof bytes);
+        }
+    }
+    for (; i < units; ++i) {
+        highBits |= Bytes[2 * i] | (Bytes[2 * i + 1] & 0x80);
+        Out[i] = static_cast<char>(Bytes[2 * i + 1]);
+    }
+    return highBits == 0;
+}
+
 // Big-endian UTF-16 code units; an unpaired surrogate becomes U+FFFD.
 inline std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
-    std::string name;
     const std::size_t units = Bytes.size() / 2;
+    std::string name(units, '\0');
+    if (AsciiOfUtf16BE(Bytes, name.data())) return name;
+    name.clear();
+    // At most three bytes of UTF-8 per unit: a pair of units takes four.
+    name.reserve(3 * units);
     const auto unit = [&Bytes](std::size_t i) -> char32_t {
         return Bytes[2 * i] << 8 | Bytes[2 * i + 1];
     };

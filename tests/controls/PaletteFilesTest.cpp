@@ -292,10 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lab entries hold hundredths: L 0..10000, a and b signed. The reference
-// values are the sRGB primaries; L, a and b pass through whole numbers and L
-// through a byte, and the sRGB curve is steep near 0, so channels that should
-// be 0 may come out a few steps above.
-TEST(AcoColorToRGB, LabPrimariesComeOutNearTheirSRGBValues) {
+// values are the sRGB primaries and an orange, given to two decimals.
+TEST(AcoColorToRGB, LabPrimariesComeOutAtTheirSRGBValues) {
     struct Case {
         const char* name;
         int L, a, b;
@@ -304,15 +302,25 @@ TEST(AcoColorToRGB, LabPrimariesComeOutNearTheirSRGBValues) {
     const Case cases[] = {{"red", 5324, 8009, 6720, MakeRGB(255, 0, 0)},
                           {"green", 8773, -8618, 8318, MakeRGB(0, 255, 0)},
                           {"blue", 3230, 7919, -10786, MakeRGB(0, 0, 255)},
-                          {"orange", 6680, 4375, 7354, MakeRGB(255, 128, 0)}};
-    for (const Case& c : cases) {
-        const TRGB rgb =
-            AcoColorToRGB(7, static_cast<std::uint16_t>(c.L), static_cast<std::uint16_t>(c.a),
-                          static_cast<std::uint16_t>(c.b), 0);
-        EXPECT_NEAR(rgb.r, c.expected.r, 8) << c.name;
-        EXPECT_NEAR(rgb.g, c.expected.g, 8) << c.name;
-        EXPECT_NEAR(rgb.b, c.expected.b, 8) << c.name;
-    }
+                          {"orange", 6680, 4375, 7354, MakeRGB(255, 126, 2)}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AcoColorToRGB(7, static_cast<std::uint16_t>(c.L), static_cast<std::uint16_t>(c.a),
+                                static_cast<std::uint16_t>(c.b), 0),
+                  c.expected)
+            << c.name;
+}
+
+// Rounding L to a byte and a and b to whole numbers first moved dark
+// channels by up to 13 steps: this one came out with red 7.
+TEST(AcoColorToRGB, LabIsConvertedFromTheHundredthsOfTheFile) {
+    EXPECT_EQ(AcoColorToRGB(7, 5637, static_cast<std::uint16_t>(-3551),
+                            static_cast<std::uint16_t>(-254), 0),
+              MakeRGB(20, 151, 139));
+    // Out of the published range, L is taken as 100 and a and b as their limits.
+    EXPECT_EQ(AcoColorToRGB(7, 65535, 0, 0, 0), MakeRGB(255, 255, 255));
+    EXPECT_EQ(AcoColorToRGB(7, 5000, 32767, 0, 0), AcoColorToRGB(7, 5000, 12700, 0, 0));
+    EXPECT_EQ(AcoColorToRGB(7, 5000, 0, 0x8000, 0),
+              AcoColorToRGB(7, 5000, 0, static_cast<std::uint16_t>(-12800), 0));
 }
 
 TEST(ReadAco, Version1ReadsColorsWithoutNames) {

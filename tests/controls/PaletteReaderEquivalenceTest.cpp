@@ -2,6 +2,7 @@
 // the one-pass JASC-PAL reader against the line-by-line rule, each reader
 // fed in pieces against the same bytes at once, a file read in pieces
 // against the bytes in memory. Colors, names and error messages agree.
+#include <colorwheel/controls/PaletteAco_p.h>
 #include <colorwheel/controls/PaletteAdobe.h>
 #include <colorwheel/controls/PaletteFiles.h>
 #include <colorwheel/controls/PaletteGpl_p.h>
@@ -10,11 +11,14 @@
 #include "PaletteCoreTestSupport.h"
 #include "tests/TestFolder.h"
 #include <colorwheel/color/AsciiText.h>
+#include <colorwheel/color/CIELab.h>
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/Exceptions.h>
+#include <colorwheel/color/SRGB.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -206,6 +210,54 @@ TEST(JascOnePass, EveryNumberFormAgreesWithTryStrToInt) {
                   LineByLineJasc(text))
             << form;
     }
+}
+
+// ---- ACO Lab ----
+
+std::uint8_t CurveByte(double Linear) {
+    return SRGBToRGB(LinearSRGBToSRGB({Linear, Linear, Linear})).r;
+}
+
+// Each byte begins within a few steps of a double of where the inverse
+// curve puts it; every double near there gets the byte of the curve.
+TEST(AcoLabFastPath, EveryLinearValueNearWhereABytesBeginsGetsTheByteOfTheCurve) {
+    for (int k = 1; k < 256; ++k) {
+        double linear = DecodeSRGBChannel((k - 0.5) / 255.0);
+        for (int step = 0; step < 1024; ++step)
+            linear = std::nextafter(linear, 0.0);
+        for (int step = 0; step < 2048; ++step, linear = std::nextafter(linear, 2.0))
+            ASSERT_EQ(cw::palettefiles::LinearSRGBChannelToByte(linear), CurveByte(linear))
+                << "byte " << k << ", linear " << linear;
+    }
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> linear(-0.1, 1.1);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double l = linear(random);
+        ASSERT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), CurveByte(l)) << l;
+    }
+    for (const double l :
+         {0.0, -0.0, 1.0, 1e-300, -1e-300, 0.0031308, 1.0 - 1e-16, 1e300, std::nan("")})
+        EXPECT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), CurveByte(l)) << l;
+}
+
+TEST(AcoLabFastPath, GivesTheBytesOfLabToRGBForEveryKindOfEntry) {
+    const auto check = [](std::uint16_t L, std::uint16_t a, std::uint16_t b) {
+        const TRGB fast = AcoColorToRGB(7, L, a, b, 0);
+        const TRGB slow = LabToRGB(cw::palettefiles::AcoLab(L, a, b));
+        return fast == slow ? ::testing::AssertionSuccess()
+                            : ::testing::AssertionFailure()
+                                  << L << " " << static_cast<std::int16_t>(a) << " "
+                                  << static_cast<std::int16_t>(b);
+    };
+    // Every L of the range with neutral, extreme and out-of-range a and b.
+    for (std::uint16_t L = 0; L <= 10100; ++L)
+        for (const int ab : {0, 12700, -12800, 32767, -32768, 3000, -4567})
+            ASSERT_TRUE(check(L, static_cast<std::uint16_t>(ab), static_cast<std::uint16_t>(-ab)));
+    std::mt19937 random(9);
+    for (int i = 0; i < 300'000; ++i)
+        ASSERT_TRUE(check(static_cast<std::uint16_t>(random() % 10001),
+                          static_cast<std::uint16_t>(random()),
+                          static_cast<std::uint16_t>(random())));
 }
 
 } // namespace
