@@ -7,6 +7,10 @@ std::string_view ColorModelName(TColorModel Model) {
     return Model == TColorModel::OKLCH ? "OKLCH" : "HSV";
 }
 
+std::string_view ColorModelChoiceText(TColorModel Model) {
+    return Model == TColorModel::OKLCH ? "OKLCH (perceptual)" : "HSV (classic)";
+}
+
 std::optional<TColorModel> ColorModelOfName(std::string_view Name) {
     for (TColorModel Model : ColorModels)
         if (cw::ascii::equalsIgnoringCase(ColorModelName(Model), Name)) return Model;

@@ -17,6 +17,8 @@ std::string_view ColorModelName(TColorModel Model);
 /// The model of a name, the case of ASCII letters ignored; nothing for any
 /// other text.
 std::optional<TColorModel> ColorModelOfName(std::string_view Name);
+/// "HSV (classic)" or "OKLCH (perceptual)", as the window offers the model.
+std::string_view ColorModelChoiceText(TColorModel Model);
 /// "Color Wheel Colors using the HSV color model", with the model's name.
 std::string WindowTitle(TColorModel Model);
 

@@ -14,7 +14,8 @@ TCopyFormatDialog::TCopyFormatDialog(TColor Color, QWidget* Parent)
     fName->setPlaceholderText(tr("the template itself"));
     auto* tokens = new QLabel(
         tr("Tokens: %HTML%, %DELPHI%, %RGB_R% %RGB_G% %RGB_B%, %HSV_H% %HSV_S% %HSV_V%, "
-           "%HSL_H% %HSL_S% %HSL_L% (0..255), %CSS_HSL%, %CMYK_C% %CMYK_M% %CMYK_Y% %CMYK_K%."),
+           "%HSL_H% %HSL_S% %HSL_L% (0..255), %CSS_HSL%, %CSS_OKLCH%, %CSS_OKLAB%, %CSS_LAB%, "
+           "%CSS_LCH%, %CSS_SRGB%, %CMYK_C% %CMYK_M% %CMYK_Y% %CMYK_K%."),
         this);
     tokens->setWordWrap(true);
     fPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);

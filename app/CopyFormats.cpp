@@ -3,6 +3,7 @@
 #include <colorwheel/color/AsciiText.h>
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/CssColor.h>
+#include <colorwheel/color/CssColorSpaces.h>
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/controls/HintFormat.h>
 
@@ -12,13 +13,31 @@
 
 namespace {
 
-const std::array<TCopyFormat, 6> BuiltIns{{
+const std::array<TCopyFormat, 11> BuiltIns{{
     {"HTML", "%HTML%"},
     {"CSS rgb()", "rgb(%RGB_R%, %RGB_G%, %RGB_B%)"},
     {"RGB values", "%RGB_R% %RGB_G% %RGB_B%"},
     {"HSV values", "%HSV_H% %HSV_S% %HSV_V%"},
     {"HSL", CssHslToken},
     {"Delphi", "%DELPHI%"},
+    {"CSS oklch()", CssOklchToken},
+    {"CSS oklab()", CssOklabToken},
+    {"CSS lab()", CssLabToken},
+    {"CSS lch()", CssLchToken},
+    {"CSS color(srgb)", CssSrgbToken},
+}};
+
+struct TCopyToken {
+    const char* Token;
+    std::string (*Text)(TColor Color);
+};
+constexpr std::array<TCopyToken, 6> CopyTokens{{
+    {CssHslToken, ColorToCssHsl},
+    {CssOklchToken, ColorToCssOklch},
+    {CssOklabToken, ColorToCssOklab},
+    {CssLabToken, ColorToCssLab},
+    {CssLchToken, ColorToCssLch},
+    {CssSrgbToken, ColorToCssSrgb},
 }};
 
 std::optional<TColor> PlainColor(TColor Color) {
@@ -37,11 +56,12 @@ std::string CopyText(const std::string& Template, TColor Color) {
     const TColor shown = ColorToRGB(Color);
     std::string text = Template;
     // The copy tokens first; what they insert is not searched again.
-    for (std::size_t at = 0; (at = text.find(CssHslToken, at)) != std::string::npos;) {
-        const std::string hsl = ColorToCssHsl(shown);
-        text.replace(at, std::strlen(CssHslToken), hsl);
-        at += hsl.size();
-    }
+    for (const TCopyToken& token : CopyTokens)
+        for (std::size_t at = 0; (at = text.find(token.Token, at)) != std::string::npos;) {
+            const std::string css = token.Text(shown);
+            text.replace(at, std::strlen(token.Token), css);
+            at += css.size();
+        }
     return ExpandHintFormat(0, text, shown);
 }
 

@@ -13,9 +13,16 @@ struct TCopyFormat {
     std::string Template; // hint tokens: %HTML%, %RGB_R%, %HSV_H%, ...
 };
 
-/// The copy formats' own token beside the hint tokens: the color as CSS
-/// hsl(h, s%, l%), precise enough to paste back as the same color.
+/// The copy formats' own tokens beside the hint tokens: the color as a CSS
+/// function, precise enough to paste back as the same color. hsl(h, s%, l%):
 inline constexpr char CssHslToken[] = "%CSS_HSL%";
+/// oklch(L C h), oklab(L a b), lab(L a b) and lch(L C h) (D50) and
+/// color(srgb r g b), as CssColorSpaces.h writes them.
+inline constexpr char CssOklchToken[] = "%CSS_OKLCH%";
+inline constexpr char CssOklabToken[] = "%CSS_OKLAB%";
+inline constexpr char CssLabToken[] = "%CSS_LAB%";
+inline constexpr char CssLchToken[] = "%CSS_LCH%";
+inline constexpr char CssSrgbToken[] = "%CSS_SRGB%";
 
 /// The formats every user has, "HTML" first (the default).
 std::span<const TCopyFormat> BuiltInCopyFormats();
@@ -24,9 +31,10 @@ std::span<const TCopyFormat> BuiltInCopyFormats();
 /// text always gives the color as it is seen.
 std::string CopyText(const std::string& Template, TColor Color);
 
-/// A plain color 0x00BBGGRR from pasted text: every CSS sRGB form
-/// (ParseCssColor: "rebeccapurple", #F80, #FF8100CC, rgb(255 129 0 / 50%),
-/// hsl(30, 100%, 50%), ...), every form of a palette line (clRed, "255 129
+/// A plain color 0x00BBGGRR from pasted text: every CSS form (ParseCssColor:
+/// "rebeccapurple", #F80, #FF8100CC, rgb(255 129 0 / 50%), hsl(30, 100%,
+/// 50%), oklch(0.7 0.15 40), lab(), lch(), oklab(), color(srgb ...), ...,
+/// gamut-mapped into sRGB), every form of a palette line (clRed, "255 129
 /// 0", $000081FF, 33023), and six hexadecimal digits without "#". Blanks
 /// around the text are ignored; system colors are resolved. Nothing for any
 /// other text, for the markers (clNone, clTransparent, ...) and for integers

@@ -45,6 +45,7 @@ constexpr char FormatKey[] = "Copy/Format";
 constexpr char UserFormatsKey[] = "Copy/UserFormats";
 constexpr char ExportFolderKey[] = "Export/Folder";
 constexpr char ExportFormatKey[] = "Export/Format";
+constexpr char ColorModelKey[] = "Scheme/ColorModel";
 
 QIcon SwatchIcon(TColor Color) {
     QPixmap Pixmap(16, 16);
@@ -72,6 +73,9 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     fSettings->endArray();
     fCurrentFormat = BuiltInCopyFormats().front().Name;
     SetCurrentCopyFormat(fSettings->value(FormatKey).toString().toStdString());
+    // The model of the last run; anything else (none yet) is the classic HSV.
+    Form->SetColorModel(ColorModelOfName(fSettings->value(ColorModelKey).toString().toStdString())
+                            .value_or(TColorModel::HSV));
 
     fCopy = AddAction(tr("Copy"), {QKeySequence::Copy});
     connect(fCopy, &QAction::triggered, this, [this] { CopyColor(ColorToCopy()); });
@@ -240,6 +244,16 @@ QMenu* TSchemeActions::NewContextMenu(TColor Target) {
     Menu->addAction(fRedo);
     QMenu* Recent = Menu->addMenu(tr("Recent colors"));
     Menu->addSeparator();
+    QMenu* Models = Menu->addMenu(tr("Color model"));
+    auto* ModelGroup = new QActionGroup(Models);
+    for (TColorModel Model : ColorModels) {
+        QAction* Item =
+            Models->addAction(QString::fromStdString(std::string(ColorModelChoiceText(Model))),
+                              this, [this, Model] { SetColorModel(Model); });
+        Item->setCheckable(true);
+        Item->setChecked(Model == fForm->ColorModel());
+        ModelGroup->addAction(Item);
+    }
     Menu->addAction(fReport);
     Menu->addAction(fExport);
     Recent->setEnabled(!fHistory->RecentColors().empty());
@@ -255,13 +269,29 @@ TNamedColors TSchemeActions::SchemeColors(TSchemeColorSet Set) const {
         Shades.push_back(RGBRecToColor(C));
     const TColor Base = fForm->btnColor->SelectedColor();
     const int cell = fForm->ShadesCell();
+    const TColorModel model = fForm->ColorModel();
     return Set == TSchemeColorSet::Report
-               ? ReportColors(Base, cell, Shades)
-               : ExportColors(Base, fForm->ColorCombinations(), cell, Shades);
+               ? ReportColors(Base, cell, Shades, model)
+               : ExportColors(Base, fForm->ColorCombinations(), cell, Shades, model);
+}
+
+void TSchemeActions::SetColorModel(TColorModel Model) {
+    fForm->SetColorModel(Model);
+    fSettings->setValue(ColorModelKey, QString::fromStdString(std::string(ColorModelName(Model))));
+}
+
+std::vector<TModelLightness> TSchemeActions::LightnessOfModels() const {
+    std::vector<TModelLightness> models;
+    for (TColorModel Model : ColorModels)
+        models.push_back({Model, LightnessSpread(ModelReportColors(fForm->btnColor->SelectedColor(),
+                                                                   fForm->ColorCombinations(),
+                                                                   fForm->ShadesCell(), Model))});
+    return models;
 }
 
 void TSchemeActions::ShowReport() {
-    auto* Dialog = new TSchemeReportDialog(SchemeColors(TSchemeColorSet::Report), fForm);
+    auto* Dialog = new TSchemeReportDialog(SchemeColors(TSchemeColorSet::Report), fForm,
+                                           LightnessOfModels(), fForm->ColorModel());
     Dialog->setAttribute(Qt::WA_DeleteOnClose);
     Dialog->open();
 }
@@ -321,7 +351,7 @@ void TSchemeActions::ShowExportDialog() {
 
 bool TSchemeActions::ExportTo(const QString& FileName, TExportFormat Format) {
     const std::string title =
-        "Color scheme of " + CopyText("%HTML%", fForm->btnColor->SelectedColor());
+        SchemeExportTitle(fForm->btnColor->SelectedColor(), fForm->ColorModel());
     try {
         ExportScheme(FileName.toStdString(), Format, SchemeColors(TSchemeColorSet::Export), title);
     } catch (const std::exception& e) {

@@ -72,6 +72,11 @@ public:
     QMenu* NewContextMenu(TColor Target);
     /// The colors of the window's current scheme.
     TNamedColors SchemeColors(TSchemeColorSet Set) const;
+    /// Computes the scheme in Model from now on, this run and the next.
+    void SetColorModel(TColorModel Model);
+    /// The lightness range of the report's colors of the current scheme in
+    /// each color model, for the report to set side by side.
+    std::vector<TModelLightness> LightnessOfModels() const;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

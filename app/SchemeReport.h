@@ -46,6 +46,11 @@ struct TLightnessSpread {
 };
 /// The spread of Colors; 0 to 0 for no colors.
 TLightnessSpread LightnessSpread(const TNamedColors& Colors);
+/// The spread of a scheme computed in Model.
+struct TModelLightness {
+    TColorModel Model;
+    TLightnessSpread Lightness;
+};
 
 struct TContrastPair {
     int A, B; // indices into the colors, A < B

@@ -51,9 +51,20 @@ QString Number(double V) {
     return QString::number(V, 'f', 1);
 }
 
+QString modelText(TColorModel Model) {
+    const std::string_view text = ColorModelChoiceText(Model);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString lightnessText(double L) {
+    return QString::number(L, 'f', 3);
+}
+
 } // namespace
 
-TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Parent)
+TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Parent,
+                                         std::span<const TModelLightness> Lightness,
+                                         TColorModel Shown)
     : QDialog(Parent) {
     setObjectName(QStringLiteral("SchemeReportDialog"));
     setWindowTitle(tr("Scheme report"));
@@ -135,6 +146,20 @@ TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Pa
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* Layout = new QVBoxLayout(this);
+    if (!Lightness.empty()) {
+        QString Text = tr("Lightness (OKLab L, 0 to 1) of the base, the harmonies and the shades:");
+        for (const TModelLightness& M : Lightness) {
+            Text += QStringLiteral("\n    ") +
+                    tr("%1: %2 to %3, a spread of %4")
+                        .arg(modelText(M.Model), lightnessText(M.Lightness.Min),
+                             lightnessText(M.Lightness.Max),
+                             lightnessText(M.Lightness.Max - M.Lightness.Min));
+            if (M.Model == Shown) Text += tr(" (shown)");
+        }
+        fLightness = new QLabel(Text, this);
+        fLightness->setObjectName(QStringLiteral("LightnessLabel"));
+        Layout->addWidget(fLightness);
+    }
     Layout->addWidget(Tabs);
     Layout->addWidget(Buttons);
     // As wide as the widest table, no column clipped; the rows scroll.

@@ -2,6 +2,9 @@
 
 #include <colorwheel/app/SchemeActions.h>
 
+#include <colorwheel/color/CssColorSpaces.h>
+#include <colorwheel/color/OKLab.h>
+
 #include <colorwheel/controls/iexColorButton.h>
 #include <colorwheel/controls/iexColorPalette.h>
 #include <colorwheel/platform/FlowPanel.h>
@@ -50,8 +53,22 @@ void TForm1::ColorPalette1CellClick(TObject*, TMouseButton, TShiftState, int Ind
     ShowShades(Index, aColor);
 }
 
-void TForm1::ColorPalette1GetHintText(TObject*, TColor, int Index, std::string& HintStr) {
+void TForm1::ColorPalette1GetHintText(TObject*, TColor AColor, int Index, std::string& HintStr) {
     HintStr = CellRoleName(Index) + "\r\n" + HintStr;
+    // The perceptual wheel also names a cell's OKLCH lightness, chroma and hue.
+    if (FColorModel == TColorModel::OKLCH && Index >= 0 && Index < ColorPalette1->ColorCount()) {
+        const TOKLCH c = ColorToOKLCH(AColor);
+        HintStr +=
+            "\r\nOKLCH: " + CssNumber(c.L, 3) + " " + CssNumber(c.C, 3) + " " + CssNumber(c.h, 1);
+    }
+}
+
+void TForm1::SetColorModel(TColorModel Model) {
+    if (Model == FColorModel) return;
+    FColorModel = Model;
+    SetCaption(WindowTitle(Model));
+    UpdateColorWheel();
+    ResetLabelFonts(flowpanelColorSchemes);
 }
 
 void TForm1::UpdateColorCombinations() {
@@ -62,12 +79,12 @@ void TForm1::UpdateColorWheel() {
     ColorPalette1->Clear();
     UpdateColorCombinations();
     const TColor Base = btnColor->SelectedColor();
-    for (TColor Cell : WheelColors(Base, FColorCombinations, ColorPalette1->Color()))
+    for (TColor Cell : WheelColors(FColorModel, Base, FColorCombinations, ColorPalette1->Color()))
         ColorPalette1->AddColor(Cell);
     ColorPalette1->SetSelectedIndex(0);
     ShowShades(0, ColorPalette1->SelectedColor());
 
-    const THarmonyColors Harmonies = HarmonyColors(Base);
+    const THarmonyColors Harmonies = HarmonyColors(FColorModel, Base);
     for (const TSwatchFields& S : Swatches)
         (this->*S.Color)->SetColor(Harmonies[static_cast<std::size_t>(S.Harmony)]);
 }
@@ -75,7 +92,8 @@ void TForm1::UpdateColorWheel() {
 void TForm1::ShowShades(int Index, TColor aColor) {
     FShadesCell = Index;
     ColorPaletteShades->Clear();
-    const std::optional<TShades> Shades = ShadeColors(Index, aColor, FColorCombinations);
+    const std::optional<TShades> Shades =
+        ShadeColors(FColorModel, Index, aColor, FColorCombinations);
     if (!Shades) return; // a blank cell: no shades and no selection
     for (TColor Shade : Shades->Colors)
         ColorPaletteShades->AddColor(Shade);

@@ -8,6 +8,7 @@
 // Unit1Layout.cpp builds the controls and binds their events; Unit1.cpp holds
 // the handlers and the operations behind them.
 
+#include <colorwheel/app/ColorModel.h>
 #include <colorwheel/app/SchemeEngine.h>
 #include <colorwheel/platform/Form.h>
 
@@ -85,6 +86,12 @@ public:
     /// The wheel cell whose shades the shades palette shows (or, after a
     /// click on a blank cell, would show).
     int ShadesCell() const { return FShadesCell; }
+    /// The color model of the wheel, the swatches and the shades: HSV (the
+    /// default) or OKLCH.
+    TColorModel ColorModel() const { return FColorModel; }
+    /// Names the model in the title and rebuilds the scheme in it, as a
+    /// change of the combination does; the same model changes nothing.
+    void SetColorModel(TColorModel Model);
 
 private:
     /// The fields of one harmony swatch: its panel, caption label and color label.
@@ -110,4 +117,5 @@ private:
 
     TCellSet FColorCombinations;
     int FShadesCell{0};
+    TColorModel FColorModel{TColorModel::HSV};
 };

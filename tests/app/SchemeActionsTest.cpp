@@ -287,7 +287,7 @@ TEST_F(SchemeWindowTest, ContextMenuOffersTheAdditions) {
     for (QAction* A : Menu->actions())
         if (!A->isSeparator()) Texts << A->text();
     EXPECT_EQ(Texts, (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
-                                  "Scheme report...", "Export scheme..."}));
+                                  "Color model", "Scheme report...", "Export scheme..."}));
 
     // Choosing a format in the menu copies the color in that format.
     for (QAction* A : Menu->actions())
