@@ -16,55 +16,55 @@ struct TFreeArea {
     int Bottom;
 };
 
-TMargins EffectiveMargins(const TControl& Control) {
-    return Control.AlignWithMargins() ? Control.Margins() : TMargins{0, 0, 0, 0};
+TMargins effectiveMargins(const TControl& control) {
+    return control.AlignWithMargins() ? control.Margins() : TMargins{0, 0, 0, 0};
 }
 
 // Places Control at the free area's edge that its Align names and takes the
 // space it used, margins included, off the free area.
-void PlaceAligned(TControl& Control, TFreeArea& Free) {
-    const TMargins M = EffectiveMargins(Control);
-    const int FreeWidth = std::max(0, Free.Right - Free.Left - M.Left - M.Right);
-    const int FreeHeight = std::max(0, Free.Bottom - Free.Top - M.Top - M.Bottom);
-    QRect R;
-    switch (Control.Align()) {
+void placeAligned(TControl& control, TFreeArea& free) {
+    const TMargins m = effectiveMargins(control);
+    const int freeWidth = std::max(0, free.Right - free.Left - m.Left - m.Right);
+    const int freeHeight = std::max(0, free.Bottom - free.Top - m.Top - m.Bottom);
+    QRect r;
+    switch (control.Align()) {
     case alTop:
-        R = QRect(Free.Left + M.Left, Free.Top + M.Top, FreeWidth, Control.Height());
-        Free.Top += M.Top + R.height() + M.Bottom;
+        r = QRect(free.Left + m.Left, free.Top + m.Top, freeWidth, control.Height());
+        free.Top += m.Top + r.height() + m.Bottom;
         break;
     case alBottom:
-        R = QRect(Free.Left + M.Left, Free.Bottom - M.Bottom - Control.Height(), FreeWidth,
-                  Control.Height());
-        Free.Bottom -= M.Top + R.height() + M.Bottom;
+        r = QRect(free.Left + m.Left, free.Bottom - m.Bottom - control.Height(), freeWidth,
+                  control.Height());
+        free.Bottom -= m.Top + r.height() + m.Bottom;
         break;
     case alLeft:
-        R = QRect(Free.Left + M.Left, Free.Top + M.Top, Control.Width(), FreeHeight);
-        Free.Left += M.Left + R.width() + M.Right;
+        r = QRect(free.Left + m.Left, free.Top + m.Top, control.Width(), freeHeight);
+        free.Left += m.Left + r.width() + m.Right;
         break;
     case alRight:
-        R = QRect(Free.Right - M.Right - Control.Width(), Free.Top + M.Top, Control.Width(),
-                  FreeHeight);
-        Free.Right -= M.Left + R.width() + M.Right;
+        r = QRect(free.Right - m.Right - control.Width(), free.Top + m.Top, control.Width(),
+                  freeHeight);
+        free.Right -= m.Left + r.width() + m.Right;
         break;
     case alClient:
-        R = QRect(Free.Left + M.Left, Free.Top + M.Top, FreeWidth, FreeHeight);
+        r = QRect(free.Left + m.Left, free.Top + m.Top, freeWidth, freeHeight);
         break;
     default:
         return;
     }
-    if (Control.Widget().geometry() != R) Control.Widget().setGeometry(R);
+    if (control.Widget().geometry() != r) control.Widget().setGeometry(r);
 }
 
 // Moves or stretches one side: anchored to both edges the size follows the
 // container, anchored to the far edge only the position does, anchored to
 // neither the control keeps its relative centre.
-void AnchorAxis(bool Near, bool Far, int Delta, int& Pos, int& Size) {
-    if (Near && Far)
-        Size = std::max(0, Size + Delta);
-    else if (Far)
-        Pos += Delta;
-    else if (!Near)
-        Pos += Delta / 2;
+void anchorAxis(bool near, bool far, int delta, int& pos, int& size) {
+    if (near && far)
+        size = std::max(0, size + delta);
+    else if (far)
+        pos += delta;
+    else if (!near)
+        pos += delta / 2;
 }
 
 } // namespace
@@ -72,37 +72,37 @@ void AnchorAxis(bool Near, bool Far, int Delta, int& Pos, int& Size) {
 TAlignLayout::TAlignLayout(QWidget* Container) : TControlLayout(Container) {}
 
 void TAlignLayout::Arrange(const QRect& Area) {
-    TFreeArea Free{Area.left(), Area.top(), Area.left() + Area.width(), Area.top() + Area.height()};
-    const std::vector<TControl*> Children = Controls();
-    for (TAlign Pass : {alTop, alBottom, alLeft, alRight, alClient})
-        for (TControl* C : Children)
-            if (C->Align() == Pass) PlaceAligned(*C, Free);
+    TFreeArea free{Area.left(), Area.top(), Area.left() + Area.width(), Area.top() + Area.height()};
+    const std::vector<TControl*> children = Controls();
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient})
+        for (TControl* c : children)
+            if (c->Align() == pass) placeAligned(*c, free);
 
-    const QSize ContainerSize = parentWidget()->size();
-    for (TControl* C : Children)
-        if (C->Align() == alNone || C->Align() == alCustom) ApplyAnchors(*C, ContainerSize);
-    fLastContainerSize = ContainerSize;
+    const QSize containerSize = parentWidget()->size();
+    for (TControl* c : children)
+        if (c->Align() == alNone || c->Align() == alCustom) ApplyAnchors(*c, containerSize);
+    fLastContainerSize = containerSize;
 }
 
 void TAlignLayout::ApplyAnchors(TControl& Control, const QSize& ContainerSize) {
-    QWidget& W = Control.Widget();
-    auto It = fOrigins.find(&W);
-    if (It == fOrigins.end() || W.geometry() != It->Assigned) {
+    QWidget& w = Control.Widget();
+    auto it = fOrigins.find(&w);
+    if (it == fOrigins.end() || w.geometry() != it->Assigned) {
         // Placed by code since the last pass: its gaps count from the
         // container's size at that pass (or now, on the first one).
-        const QSize Reference = fLastContainerSize.isValid() ? fLastContainerSize : ContainerSize;
-        It = fOrigins.insert(&W, TAnchorOrigin{W.geometry(), Reference, W.geometry()});
+        const QSize reference = fLastContainerSize.isValid() ? fLastContainerSize : ContainerSize;
+        it = fOrigins.insert(&w, TAnchorOrigin{w.geometry(), reference, w.geometry()});
     }
-    const TAnchors A = Control.Anchors();
-    QRect R = It->Placed;
-    int X = R.x(), Y = R.y(), Width = R.width(), Height = R.height();
-    AnchorAxis(A & akLeft, A & akRight, ContainerSize.width() - It->ContainerSize.width(), X,
-               Width);
-    AnchorAxis(A & akTop, A & akBottom, ContainerSize.height() - It->ContainerSize.height(), Y,
-               Height);
-    R = QRect(X, Y, Width, Height);
-    if (W.geometry() != R) W.setGeometry(R);
-    It->Assigned = R;
+    const TAnchors a = Control.Anchors();
+    QRect r = it->Placed;
+    int x = r.x(), y = r.y(), width = r.width(), height = r.height();
+    anchorAxis(a & akLeft, a & akRight, ContainerSize.width() - it->ContainerSize.width(), x,
+               width);
+    anchorAxis(a & akTop, a & akBottom, ContainerSize.height() - it->ContainerSize.height(), y,
+               height);
+    r = QRect(x, y, width, height);
+    if (w.geometry() != r) w.setGeometry(r);
+    it->Assigned = r;
 }
 
 void TAlignLayout::ChildRemoved(const QObject* Child) {

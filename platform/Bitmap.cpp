@@ -12,8 +12,8 @@
 
 namespace {
 
-QImage::Format qtFormat(TPixelFormat Format) {
-    switch (Format) {
+QImage::Format qtFormat(TPixelFormat format) {
+    switch (format) {
     case pf1bit:
         return QImage::Format_Mono;
     case pf8bit:
@@ -31,17 +31,17 @@ QImage::Format qtFormat(TPixelFormat Format) {
 
 // The color table of the first image of a GIF file: its local table, else
 // the global one; empty when the file has neither or is cut short.
-QList<QRgb> gifColorTable(const QByteArray& Data) {
-    auto byte = [&Data](qsizetype i) { return static_cast<unsigned char>(Data[i]); };
+QList<QRgb> gifColorTable(const QByteArray& data) {
+    auto byte = [&data](qsizetype i) { return static_cast<unsigned char>(data[i]); };
     auto table = [&](qsizetype at, unsigned flags) {
         QList<QRgb> colors;
         const qsizetype n = qsizetype{2} << (flags & 7);
-        if (at + 3 * n > Data.size()) return colors;
+        if (at + 3 * n > data.size()) return colors;
         for (qsizetype i = 0; i < n; ++i)
             colors.append(qRgb(byte(at + 3 * i), byte(at + 3 * i + 1), byte(at + 3 * i + 2)));
         return colors;
     };
-    if (Data.size() < 13) return {};
+    if (data.size() < 13) return {};
     const unsigned screen = byte(10);
     qsizetype at = 13;
     QList<QRgb> global;
@@ -50,13 +50,13 @@ QList<QRgb> gifColorTable(const QByteArray& Data) {
         at += 3 * (qsizetype{2} << (screen & 7));
     }
     // Pass over extension blocks (0x21 label, sub-blocks) to the first image.
-    while (at < Data.size() && byte(at) == 0x21) {
+    while (at < data.size() && byte(at) == 0x21) {
         at += 2;
-        while (at < Data.size() && byte(at) != 0)
+        while (at < data.size() && byte(at) != 0)
             at += byte(at) + 1;
         ++at;
     }
-    if (at + 10 > Data.size() || byte(at) != 0x2C) return global;
+    if (at + 10 > data.size() || byte(at) != 0x2C) return global;
     const unsigned local = byte(at + 9);
     return (local & 0x80) ? table(at + 10, local) : global;
 }

@@ -59,14 +59,14 @@ void TCanvas::SetClipRect(const TRect& R) {
     fClip = intersect(normalized(R), TRect{0, 0, fImage.width(), fImage.height()});
 }
 
-void TCanvas::begin() {
+void TCanvas::BeginPixels() {
     EndPainter();
     // One detach per operation, not one per row or pixel.
     fBits = fImage.isNull() ? nullptr : reinterpret_cast<QRgb*>(fImage.bits());
     fStride = fImage.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
 }
 
-void TCanvas::fill(const TRect& R, unsigned Pixel) {
+void TCanvas::FillPixels(const TRect& R, unsigned Pixel) {
     const TRect r = intersect(R, fClip);
     if (isEmpty(r)) return;
     for (int y = r.Top; y < r.Bottom; ++y) {
@@ -75,12 +75,12 @@ void TCanvas::fill(const TRect& R, unsigned Pixel) {
     }
 }
 
-void TCanvas::plot(int X, int Y, unsigned Pixel) {
+void TCanvas::PlotPixel(int X, int Y, unsigned Pixel) {
     if (X < fClip.Left || X >= fClip.Right || Y < fClip.Top || Y >= fClip.Bottom) return;
     fBits[Y * fStride + X] = Pixel;
 }
 
-void TCanvas::invert(int X, int Y) {
+void TCanvas::InvertPixel(int X, int Y) {
     if (X < fClip.Left || X >= fClip.Right || Y < fClip.Top || Y >= fClip.Bottom) return;
     fBits[Y * fStride + X] ^= 0x00FFFFFFu;
 }
@@ -91,59 +91,59 @@ void TCanvas::invert(int X, int Y) {
 // its top-left rule, puts the band of an even-width line (a horizontal
 // two-pixel line covers its own row and the one above; a 45-degree one three
 // pixels per row), and the squares at both ends stand in for its round caps.
-void TCanvas::stamp(int X, int Y, unsigned Pixel) {
+void TCanvas::StampPixel(int X, int Y, unsigned Pixel) {
     const int left = X - Pen.Width / 2;
     const int top = Y - Pen.Width / 2;
-    fill(TRect{left, top, left + Pen.Width, top + Pen.Width}, Pixel);
+    FillPixels(TRect{left, top, left + Pen.Width, top + Pen.Width}, Pixel);
 }
 
 void TCanvas::FillRect(const TRect& R) {
-    begin();
+    BeginPixels();
     if (Brush.Style == bsClear) return;
-    fill(R, PixelOf(Brush.Color));
+    FillPixels(R, PixelOf(Brush.Color));
 }
 
 void TCanvas::Rectangle(const TRect& R) {
-    begin();
+    BeginPixels();
     const TRect r = normalized(R);
     if (isEmpty(r)) return;
     if (Pen.Style == psClear) {
         // Without a pen GDI fills the interior of the path only: one pixel
         // short on the right and the bottom.
         if (Brush.Style == bsSolid)
-            fill(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, PixelOf(Brush.Color));
+            FillPixels(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, PixelOf(Brush.Color));
         return;
     }
     if (Brush.Style == bsSolid)
-        fill(TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, PixelOf(Brush.Color));
+        FillPixels(TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, PixelOf(Brush.Color));
     const unsigned pen = PixelOf(Pen.Color);
     const int x1 = r.Right - 1;
     const int y1 = r.Bottom - 1;
     if (Pen.Width <= 1) {
-        fill(TRect{r.Left, r.Top, r.Right, r.Top + 1}, pen);
-        fill(TRect{r.Left, y1, r.Right, r.Bottom}, pen);
-        fill(TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, pen);
-        fill(TRect{x1, r.Top, r.Right, r.Bottom}, pen);
+        FillPixels(TRect{r.Left, r.Top, r.Right, r.Top + 1}, pen);
+        FillPixels(TRect{r.Left, y1, r.Right, r.Bottom}, pen);
+        FillPixels(TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, pen);
+        FillPixels(TRect{x1, r.Top, r.Right, r.Bottom}, pen);
         return;
     }
     for (int x = r.Left; x <= x1; ++x) {
-        stamp(x, r.Top, pen);
-        stamp(x, y1, pen);
+        StampPixel(x, r.Top, pen);
+        StampPixel(x, y1, pen);
     }
     for (int y = r.Top; y <= y1; ++y) {
-        stamp(r.Left, y, pen);
-        stamp(x1, y, pen);
+        StampPixel(r.Left, y, pen);
+        StampPixel(x1, y, pen);
     }
 }
 
 void TCanvas::FrameRect(const TRect& R) {
-    begin();
+    BeginPixels();
     if (Brush.Style == bsClear || isEmpty(R)) return;
     const unsigned px = PixelOf(Brush.Color);
-    fill(TRect{R.Left, R.Top, R.Right, R.Top + 1}, px);
-    fill(TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, px);
-    fill(TRect{R.Left, R.Top, R.Left + 1, R.Bottom}, px);
-    fill(TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, px);
+    FillPixels(TRect{R.Left, R.Top, R.Right, R.Top + 1}, px);
+    FillPixels(TRect{R.Left, R.Bottom - 1, R.Right, R.Bottom}, px);
+    FillPixels(TRect{R.Left, R.Top, R.Left + 1, R.Bottom}, px);
+    FillPixels(TRect{R.Right - 1, R.Top, R.Right, R.Bottom}, px);
 }
 
 void TCanvas::MoveTo(int X, int Y) {
@@ -151,7 +151,7 @@ void TCanvas::MoveTo(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
-    begin();
+    BeginPixels();
     const TPoint from = fPenPos;
     fPenPos = {X, Y};
     if (Pen.Style == psClear) return;
@@ -169,20 +169,20 @@ void TCanvas::LineTo(int X, int Y) {
         const int y =
             n == 0 ? from.Y : from.Y + (dy >= 0 ? 1 : -1) * ((2 * i * std::abs(dy) + n) / (2 * n));
         if (wide)
-            stamp(x, y, pen);
+            StampPixel(x, y, pen);
         else
-            plot(x, y, pen);
+            PlotPixel(x, y, pen);
     }
 }
 
 void TCanvas::DrawFocusRect(const TRect& R) {
-    begin();
+    BeginPixels();
     const TRect r = normalized(R);
     if (isEmpty(r)) return;
     // Every boundary pixel once, inverted where x + y is even, so that a
     // second call restores the image.
     auto dot = [this](int x, int y) {
-        if (((x + y) & 1) == 0) invert(x, y);
+        if (((x + y) & 1) == 0) InvertPixel(x, y);
     };
     for (int x = r.Left; x < r.Right; ++x) {
         dot(x, r.Top);
@@ -228,12 +228,13 @@ int TCanvas::TextHeight(const std::string& Text) const {
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-    begin();
+    BeginPixels();
     if (Text.empty() || isEmpty(fClip)) return;
     const QString text = QString::fromStdString(Text);
     const QFontMetrics fm(Font());
     if (Brush.Style == bsSolid)
-        fill(TRect{X, Y, X + fm.horizontalAdvance(text), Y + fm.height()}, PixelOf(Brush.Color));
+        FillPixels(TRect{X, Y, X + fm.horizontalAdvance(text), Y + fm.height()},
+                   PixelOf(Brush.Color));
     QPainter& p = BeginPainter();
     p.setFont(Font());
     p.setPen(QColor::fromRgb(PixelOf(FontColor)));

@@ -86,11 +86,11 @@ public:
 
 private:
     /// Ends a painter and fetches the pixels for one operation.
-    void begin();
-    void fill(const TRect& R, unsigned Pixel);
-    void plot(int X, int Y, unsigned Pixel);
-    void invert(int X, int Y);
-    void stamp(int X, int Y, unsigned Pixel);
+    void BeginPixels();
+    void FillPixels(const TRect& R, unsigned Pixel);
+    void PlotPixel(int X, int Y, unsigned Pixel);
+    void InvertPixel(int X, int Y);
+    void StampPixel(int X, int Y, unsigned Pixel);
     QImage& fImage;
     QRgb* fBits{nullptr};
     qsizetype fStride{0};

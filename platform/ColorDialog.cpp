@@ -30,8 +30,8 @@ protected:
         // handler the dialog stays where the system placed it.
         try {
             fOnFirstShow();
-        } catch (const std::exception& E) {
-            Application().HandleException(fOwner, E);
+        } catch (const std::exception& e) {
+            Application().HandleException(fOwner, e);
         }
     }
 
@@ -43,8 +43,8 @@ private:
 
 // The custom colors live in QColorDialog's process-wide table; every Execute
 // loads all sixteen so that nothing leaks from an earlier dialog.
-void loadCustomColors(const TStrings& Lines) {
-    const TCustomColorSlots colorSlots = ReadCustomColors(Lines.Text());
+void loadCustomColors(const TStrings& lines) {
+    const TCustomColorSlots colorSlots = ReadCustomColors(lines.Text());
     for (int i = 0; i < CustomColorCount; ++i)
         QColorDialog::setCustomColor(i,
                                      colorSlots[i] ? ToQColor(*colorSlots[i]) : QColor(Qt::white));

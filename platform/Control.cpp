@@ -9,11 +9,11 @@ namespace {
 
 // A window hears of its new size at once, shown or not; Qt keeps the resize
 // of a hidden widget for its first show, so it is delivered here.
-void deliverPendingResize(QWidget& W, QSize Old) {
-    if (!W.testAttribute(Qt::WA_PendingResizeEvent) || W.size() == Old) return;
-    W.setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent e(W.size(), Old);
-    QCoreApplication::sendEvent(&W, &e);
+void deliverPendingResize(QWidget& w, QSize old) {
+    if (!w.testAttribute(Qt::WA_PendingResizeEvent) || w.size() == old) return;
+    w.setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent e(w.size(), old);
+    QCoreApplication::sendEvent(&w, &e);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ void TControlLayout::addItem(QLayoutItem* Item) {
 }
 
 QSize TControlLayout::sizeHint() const {
-    const QWidget* Container = parentWidget();
-    return Container ? Container->size() : QSize(0, 0);
+    const QWidget* container = parentWidget();
+    return container ? container->size() : QSize(0, 0);
 }
 
 void TControlLayout::setGeometry(const QRect& R) {
@@ -31,16 +31,16 @@ void TControlLayout::setGeometry(const QRect& R) {
 void TControlLayout::ChildRemoved(const QObject*) {}
 
 std::vector<TControl*> TControlLayout::Controls() const {
-    std::vector<TControl*> Result;
-    const QWidget* Container = parentWidget();
-    if (!Container) return Result;
-    for (QObject* Child : Container->children()) {
-        auto* W = qobject_cast<QWidget*>(Child);
-        if (!W || W->isWindow()) continue;
-        if (W->isHidden() && W->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
-        if (auto* C = dynamic_cast<TControl*>(W)) Result.push_back(C);
+    std::vector<TControl*> result;
+    const QWidget* container = parentWidget();
+    if (!container) return result;
+    for (QObject* child : container->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow()) continue;
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+        if (auto* c = dynamic_cast<TControl*>(w)) result.push_back(c);
     }
-    return Result;
+    return result;
 }
 
 bool TControlLayout::eventFilter(QObject* Watched, QEvent* Event) {

@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr std::string_view kPrefix = "Color";
-constexpr std::size_t kDigits = 6;
+constexpr std::string_view Prefix = "Color";
+constexpr std::size_t DigitCount = 6;
 
 // Parses one line into its slot and color; false when the line is malformed.
-bool parseLine(std::string_view Line, int& Slot, TColor& Color) {
-    if (Line.size() != kPrefix.size() + 2 + kDigits || !Line.starts_with(kPrefix)) return false;
-    const char letter = Line[kPrefix.size()];
-    if (letter < 'A' || letter >= 'A' + CustomColorCount || Line[kPrefix.size() + 1] != '=')
+bool parseLine(std::string_view line, int& slot, TColor& color) {
+    if (line.size() != Prefix.size() + 2 + DigitCount || !line.starts_with(Prefix)) return false;
+    const char letter = line[Prefix.size()];
+    if (letter < 'A' || letter >= 'A' + CustomColorCount || line[Prefix.size() + 1] != '=')
         return false;
-    const std::string_view digits = Line.substr(kPrefix.size() + 2);
+    const std::string_view digits = line.substr(Prefix.size() + 2);
     for (char c : digits)
         if (cw::ascii::hexDigitValue(c) < 0) return false;
     unsigned value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    Slot = letter - 'A';
-    Color = static_cast<TColor>(value);
+    slot = letter - 'A';
+    color = static_cast<TColor>(value);
     return true;
 }
 
@@ -46,13 +46,13 @@ TCustomColorSlots ReadCustomColors(std::string_view Text) {
 
 std::string CustomColorLine(int Slot, TColor Color) {
     assert(Slot >= 0 && Slot < CustomColorCount);
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string line{kPrefix};
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string line{Prefix};
     line += static_cast<char>('A' + Slot);
     line += '=';
     const auto value = static_cast<std::uint32_t>(Color) & 0xFFFFFFu;
     for (int shift = 20; shift >= 0; shift -= 4)
-        line += kHex[(value >> shift) & 0xF];
+        line += hexDigits[(value >> shift) & 0xF];
     return line;
 }
 

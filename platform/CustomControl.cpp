@@ -36,8 +36,8 @@ TCustomControl::TCustomControl(QWidget* AOwner)
     setFocusPolicy(Qt::NoFocus);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         d->focusConnection =
-            connect(app, &QApplication::focusChanged, this, [this](QWidget* Old, QWidget* Now) {
-                if ((Old && Old->window() == window()) || (Now && Now->window() == window()))
+            connect(app, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+                if ((old && old->window() == window()) || (now && now->window() == window()))
                     d->guard([&] { CMFocusChanged(); });
             });
     // A parent given here means the window is due; it is created once the

@@ -25,16 +25,16 @@ THintWindowShow& hintWindowShow() {
     return show;
 }
 
-void showToolTip(const THintInfo& Info, QWidget& Control) {
-    QString text = QString::fromStdString(Info.HintStr);
+void showToolTip(const THintInfo& info, QWidget& control) {
+    QString text = QString::fromStdString(info.HintStr);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const auto* control = dynamic_cast<const TCustomControl*>(&Control);
-    const TPoint origin = control ? control->ClientToScreen({0, 0}) : TPoint{};
-    const QPoint offset = Control.mapFromGlobal(QPoint(origin.X, origin.Y));
-    const QRect cursorRect(Info.CursorRect.Left + offset.x(), Info.CursorRect.Top + offset.y(),
-                           Info.CursorRect.Width(), Info.CursorRect.Height());
-    QToolTip::showText(QPoint(Info.HintPos.X, Info.HintPos.Y), text, &Control, cursorRect,
-                       Info.HideTimeout);
+    const auto* custom = dynamic_cast<const TCustomControl*>(&control);
+    const TPoint origin = custom ? custom->ClientToScreen({0, 0}) : TPoint{};
+    const QPoint offset = control.mapFromGlobal(QPoint(origin.X, origin.Y));
+    const QRect cursorRect(info.CursorRect.Left + offset.x(), info.CursorRect.Top + offset.y(),
+                           info.CursorRect.Width(), info.CursorRect.Height());
+    QToolTip::showText(QPoint(info.HintPos.X, info.HintPos.Y), text, &control, cursorRect,
+                       info.HideTimeout);
 }
 
 std::optional<TMouseButton> mouseButton(Qt::MouseButton b) {

@@ -36,9 +36,9 @@ void TCustomControl::CreateWnd() {
 
 void TCustomControl::Private::paintFrame(QPainter& P) const {
     QRect r = q.rect();
-    auto ring = [&](TColor TopLeft, TColor BottomRight) {
-        const QColor lt = QColor::fromRgb(TCanvas::PixelOf(TopLeft));
-        const QColor rb = QColor::fromRgb(TCanvas::PixelOf(BottomRight));
+    auto ring = [&](TColor topLeft, TColor bottomRight) {
+        const QColor lt = QColor::fromRgb(TCanvas::PixelOf(topLeft));
+        const QColor rb = QColor::fromRgb(TCanvas::PixelOf(bottomRight));
         P.fillRect(QRect(r.left(), r.top(), r.width(), 1), lt);
         P.fillRect(QRect(r.left(), r.top(), 1, r.height()), lt);
         P.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), rb);

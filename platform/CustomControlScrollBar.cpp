@@ -38,14 +38,14 @@ void TCustomControl::Private::createScrollBar() {
     vbar->setRange(0, 0);
     vbar->installEventFilter(&filter);
     QObject::connect(vbar, &QAbstractSlider::actionTriggered, &q,
-                     [this](int Action) { guard([&] { scrollAction(Action); }); });
+                     [this](int action) { guard([&] { scrollAction(action); }); });
     // A value set past the actions (the bar's "Scroll here") is a thumb
     // position request like any other: the bar waits for the control.
-    QObject::connect(vbar, &QAbstractSlider::valueChanged, &q, [this](int Value) {
+    QObject::connect(vbar, &QAbstractSlider::valueChanged, &q, [this](int value) {
         if (settingScrollInfo || vbar->isSliderDown()) return;
         guard([&] {
             restoreScrollPos();
-            sendScroll(SB_THUMBPOSITION, Value);
+            sendScroll(SB_THUMBPOSITION, value);
         });
     });
     QObject::connect(vbar, &QAbstractSlider::sliderReleased, &q, [this] {

@@ -29,25 +29,25 @@ void TCustomPanel::SetPadding(const TPadding& V) {
 
 void TCustomPanel::UpdateContentsMargins() {
     if (!layout()) return;
-    const int Bevel = fBevelOuter == bvNone ? 0 : 1;
-    layout()->setContentsMargins(fPadding.Left + Bevel, fPadding.Top + Bevel,
-                                 fPadding.Right + Bevel, fPadding.Bottom + Bevel);
+    const int bevel = fBevelOuter == bvNone ? 0 : 1;
+    layout()->setContentsMargins(fPadding.Left + bevel, fPadding.Top + bevel,
+                                 fPadding.Right + bevel, fPadding.Bottom + bevel);
 }
 
 void TCustomPanel::paintEvent(QPaintEvent*) {
-    QPainter P(this);
-    if (!fParentBackground) P.fillRect(rect(), ToQColor(Color()));
+    QPainter p(this);
+    if (!fParentBackground) p.fillRect(rect(), ToQColor(Color()));
     if (fBevelOuter == bvNone) return;
     // The classic one-pixel bevel: light on the top and left, shadow on the
     // bottom and right; lowered swaps them.
-    const QColor Light = ToQColor(clBtnHighlight);
-    const QColor Shadow = ToQColor(clBtnShadow);
-    const QColor TopLeft = fBevelOuter == bvRaised ? Light : Shadow;
-    const QColor BottomRight = fBevelOuter == bvRaised ? Shadow : Light;
-    const int R = width() - 1;
-    const int B = height() - 1;
-    P.fillRect(0, 0, width(), 1, TopLeft);
-    P.fillRect(0, 0, 1, height(), TopLeft);
-    P.fillRect(0, B, width(), 1, BottomRight);
-    P.fillRect(R, 0, 1, height(), BottomRight);
+    const QColor light = ToQColor(clBtnHighlight);
+    const QColor shadow = ToQColor(clBtnShadow);
+    const QColor topLeft = fBevelOuter == bvRaised ? light : shadow;
+    const QColor bottomRight = fBevelOuter == bvRaised ? shadow : light;
+    const int r = width() - 1;
+    const int b = height() - 1;
+    p.fillRect(0, 0, width(), 1, topLeft);
+    p.fillRect(0, 0, 1, height(), topLeft);
+    p.fillRect(0, b, width(), 1, bottomRight);
+    p.fillRect(r, 0, 1, height(), bottomRight);
 }

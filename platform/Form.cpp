@@ -11,9 +11,9 @@
 TForm::TForm(QWidget* AOwner)
     : QWidget(AOwner, Qt::Window), TControl(*static_cast<QWidget*>(this)) {
     setFont(DefaultFormFont());
-    QPalette P = palette();
-    P.setColor(QPalette::WindowText, ToQColor(clWindowText));
-    setPalette(P);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(clWindowText));
+    setPalette(p);
     new TAlignLayout(this);
     KeepOnScreen(*this);
 }
@@ -33,18 +33,18 @@ void TForm::DoCreate() {
 }
 
 void TForm::paintEvent(QPaintEvent*) {
-    QPainter P(this);
-    P.fillRect(rect(), ToQColor(Color()));
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(Color()));
 }
 
 void TForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     if (fCentred) return;
     fCentred = true;
-    if (const QScreen* S = screen()) {
-        QRect Frame = frameGeometry();
-        Frame.moveCenter(S->availableGeometry().center());
-        MoveWindow(*this, Frame.x(), Frame.y());
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        MoveWindow(*this, frame.x(), frame.y());
     }
     // Centred, a window larger than the screen would reach past its edges.
     FitOnScreen(*this);

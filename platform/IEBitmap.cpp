@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb OpaqueBlack = 0xFF000000u;
+constexpr QRgb OpaqueWhite = 0xFFFFFFFFu;
 
-QImage::Format qtFormat(TIEPixelFormat Format) {
-    switch (Format) {
+QImage::Format qtFormat(TIEPixelFormat format) {
+    switch (format) {
     case ie1g:
         return QImage::Format_Mono;
     case ie8g:
@@ -31,9 +31,9 @@ QImage::Format qtFormat(TIEPixelFormat Format) {
     return QImage::Format_Invalid;
 }
 
-bool isBlackAndWhite(const QList<QRgb>& Table) {
-    return Table.size() == 2 && ((Table[0] == kBlack && Table[1] == kWhite) ||
-                                 (Table[0] == kWhite && Table[1] == kBlack));
+bool isBlackAndWhite(const QList<QRgb>& table) {
+    return table.size() == 2 && ((table[0] == OpaqueBlack && table[1] == OpaqueWhite) ||
+                                 (table[0] == OpaqueWhite && table[1] == OpaqueBlack));
 }
 
 TRGB toRGB(QRgb c) {
@@ -43,8 +43,8 @@ TRGB toRGB(QRgb c) {
 
 // A 1-bit image whose table is exactly black, white: each entry becomes the
 // nearer of the two and the pixel indices follow.
-QImage blackAndWhite(const QImage& Image) {
-    QImage mono = Image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither);
+QImage blackAndWhite(const QImage& image) {
+    QImage mono = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither);
     const QList<QRgb> table = mono.colorTable();
     const bool white0 = !table.empty() && qGray(table[0]) >= 128;
     const bool white1 = table.size() > 1 && qGray(table[1]) >= 128;
@@ -52,12 +52,12 @@ QImage blackAndWhite(const QImage& Image) {
         mono.fill(white0 ? 1u : 0u);
     else if (white0)
         mono.invertPixels();
-    mono.setColorTable({kBlack, kWhite});
+    mono.setColorTable({OpaqueBlack, OpaqueWhite});
     return mono;
 }
 
-[[noreturn]] void outOfRange(const char* What, int Index) {
-    throw ERangeError(std::string(What) + " out of range (" + std::to_string(Index) + ")");
+[[noreturn]] void outOfRange(const char* what, int index) {
+    throw ERangeError(std::string(what) + " out of range (" + std::to_string(index) + ")");
 }
 
 } // namespace
@@ -67,13 +67,13 @@ TIEBitmap::TIEBitmap(int Width, int Height, TIEPixelFormat PixelFormat) {
 }
 
 TIEBitmap::TIEBitmap(const QImage& Image) {
-    adopt(Image);
+    Adopt(Image);
 }
 
 // Qt's formats map onto the nearest pack format: a two-color table of
 // black and white is ie1g, any other table ie8p, gray stays gray, opaque
 // color becomes ie24RGB and color with alpha ie32RGB.
-void TIEBitmap::adopt(const QImage& Image) {
+void TIEBitmap::Adopt(const QImage& Image) {
     TIEPixelFormat format = ie24RGB;
     switch (Image.format()) {
     case QImage::Format_Invalid:
@@ -128,9 +128,9 @@ void TIEBitmap::Allocate(int Width, int Height, TIEPixelFormat PixelFormat) {
     if (image.isNull())
         throw ERangeError("Image too large (" + std::to_string(Width) + " x " +
                           std::to_string(Height) + ")");
-    if (PixelFormat == ie1g) image.setColorTable({kBlack, kWhite});
-    if (PixelFormat == ie8p) image.setColorTable({kBlack});
-    image.fill(PixelFormat == ie32RGB ? kBlack : 0u);
+    if (PixelFormat == ie1g) image.setColorTable({OpaqueBlack, OpaqueWhite});
+    if (PixelFormat == ie8p) image.setColorTable({OpaqueBlack});
+    image.fill(PixelFormat == ie32RGB ? OpaqueBlack : 0u);
     fImage = std::move(image);
     fPixelFormat = PixelFormat;
 }
@@ -174,11 +174,11 @@ void TIEBitmap::Assign(const TIEBitmap& Source) {
 }
 
 void TIEBitmap::Assign(const TBitmap& Source) {
-    adopt(Source.Image());
+    Adopt(Source.Image());
 }
 
 void TIEBitmap::LoadFromFile(const std::string& FileName) {
-    adopt(ReadImageFile(FileName));
+    Adopt(ReadImageFile(FileName));
 }
 
 std::span<TRGB> TIEBitmap::Row(int y) {

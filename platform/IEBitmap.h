@@ -64,7 +64,7 @@ public:
     const QImage& Image() const { return fImage; }
 
 private:
-    void adopt(const QImage& Image);
+    void Adopt(const QImage& Image);
 
     QImage fImage;
     TIEPixelFormat fPixelFormat{ienull};

@@ -22,10 +22,10 @@ void TLabel::SetFontStyle(TFontStyles V) {
     if (FontStyle() == V) return;
     // Only the four style attributes become the label's own; the face and
     // the size keep following the parent.
-    QFont Styled = WithFontStyles(font(), V);
-    Styled.setResolveMask(QFont::WeightResolved | QFont::StyleResolved | QFont::UnderlineResolved |
+    QFont styled = WithFontStyles(font(), V);
+    styled.setResolveMask(QFont::WeightResolved | QFont::StyleResolved | QFont::UnderlineResolved |
                           QFont::StrikeOutResolved);
-    setFont(Styled);
+    setFont(styled);
 }
 
 void TLabel::SetTransparent(bool V) {
@@ -36,8 +36,8 @@ void TLabel::SetTransparent(bool V) {
 
 void TLabel::paintEvent(QPaintEvent* Event) {
     if (!fTransparent) {
-        QPainter P(this);
-        P.fillRect(rect(), ToQColor(Color()));
+        QPainter p(this);
+        p.fillRect(rect(), ToQColor(Color()));
     }
     QLabel::paintEvent(Event);
 }

@@ -9,8 +9,8 @@
 
 /// The opaque QColor of Color, system colors resolved.
 inline QColor ToQColor(TColor Color) {
-    const TRGB C = ColorToRGBRec(Color);
-    return QColor(C.r, C.g, C.b);
+    const TRGB c = ColorToRGBRec(Color);
+    return QColor(c.r, c.g, c.b);
 }
 
 /// The TColor of Color's red, green and blue; alpha is dropped.

@@ -7,7 +7,7 @@
 
 namespace {
 // One pixel in four at least when AlwaysSubSample asks for sampling.
-constexpr unsigned kSubSampleStep = 4;
+constexpr unsigned SubSampleStep = 4;
 } // namespace
 
 TIEQuantizer::TIEQuantizer(const TIEBitmap& Bitmap, std::span<TRGB> ColorMap, int NCol,
@@ -26,7 +26,7 @@ TIEQuantizer::TIEQuantizer(const TIEBitmap& Bitmap, std::span<TRGB> ColorMap, in
     TColorHistogram histogram(wanted);
     const std::uint64_t pixels = std::uint64_t(source.Width()) * std::uint64_t(source.Height());
     unsigned step = SampleStepFor(pixels);
-    if (AlwaysSubSample) step = std::max(step, kSubSampleStep);
+    if (AlwaysSubSample) step = std::max(step, SubSampleStep);
     histogram.SetSampleStep(step);
     for (int y = 0; y < source.Height(); ++y)
         histogram.Add(source.Row(y));

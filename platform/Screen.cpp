@@ -10,9 +10,9 @@
 
 namespace {
 
-TMonitor toMonitor(const QScreen* Screen) {
-    if (!Screen) return {};
-    const QRect g = Screen->geometry();
+TMonitor toMonitor(const QScreen* screen) {
+    if (!screen) return {};
+    const QRect g = screen->geometry();
     return {g.left(), g.top(), g.width(), g.height()};
 }
 
@@ -107,13 +107,13 @@ namespace {
 
 // The frame the window manager puts around Window: its own once known, else
 // that of another framed window of the program, else none.
-QMargins frameMargins(const QWidget& Window) {
-    if (const QWindow* handle = Window.windowHandle()) {
+QMargins frameMargins(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle()) {
         const QMargins own = handle->frameMargins();
         if (!own.isNull()) return own;
     }
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &Window && other->isVisible() && other->windowHandle() &&
+        if (other != &window && other->isVisible() && other->windowHandle() &&
             other->windowType() != Qt::Popup && other->windowType() != Qt::ToolTip)
             if (const QMargins m = other->windowHandle()->frameMargins(); !m.isNull()) return m;
     return {};

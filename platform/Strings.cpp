@@ -4,18 +4,18 @@
 
 #include <string_view>
 
-void TStrings::checkIndex(int Index, int Limit) const {
+void TStrings::CheckIndex(int Index, int Limit) const {
     if (Index < 0 || Index >= Limit)
         throw EStringListError("List index out of bounds (" + std::to_string(Index) + ")");
 }
 
-const std::string& TStrings::operator[](int Index) const {
-    checkIndex(Index, Count());
-    return fLines[static_cast<std::size_t>(Index)];
+const std::string& TStrings::operator[](int index) const {
+    CheckIndex(index, Count());
+    return fLines[static_cast<std::size_t>(index)];
 }
 
 void TStrings::Put(int Index, const std::string& S) {
-    checkIndex(Index, Count());
+    CheckIndex(Index, Count());
     fLines[static_cast<std::size_t>(Index)] = S;
     Changed();
 }
@@ -27,13 +27,13 @@ int TStrings::Add(const std::string& S) {
 }
 
 void TStrings::Insert(int Index, const std::string& S) {
-    checkIndex(Index, Count() + 1);
+    CheckIndex(Index, Count() + 1);
     fLines.insert(fLines.begin() + Index, S);
     Changed();
 }
 
 void TStrings::Delete(int Index) {
-    checkIndex(Index, Count());
+    CheckIndex(Index, Count());
     fLines.erase(fLines.begin() + Index);
     Changed();
 }

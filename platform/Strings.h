@@ -11,7 +11,7 @@
 class TStrings : public TObject {
 public:
     int Count() const { return static_cast<int>(fLines.size()); }
-    const std::string& operator[](int Index) const;
+    const std::string& operator[](int index) const;
     const std::string& Strings(int Index) const { return (*this)[Index]; }
     void Put(int Index, const std::string& S);
     /// Index of the first line equal to S, or -1.
@@ -47,7 +47,7 @@ protected:
 
 private:
     /// Throws EStringListError unless 0 <= Index < Limit.
-    void checkIndex(int Index, int Limit) const;
+    void CheckIndex(int Index, int Limit) const;
 
     std::vector<std::string> fLines;
     int fUpdateCount{0};

@@ -4,9 +4,9 @@
 
 namespace {
 
-int keypadKey(int Key) {
-    if (Key >= Qt::Key_0 && Key <= Qt::Key_9) return VK_NUMPAD0 + (Key - Qt::Key_0);
-    switch (Key) {
+int keypadKey(int key) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return VK_NUMPAD0 + (key - Qt::Key_0);
+    switch (key) {
     case Qt::Key_Asterisk:
         return VK_MULTIPLY;
     case Qt::Key_Plus:
@@ -25,8 +25,8 @@ int keypadKey(int Key) {
 
 // The shifted symbols of the US layout share the key of their digit or
 // punctuation mark.
-int symbolKey(int Key) {
-    switch (Key) {
+int symbolKey(int key) {
+    switch (key) {
     case Qt::Key_Exclam:
         return '1';
     case Qt::Key_At:

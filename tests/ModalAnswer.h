@@ -10,11 +10,11 @@
 
 #include <functional>
 
-template <class Dialog> void AnswerModal(std::function<void(Dialog&)> Answer) {
-    QTimer::singleShot(0, [Answer = std::move(Answer)] {
+template <class Dialog> void answerModal(std::function<void(Dialog&)> answer) {
+    QTimer::singleShot(0, [answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* d = qobject_cast<Dialog*>(modal)) {
-            Answer(*d);
+            answer(*d);
             if (!d->isVisible()) return;
             ADD_FAILURE() << "the answer left the dialog open";
         } else {

@@ -8,15 +8,15 @@
 
 #include <ostream>
 
-inline void PrintTo(const QPoint& P, std::ostream* os) {
-    *os << "(" << P.x() << ", " << P.y() << ")";
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
 }
-inline void PrintTo(const QSize& S, std::ostream* os) {
-    *os << S.width() << " x " << S.height();
+inline void PrintTo(const QSize& s, std::ostream* os) {
+    *os << s.width() << " x " << s.height();
 }
-inline void PrintTo(const QRect& R, std::ostream* os) {
-    *os << "(" << R.x() << ", " << R.y() << ") " << R.width() << " x " << R.height();
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
 }
-inline void PrintTo(const QColor& C, std::ostream* os) {
-    *os << C.name().toStdString();
+inline void PrintTo(const QColor& c, std::ostream* os) {
+    *os << c.name().toStdString();
 }

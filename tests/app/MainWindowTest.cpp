@@ -235,29 +235,29 @@ TEST_F(MainWindowTest, HintOfAnIndexWithoutRoleBeginsWithTheLineBreak) {
 TEST_F(MainWindowTest, GeometryAtTheDesignSize) {
     EXPECT_EQ(Form->Caption(), "Color Wheel Colors using the HSV color model");
     EXPECT_EQ(QSize(Form->ClientWidth(), Form->ClientHeight()), QSize(699, 577));
-    EXPECT_EQ(Bounds(*Form->pnlTop), QRect(0, 0, 694, 169));
-    EXPECT_EQ(Bounds(*Form->btnColor), QRect(24, 24, 73, 73));
-    EXPECT_EQ(Bounds(*Form->ColorPalette1), QRect(112, 24, 369, 128));
-    EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
-    EXPECT_EQ(Bounds(*Form->lblShades), QRect(9, 172, 682, 16));
-    EXPECT_EQ(Bounds(*Form->ColorPaletteShades), QRect(3, 191, 688, 68));
-    EXPECT_EQ(Bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 694, 310));
+    EXPECT_EQ(bounds(*Form->pnlTop), QRect(0, 0, 694, 169));
+    EXPECT_EQ(bounds(*Form->btnColor), QRect(24, 24, 73, 73));
+    EXPECT_EQ(bounds(*Form->ColorPalette1), QRect(112, 24, 369, 128));
+    EXPECT_EQ(bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
+    EXPECT_EQ(bounds(*Form->lblShades), QRect(9, 172, 682, 16));
+    EXPECT_EQ(bounds(*Form->ColorPaletteShades), QRect(3, 191, 688, 68));
+    EXPECT_EQ(bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 694, 310));
     for (int i = 0; i < HarmonyCount; ++i) {
         const THarmony H = AllHarmonies[i];
         const TControl& Panel = *dynamic_cast<TControl*>(Form->CaptionLabel(H)->parentWidget());
-        EXPECT_EQ(Bounds(Panel), QRect(5 + 225 * (i % 3), 101 * (i / 3), 220, 96)) << i;
-        EXPECT_EQ(Bounds(*Form->CaptionLabel(H)), QRect(0, 3, 217, 16)) << i;
-        EXPECT_EQ(Bounds(*Form->SwatchLabel(H)), QRect(0, 22, 220, 74)) << i;
+        EXPECT_EQ(bounds(Panel), QRect(5 + 225 * (i % 3), 101 * (i / 3), 220, 96)) << i;
+        EXPECT_EQ(bounds(*Form->CaptionLabel(H)), QRect(0, 3, 217, 16)) << i;
+        EXPECT_EQ(bounds(*Form->SwatchLabel(H)), QRect(0, 22, 220, 74)) << i;
     }
 }
 
 TEST_F(MainWindowTest, TheListWidensWithTheWindow) {
     Form->resize(799, 600);
-    EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 279, 128));
-    EXPECT_EQ(Bounds(*Form->ColorPalette1), QRect(112, 24, 369, 128));
-    EXPECT_EQ(Bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 794, 333));
+    EXPECT_EQ(bounds(*Form->lstColorCombinations), QRect(496, 24, 279, 128));
+    EXPECT_EQ(bounds(*Form->ColorPalette1), QRect(112, 24, 369, 128));
+    EXPECT_EQ(bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 794, 333));
     Form->resize(699, 577);
-    EXPECT_EQ(Bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
+    EXPECT_EQ(bounds(*Form->lstColorCombinations), QRect(496, 24, 179, 128));
 }
 
 TEST_F(MainWindowTest, ListKeepsItsWidthAtTheMinimumSize) {

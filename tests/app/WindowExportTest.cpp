@@ -85,7 +85,7 @@ TEST_F(WindowExportTest, FailedExportShowsTheFileAndTheReason) {
     ASSERT_NE(dialog, nullptr);
     const QString file = Out.filePath("missing/scheme.gpl");
     QString text, reason;
-    AnswerModal<QMessageBox>([&](QMessageBox& Box) {
+    answerModal<QMessageBox>([&](QMessageBox& Box) {
         text = Box.text();
         reason = Box.informativeText();
         Box.accept();

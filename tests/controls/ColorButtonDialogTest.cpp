@@ -59,7 +59,7 @@ QPushButton* dialogButton(QColorDialog& Dialog, QDialogButtonBox::StandardButton
 
 TEST_F(ColorButtonDialogTest, RealDialogPickedThroughItsHtmlField) {
     QPoint dialogPos;
-    AnswerModal<QColorDialog>([&](QColorDialog& d) {
+    answerModal<QColorDialog>([&](QColorDialog& d) {
         dialogPos = d.frameGeometry().topLeft();
         QLineEdit* html = htmlEdit(d);
         QPushButton* ok = dialogButton(d, QDialogButtonBox::Ok);
@@ -80,7 +80,7 @@ TEST_F(ColorButtonDialogTest, RealDialogCancelledRaisesNothingButRepaints) {
     log.clear();
     QCoreApplication::processEvents();
     button->Paints = 0;
-    AnswerModal<QColorDialog>([&](QColorDialog& d) {
+    answerModal<QColorDialog>([&](QColorDialog& d) {
         QLineEdit* html = htmlEdit(d);
         QPushButton* cancel = dialogButton(d, QDialogButtonBox::Cancel);
         ASSERT_TRUE(html && cancel);
@@ -96,7 +96,7 @@ TEST_F(ColorButtonDialogTest, RealDialogCancelledRaisesNothingButRepaints) {
 }
 
 TEST_F(ColorButtonDialogTest, CustomColorAddedInTheRealDialogIsKept) {
-    AnswerModal<QColorDialog>([&](QColorDialog& d) {
+    answerModal<QColorDialog>([&](QColorDialog& d) {
         QColorDialog::setCustomColor(6, QColor(0x0A, 0x0B, 0x0C));
         QPushButton* ok = dialogButton(d, QDialogButtonBox::Ok);
         ASSERT_TRUE(ok);
@@ -133,7 +133,7 @@ TEST_F(PaletteButtonTest, PalettePickLeavesPriorColorAlone) {
     button->SetEnableTransparency(true);
     button->SetSelectedColor(clRed);
     log.clear();
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { pickByKeys(d, 3); });
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { pickByKeys(d, 3); });
     click();
     EXPECT_EQ(button->SelectedColor(), TColor{0x330000});
     EXPECT_EQ(button->PriorColor(), clRed);
@@ -146,14 +146,14 @@ TEST_F(PaletteButtonTest, PalettePickLeavesPriorColorAlone) {
 TEST_F(PaletteButtonTest, ConfirmingTheSameEntryStillRaisesBothEvents) {
     button->SetSelectedColor(TColor{0x000011});
     log.clear();
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { pickByKeys(d, 1); });
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { pickByKeys(d, 1); });
     click();
     EXPECT_EQ(button->SelectedColor(), TColor{0x000011});
     EXPECT_EQ(log, (Log{"change", "select"}));
 }
 
 TEST_F(PaletteButtonTest, EscapeCancelsThePaletteDialog) {
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Right);
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Escape);
     });
@@ -164,7 +164,7 @@ TEST_F(PaletteButtonTest, EscapeCancelsThePaletteDialog) {
 
 TEST_F(PaletteButtonTest, NoEntriesFallBackToTheSystemDialog) {
     numCol = 0;
-    AnswerModal<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    answerModal<QColorDialog>([](QColorDialog& d) { d.reject(); });
     click();
     EXPECT_TRUE(log.empty());
 }

@@ -68,7 +68,7 @@ TEST_F(PaletteAdobeTest, AcoWithADamagedNamesSectionGivesTheColorsOfTheFirst) {
     for (std::size_t Cut = 0; Cut < Whole.size(); ++Cut) {
         const auto Read = [&] { return ParseAcoWithNames(Bytes(Whole.substr(0, Cut))); };
         if (Cut < Second) {
-            EXPECT_EQ(MessageOf(Read), "Read beyond end of file") << Cut;
+            EXPECT_EQ(messageOf(Read), "Read beyond end of file") << Cut;
             continue;
         }
         const TNamedSwatches Back = Read();

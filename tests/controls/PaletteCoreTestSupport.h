@@ -13,7 +13,7 @@ inline std::ostream& operator<<(std::ostream& os, const TRGB& c) {
 }
 
 /// The message of the Exception that f raises, or "no exception".
-template <typename F> std::string MessageOf(F&& f) {
+template <typename F> std::string messageOf(F&& f) {
     try {
         f();
     } catch (const Exception& e) {

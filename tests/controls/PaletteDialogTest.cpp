@@ -33,13 +33,13 @@ TEST_F(PaletteDialogTest, OffersExactlyTheGivenEntries) {
 }
 
 TEST_F(PaletteDialogTest, ClickPicksTheCell) {
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { clickCell(d.PaletteControl(), 17); });
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { clickCell(d.PaletteControl(), 17); });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.SelCol(), entry(17));
 }
 
 TEST_F(PaletteDialogTest, ArrowsAndEnterPickTheCell) {
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
         QWidget* grid = &d.PaletteControl();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         EXPECT_EQ(QApplication::focusWidget(), grid);
@@ -58,7 +58,7 @@ TEST_F(PaletteDialogTest, LongPaletteScrollsToItsLastEntry) {
         many.push_back(
             MakeRGB(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 256), 7));
     dialog.SetPalette(many.data(), static_cast<int>(many.size()));
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
         TIEColorPalette& p = d.PaletteControl();
         EXPECT_TRUE(p.VertScrollBarVisible());
         EXPECT_EQ(p.ColCount(), 16);
@@ -71,7 +71,7 @@ TEST_F(PaletteDialogTest, LongPaletteScrollsToItsLastEntry) {
 }
 
 TEST_F(PaletteDialogTest, EscapeCancels) {
-    AnswerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
+    answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) {
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Right);
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Escape);
     });
@@ -94,7 +94,7 @@ TEST_P(PaletteDialogPlacement, CustomPositionOnlyWhenItFits) {
     const int x = c.X < 0 ? screen.Width + c.X : c.X;
     dialog.SetCustomPos(x, c.Y);
     QRect frame;
-    AnswerModal<TIEPaletteDialog>([&](TIEPaletteDialog& d) {
+    answerModal<TIEPaletteDialog>([&](TIEPaletteDialog& d) {
         frame = d.frameGeometry();
         d.reject();
     });

@@ -155,7 +155,7 @@ TEST(ReadJascPal, PartThatIsNoIntegerStopsTheLoad) {
     for (const Bytes& content : {Text("1 2 3\n10 x 30\n"), Text("1 2 3\n10 20 3.0\n"),
                                  Utf16(u"1 2 3\n1 \u0661 3", false)}) {
         TIEArrayOfTRGB palette{MakeRGB(9, 9, 9)};
-        EXPECT_EQ(MessageOf([&] { ParseJascPal(content, palette); }),
+        EXPECT_EQ(messageOf([&] { ParseJascPal(content, palette); }),
                   "Invalid content within JASC PAL file");
         EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(9, 9, 9)})) << "left as it was";
     }
@@ -365,7 +365,7 @@ TEST(ReadAco, VersionAbove2IsRejectedWithItsNumber) {
     TempDir dir;
     const std::string file = dir.Write("v3.aco", AcoHeader(3, 0));
     TIEArrayOfTRGB palette;
-    EXPECT_EQ(MessageOf([&] { ReadAcoFile(file, palette); }), "Unsupported ACO file version 3");
+    EXPECT_EQ(messageOf([&] { ReadAcoFile(file, palette); }), "Unsupported ACO file version 3");
     EXPECT_THROW(ReadAcoFile(dir.Write("v.aco", AcoHeader(0x8000, 0)), palette), EIEException);
 }
 
@@ -391,7 +391,7 @@ TEST(ReadAco, TruncatedFilesAreAReadPastTheEnd) {
     };
     for (const auto& [name, bytes] : cases) {
         TIEArrayOfTRGB palette;
-        EXPECT_EQ(MessageOf([&, &bytes = bytes] { ParseAco(bytes, palette); }),
+        EXPECT_EQ(messageOf([&, &bytes = bytes] { ParseAco(bytes, palette); }),
                   "Read beyond end of file")
             << name;
     }
@@ -412,11 +412,11 @@ TEST(LoadPaletteFile, MissingFileAndDirectoryAreNotFound) {
     TempDir dir;
     TIEArrayOfTRGB palette;
     const std::string missing = dir.File("missing.pal");
-    EXPECT_EQ(MessageOf([&] { LoadPaletteFile(missing, -1, nullptr, palette); }),
+    EXPECT_EQ(messageOf([&] { LoadPaletteFile(missing, -1, nullptr, palette); }),
               "File not found: " + missing);
     const std::string folder = dir.File("folder.act");
     fs::create_directory(folder);
-    EXPECT_EQ(MessageOf([&] { LoadPaletteFile(folder, 1, nullptr, palette); }),
+    EXPECT_EQ(messageOf([&] { LoadPaletteFile(folder, 1, nullptr, palette); }),
               "File not found: " + folder);
     EXPECT_THROW(LoadPaletteFile(folder, 1, nullptr, palette), EIEException);
 }

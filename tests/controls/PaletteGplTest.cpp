@@ -99,7 +99,7 @@ class GplBadCases : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(GplBadCases, FailWithTheLineNumber) {
     const BadCase& c = GetParam();
-    EXPECT_EQ(MessageOf([&] { ParseGimpPalette(c.text); }),
+    EXPECT_EQ(messageOf([&] { ParseGimpPalette(c.text); }),
               "Invalid content within GIMP palette file (line " + std::to_string(c.line) + ")");
 }
 

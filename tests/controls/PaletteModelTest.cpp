@@ -147,7 +147,7 @@ TEST_F(PaletteTest, ExchangeColorsSwapsAndReportsTheFirstBadIndex) {
     fPalette->SetSelectedIndex(1);
     fPalette->ExchangeColors(1, 3);
     EXPECT_EQ(fPalette->SelectedColor(), CellColor(3)) << "the selection follows the index";
-    const auto MessageOf = [this](int A, int B) {
+    const auto messageOf = [this](int A, int B) {
         try {
             fPalette->ExchangeColors(A, B);
         } catch (const EIEException& E) {
@@ -155,8 +155,8 @@ TEST_F(PaletteTest, ExchangeColorsSwapsAndReportsTheFirstBadIndex) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(MessageOf(0, 4), "Index out of bounds (4)");
-    EXPECT_EQ(MessageOf(-1, 4), "Index out of bounds (-1)");
+    EXPECT_EQ(messageOf(0, 4), "Index out of bounds (4)");
+    EXPECT_EQ(messageOf(-1, 4), "Index out of bounds (-1)");
     EXPECT_EQ(fPalette->Palette()[0], ColorToRGBRec(CellColor(0)));
 }
 

@@ -121,9 +121,9 @@ TEST_F(ReadLimits, TextFilesLargerThan1GiBAreRefusedBeforeAnyRead) {
     const std::string gimp = Sparse("big.gpl", "GIMP Palette\n1 2 3\n", 2 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     TIEArrayOfTRGB palette;
-    EXPECT_EQ(MessageOf([&] { LoadPaletteFile(jasc, iepfJascPal, nullptr, palette); }),
+    EXPECT_EQ(messageOf([&] { LoadPaletteFile(jasc, iepfJascPal, nullptr, palette); }),
               TooLarge(jasc));
-    EXPECT_EQ(MessageOf([&] { ReadGimpPaletteFile(gimp); }), TooLarge(gimp));
+    EXPECT_EQ(messageOf([&] { ReadGimpPaletteFile(gimp); }), TooLarge(gimp));
     try {
         ReadGimpPaletteFile(gimp);
     } catch (const EInOutError& e) {
@@ -137,7 +137,7 @@ TEST_F(ReadLimits, TheLimitIsExactly1GiB) {
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     EXPECT_EQ(MaxPaletteFileBytes, GiB);
     cw::palettefiles::TPaletteFile(at).RequireWithinLimit();
-    EXPECT_EQ(MessageOf([&] { cw::palettefiles::TPaletteFile(above).RequireWithinLimit(); }),
+    EXPECT_EQ(messageOf([&] { cw::palettefiles::TPaletteFile(above).RequireWithinLimit(); }),
               TooLarge(above));
 }
 
@@ -149,11 +149,11 @@ TEST_F(ReadLimits, BinaryReadersRefuseToGoPast1GiB) {
     const std::string skipped = Words({0xC001, 0xFFFF, 0xFFFF});
     const std::string file = Sparse("far.ase", "ASEF" + Words({1, 0, 0, 2}) + skipped, 6 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
-    EXPECT_EQ(MessageOf([&] { ReadAseFile(file); }), TooLarge(file));
+    EXPECT_EQ(messageOf([&] { ReadAseFile(file); }), TooLarge(file));
     // A file that ends inside such a block is cut short, whatever its size.
     const std::string cut = Sparse("cut.ase", "ASEF" + Words({1, 0, 0, 1}) + skipped, 2 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
-    EXPECT_EQ(MessageOf([&] { ReadAseFile(cut); }), "Read beyond end of file");
+    EXPECT_EQ(messageOf([&] { ReadAseFile(cut); }), "Read beyond end of file");
 }
 
 // /proc files report a size of 0 and deliver text, without end for some
@@ -163,7 +163,7 @@ TEST_F(ReadLimits, ProcFilesAreFilesThatGrowWhileRead) {
         struct stat st {};
         if (::stat(file.c_str(), &st) != 0) GTEST_SKIP() << "no " << file;
         for (const auto& [format, read] : Readers)
-            EXPECT_EQ(MessageOf([&, &read = read] { read(file); }), Grew(file)) << format;
+            EXPECT_EQ(messageOf([&, &read = read] { read(file); }), Grew(file)) << format;
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(ReadLimits, AFileThatGrowsWhileReadIsRefused) {
     const auto append = [&](std::span<const std::uint8_t>) {
         if (pieces++ == 0) std::ofstream(file, std::ios::binary | std::ios::app) << "4 5 6\n";
     };
-    EXPECT_EQ(MessageOf([&] { cw::palettefiles::ReadFileInPieces(file, append); }), Grew(file));
+    EXPECT_EQ(messageOf([&] { cw::palettefiles::ReadFileInPieces(file, append); }), Grew(file));
     EXPECT_EQ(pieces, 2u) << "the bytes it had when opened are read";
 }
 
@@ -182,7 +182,7 @@ TEST_F(ReadLimits, FifosAreRefusedWithoutWaitingForAWriter) {
     const std::string fifo = File("pipe.pal");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
     for (const auto& [format, read] : Readers)
-        EXPECT_EQ(MessageOf([&, &read = read] { read(fifo); }),
+        EXPECT_EQ(messageOf([&, &read = read] { read(fifo); }),
                   "Cannot open file \"" + fifo + "\": " + std::strerror(EINVAL))
             << format;
 }
@@ -191,9 +191,9 @@ TEST_F(ReadLimits, GimpLinesLongerThan1MiBAreRefused) {
     const std::string name(std::size_t{1} << 20, 'n');
     const std::string longest = "GIMP Palette\n1 2 3 " + name.substr(6) + "\n";
     EXPECT_EQ(ParseGimpPalette(longest).ColorNames, std::vector<std::string>{name.substr(6)});
-    EXPECT_EQ(MessageOf([&] { ParseGimpPalette("GIMP Palette\n\n1 2 3 " + name.substr(5)); }),
+    EXPECT_EQ(messageOf([&] { ParseGimpPalette("GIMP Palette\n\n1 2 3 " + name.substr(5)); }),
               "Invalid content within GIMP palette file (line 3: longer than 1 MiB)");
-    EXPECT_EQ(MessageOf([&] { ParseGimpPalette("GIMP Palette\n#" + name + "\n"); }),
+    EXPECT_EQ(messageOf([&] { ParseGimpPalette("GIMP Palette\n#" + name + "\n"); }),
               "Invalid content within GIMP palette file (line 2: longer than 1 MiB)");
 }
 

@@ -46,7 +46,7 @@ inline constexpr TColor TestWindow = 0x00FAFAFA;
 // The background the pixel tests give the palette.
 inline constexpr TColor TestBackground = 0x00306090;
 
-inline TSysColorTable TestSysColors() {
+inline TSysColorTable testSysColors() {
     TSysColorTable T = ClassicSysColors();
     T[clBtnFace & 0xFF] = TestBtnFace;
     T[clBtnShadow & 0xFF] = TestBtnShadow;
@@ -62,7 +62,7 @@ class PaletteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         IEGlobalSettings().SetEnableTheming(false);
-        SetSysColors(TestSysColors());
+        SetSysColors(testSysColors());
         fWindow.resize(900, 700);
         fWindow.show();
         fPalette = new TestPalette(&fWindow);

@@ -175,7 +175,7 @@ TEST_F(SafeFileWriterTest, LinksThatLoopAreRefusedAndStayAsTheyWere) {
     fs::create_symlink("one.pal", File("two.pal"));
     const std::vector<std::string> before = Entries();
     for (const char* name : {"self.pal", "one.pal"})
-        EXPECT_EQ(MessageOf([&] { save(File(name), "x"); }),
+        EXPECT_EQ(messageOf([&] { save(File(name), "x"); }),
                   "Cannot write file \"" + File(name) + "\": Too many levels of symbolic links");
     EXPECT_EQ(Entries(), before);
     EXPECT_EQ(fs::read_symlink(File("self.pal")), "self.pal");
@@ -193,7 +193,7 @@ TEST_F(SafeFileWriterTest, UnwritableTargetsRaiseTheirCause) {
     };
     const std::vector<std::string> before = Entries();
     for (const auto& [file, message] : cases)
-        EXPECT_EQ(MessageOf([&, &file = file] { save(file, "x"); }), message);
+        EXPECT_EQ(messageOf([&, &file = file] { save(file, "x"); }), message);
     EXPECT_EQ(Entries(), before);
 }
 

@@ -17,73 +17,73 @@ class CanvasTest : public ::testing::Test {
 protected:
     FixedSysColors fColors;
 
-    static QImage image(int w, int h, TColor fill = clWhite) {
+    static QImage Image(int w, int h, TColor fill = clWhite) {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(rgbOf(fill));
         return img;
     }
-    static Rows grid(const QImage& img) {
-        return Grid(img, {{clWhite, '.'},
-                          {clBlack, '#'},
-                          {clRed, 'r'},
-                          {clBlue, 'b'},
-                          {kHighlight, 'H'},
-                          {kLight, 'L'},
-                          {kShadow, 'S'},
-                          {kDarkShadow, 'D'},
-                          {kFace, 'F'}});
+    static Rows Grid(const QImage& img) {
+        return pixelGrid(img, {{clWhite, '.'},
+                               {clBlack, '#'},
+                               {clRed, 'r'},
+                               {clBlue, 'b'},
+                               {FixedHighlight, 'H'},
+                               {FixedLight, 'L'},
+                               {FixedShadow, 'S'},
+                               {FixedDarkShadow, 'D'},
+                               {FixedFace, 'F'}});
     }
 };
 
 TEST_F(CanvasTest, FillRectCoversLeftToRightMinusOne) {
-    QImage img = image(6, 4);
+    QImage img = Image(6, 4);
     TCanvas c(img);
     c.Brush.Color = clRed;
     c.FillRect({1, 1, 4, 3});
-    EXPECT_EQ(grid(img), (Rows{"......", ".rrr..", ".rrr..", "......"}));
+    EXPECT_EQ(Grid(img), (Rows{"......", ".rrr..", ".rrr..", "......"}));
 }
 
 TEST_F(CanvasTest, FillRectDrawsNothingForEmptyOrInvertedRectsOrAClearBrush) {
-    QImage img = image(4, 4);
+    QImage img = Image(4, 4);
     TCanvas c(img);
     c.Brush.Color = clRed;
     c.FillRect({2, 2, 2, 4});
     c.FillRect({3, 3, 1, 1});
     c.Brush.Style = bsClear;
     c.FillRect({0, 0, 4, 4});
-    EXPECT_EQ(grid(img), (Rows{"....", "....", "....", "...."}));
+    EXPECT_EQ(Grid(img), (Rows{"....", "....", "....", "...."}));
 }
 
 TEST_F(CanvasTest, RectangleOutlinesTheSameBoundaryAndFillsInside) {
-    QImage img = image(6, 5);
+    QImage img = Image(6, 5);
     TCanvas c(img);
     c.Pen.Color = clBlack;
     c.Brush.Color = clRed;
     c.Rectangle(1, 1, 5, 4);
-    EXPECT_EQ(grid(img), (Rows{"......", ".####.", ".#rr#.", ".####.", "......"}));
+    EXPECT_EQ(Grid(img), (Rows{"......", ".####.", ".#rr#.", ".####.", "......"}));
 }
 
 TEST_F(CanvasTest, RectangleWithATwoPixelPenStrokesTheBoundaryWithTheWidePen) {
-    QImage img = image(7, 6);
+    QImage img = Image(7, 6);
     TCanvas c(img);
     c.Pen.Color = clBlack;
     c.Pen.Width = 2;
     c.Brush.Color = clRed;
     c.Rectangle(1, 1, 6, 5);
-    EXPECT_EQ(grid(img), (Rows{"######.", "######.", "##rr##.", "######.", "######.", "......."}));
+    EXPECT_EQ(Grid(img), (Rows{"######.", "######.", "##rr##.", "######.", "######.", "......."}));
 }
 
 TEST_F(CanvasTest, RectangleWithoutPenFillsTheInteriorOnePixelShort) {
-    QImage img = image(6, 4);
+    QImage img = Image(6, 4);
     TCanvas c(img);
     c.Pen.Style = psClear;
     c.Brush.Color = clRed;
     c.Rectangle(0, 0, 4, 3);
-    EXPECT_EQ(grid(img), (Rows{"rrr...", "rrr...", "......", "......"}));
+    EXPECT_EQ(Grid(img), (Rows{"rrr...", "rrr...", "......", "......"}));
 }
 
 TEST_F(CanvasTest, PenlessRectanglesMakeTheTwoByTwoCheckerOfAFiftyByTwentyFiveSwatch) {
-    QImage img = image(50, 25);
+    QImage img = Image(50, 25);
     TCanvas c(img);
     c.Pen.Style = psClear;
     c.Brush.Color = clGray;
@@ -102,11 +102,11 @@ TEST_F(CanvasTest, PenlessRectanglesMakeTheTwoByTwoCheckerOfAFiftyByTwentyFiveSw
 }
 
 TEST_F(CanvasTest, FrameRectIsAOnePixelBrushOutline) {
-    QImage img = image(6, 5);
+    QImage img = Image(6, 5);
     TCanvas c(img);
     c.Brush.Color = clBlack;
     c.FrameRect({1, 1, 5, 4});
-    EXPECT_EQ(grid(img), (Rows{"......", ".####.", ".#..#.", ".####.", "......"}));
+    EXPECT_EQ(Grid(img), (Rows{"......", ".####.", ".#..#.", ".####.", "......"}));
 }
 
 TEST_F(CanvasTest, LineToDrawsTheStartPointAndNotTheEndPoint) {
@@ -124,55 +124,55 @@ TEST_F(CanvasTest, LineToDrawsTheStartPointAndNotTheEndPoint) {
         {"zero length", {2, 2}, {2, 2}, {".....", ".....", ".....", "....."}},
     };
     for (const auto& k : cases) {
-        QImage img = image(5, 4);
+        QImage img = Image(5, 4);
         TCanvas c(img);
         c.Pen.Color = clBlack;
         c.MoveTo(k.from.X, k.from.Y);
         c.LineTo(k.to.X, k.to.Y);
-        EXPECT_EQ(grid(img), k.pixels) << k.name;
+        EXPECT_EQ(Grid(img), k.pixels) << k.name;
         EXPECT_EQ(c.PenPos(), k.to) << k.name;
     }
 }
 
 TEST_F(CanvasTest, PolylineSharesCornersLikeTheGridLines) {
     // MoveTo(L, T), LineTo(L, B - 1), LineTo(R, B - 1): left and bottom edge.
-    QImage img = image(5, 4);
+    QImage img = Image(5, 4);
     TCanvas c(img);
     c.Pen.Color = clBlack;
     c.MoveTo(0, 0);
     c.LineTo(0, 3);
     c.LineTo(4, 3);
-    EXPECT_EQ(grid(img), (Rows{"#....", "#....", "#....", "####."}));
+    EXPECT_EQ(Grid(img), (Rows{"#....", "#....", "#....", "####."}));
 }
 
 TEST_F(CanvasTest, TwoPixelPenCoversTheRowAboveAndBothEnds) {
-    QImage img = image(6, 4);
+    QImage img = Image(6, 4);
     TCanvas c(img);
     c.Pen.Color = clBlack;
     c.Pen.Width = 2;
     c.MoveTo(1, 2);
     c.LineTo(4, 2);
-    EXPECT_EQ(grid(img), (Rows{"......", "#####.", "#####.", "......"}));
+    EXPECT_EQ(Grid(img), (Rows{"......", "#####.", "#####.", "......"}));
 }
 
 TEST_F(CanvasTest, TwoPixelDiagonalIsThreePixelsAcrossPerRow) {
     // The red-line marker: from the upper right to the lower left corner.
-    QImage img = image(5, 5);
+    QImage img = Image(5, 5);
     TCanvas c(img);
     c.Pen.Color = clRed;
     c.Pen.Width = 2;
     c.MoveTo(4, 0);
     c.LineTo(0, 4);
-    EXPECT_EQ(grid(img), (Rows{"..rrr", ".rrr.", "rrr..", "rr...", "r...."}));
+    EXPECT_EQ(Grid(img), (Rows{"..rrr", ".rrr.", "rrr..", "rr...", "r...."}));
 }
 
 TEST_F(CanvasTest, ClearPenDrawsNoLineButMoves) {
-    QImage img = image(4, 2);
+    QImage img = Image(4, 2);
     TCanvas c(img);
     c.Pen.Style = psClear;
     c.MoveTo(0, 0);
     c.LineTo(3, 0);
-    EXPECT_EQ(grid(img), (Rows{"....", "...."}));
+    EXPECT_EQ(Grid(img), (Rows{"....", "...."}));
     EXPECT_EQ(c.PenPos(), (TPoint{3, 0}));
 }
 
@@ -191,53 +191,53 @@ TEST_F(CanvasTest, EdgesInTheClassicColors) {
         {"sunken: two rings", EDGE_SUNKEN, {"SSSSSH", "SDDDLH", "SDbbLH", "SLLLLH", "HHHHHH"}},
     };
     for (const auto& k : cases) {
-        QImage img = image(6, 5, clBlue);
+        QImage img = Image(6, 5, clBlue);
         TCanvas c(img);
         c.Brush.Color = clBlack;
         DrawEdge(c, {0, 0, 6, 5}, k.edge, BF_RECT);
-        EXPECT_EQ(grid(img), k.pixels) << k.name;
+        EXPECT_EQ(Grid(img), k.pixels) << k.name;
         EXPECT_EQ(c.Brush.Color, clBlack) << "the brush is left as it was";
     }
 }
 
 TEST_F(CanvasTest, EdgeOnSomeSidesOnly) {
-    QImage img = image(4, 3, clBlue);
+    QImage img = Image(4, 3, clBlue);
     TCanvas c(img);
     DrawEdge(c, {0, 0, 4, 3}, BDR_SUNKENOUTER, BF_LEFT | BF_BOTTOM);
-    EXPECT_EQ(grid(img), (Rows{"Sbbb", "Sbbb", "HHHH"}));
+    EXPECT_EQ(Grid(img), (Rows{"Sbbb", "Sbbb", "HHHH"}));
 }
 
 TEST_F(CanvasTest, FocusRectInvertsEveryOtherBoundaryPixelAndTwiceRestores) {
-    QImage img = image(5, 4);
+    QImage img = Image(5, 4);
     img.setPixel(2, 0, rgbOf(clRed));
     const QImage before = img.copy();
     TCanvas c(img);
     c.DrawFocusRect({0, 0, 5, 4});
-    EXPECT_EQ(Grid(img, {{clWhite, '.'}, {clBlack, '#'}, {0x00FFFF00, 'c'}}),
+    EXPECT_EQ(pixelGrid(img, {{clWhite, '.'}, {clBlack, '#'}, {0x00FFFF00, 'c'}}),
               (Rows{"#.c.#", ".....", "#...#", ".#.#."}));
     c.DrawFocusRect({0, 0, 5, 4});
     EXPECT_EQ(img, before);
 }
 
 TEST_F(CanvasTest, FocusRectOfOnePixelWidthStillInverts) {
-    QImage img = image(3, 3);
+    QImage img = Image(3, 3);
     TCanvas c(img);
     c.DrawFocusRect({0, 0, 1, 3});
-    EXPECT_EQ(grid(img), (Rows{"#..", "...", "#.."}));
+    EXPECT_EQ(Grid(img), (Rows{"#..", "...", "#.."}));
 }
 
 TEST_F(CanvasTest, DrawCopiesABitmapAtAPointClipped) {
-    QImage src = image(3, 2, clRed);
+    QImage src = Image(3, 2, clRed);
     src.setPixel(0, 0, rgbOf(clBlue));
-    QImage img = image(5, 4);
+    QImage img = Image(5, 4);
     TCanvas c(img);
     c.Draw(3, 1, src);
     c.Draw(-2, 3, src);
-    EXPECT_EQ(grid(img), (Rows{".....", "...br", "...rr", "r...."}));
+    EXPECT_EQ(Grid(img), (Rows{".....", "...br", "...rr", "r...."}));
 }
 
 TEST_F(CanvasTest, ClipRectLimitsEveryOperation) {
-    QImage img = image(6, 3);
+    QImage img = Image(6, 3);
     TCanvas c(img);
     EXPECT_EQ(c.ClipRect(), (TRect{0, 0, 6, 3}));
     c.SetClipRect({2, -5, 4, 50});
@@ -247,14 +247,14 @@ TEST_F(CanvasTest, ClipRectLimitsEveryOperation) {
     c.Pen.Color = clBlack;
     c.MoveTo(0, 1);
     c.LineTo(6, 1);
-    c.Draw(0, 2, image(6, 1, clBlue));
+    c.Draw(0, 2, Image(6, 1, clBlue));
     c.DrawFocusRect({0, 0, 6, 3});
-    EXPECT_EQ(Grid(img, {{clWhite, '.'},
-                         {clBlack, '#'},
-                         {clRed, 'r'},
-                         {clBlue, 'b'},
-                         {0x00FFFF00, 'c'},
-                         {clYellow, 'y'}}),
+    EXPECT_EQ(pixelGrid(img, {{clWhite, '.'},
+                              {clBlack, '#'},
+                              {clRed, 'r'},
+                              {clBlue, 'b'},
+                              {0x00FFFF00, 'c'},
+                              {clYellow, 'y'}}),
               (Rows{"..cr..", "..##..", "..yb.."}));
 }
 
@@ -266,14 +266,14 @@ TEST_F(CanvasTest, SystemColorsResolveAndSpecialValuesDrawAsTheirLow24Bits) {
     };
     const Case cases[] = {
         {"plain", 0x00336699, qRgb(0x99, 0x66, 0x33)},
-        {"system color through the table", clBtnFace, rgbOf(kFace)},
+        {"system color through the table", clBtnFace, rgbOf(FixedFace)},
         {"clNone", clNone, qRgb(0xFF, 0xFF, 0xFF)},
         {"clCustom", clCustom, qRgb(0xFF, 0xFF, 0xFF)},
         {"clDefault", clDefault, qRgb(0, 0, 0)},
         {"top byte ignored", 0x01123456, qRgb(0x56, 0x34, 0x12)},
     };
     for (const auto& k : cases) {
-        QImage img = image(2, 1, clBlue);
+        QImage img = Image(2, 1, clBlue);
         TCanvas c(img);
         c.Brush.Color = k.color;
         c.FillRect({0, 0, 1, 1});
@@ -286,7 +286,7 @@ TEST_F(CanvasTest, SystemColorsResolveAndSpecialValuesDrawAsTheirLow24Bits) {
 }
 
 TEST_F(CanvasTest, TextOutFillsItsBoxWithTheBrushAndDrawsInTheFontColor) {
-    QImage img = image(60, 30);
+    QImage img = Image(60, 30);
     TCanvas c(img);
     c.Brush.Color = clBlue;
     c.FontColor = clRed;
@@ -303,7 +303,7 @@ TEST_F(CanvasTest, TextOutFillsItsBoxWithTheBrushAndDrawsInTheFontColor) {
             inked += img.pixel(x, y) != rgbOf(clBlue);
     EXPECT_GT(inked, 0);
 
-    QImage clear = image(60, 30);
+    QImage clear = Image(60, 30);
     TCanvas t(clear);
     t.Brush.Style = bsClear;
     t.TextOut(5, 4, "Hi");

@@ -24,7 +24,7 @@ struct ScopedAnswer {
     ~ScopedAnswer() { TColorDialog::TestAnswer = nullptr; }
 };
 
-const std::string kTwoSlots = "ColorA=000001\r\nColorB=00FF00\r\n";
+const std::string TwoSlots = "ColorA=000001\r\nColorB=00FF00\r\n";
 
 TEST(ColorDialog, ConfirmReturnsTheChosenPlainColor) {
     ScopedAnswer answer([](QColorDialog& d) {
@@ -63,7 +63,7 @@ TEST(ColorDialog, MissingSlotsOpenWhite) {
         return false;
     });
     TColorDialog dialog;
-    dialog.CustomColors().SetText(kTwoSlots);
+    dialog.CustomColors().SetText(TwoSlots);
     dialog.Execute();
     EXPECT_EQ(first, QColor(0x01, 0, 0));
     EXPECT_EQ(second, QColor(0, 0xFF, 0));
@@ -76,7 +76,7 @@ TEST(ColorDialog, ConfirmWritesBackAllSixteenSlots) {
         return true;
     });
     TColorDialog dialog;
-    dialog.CustomColors().SetText(kTwoSlots);
+    dialog.CustomColors().SetText(TwoSlots);
     ASSERT_TRUE(dialog.Execute());
     ASSERT_EQ(dialog.CustomColors().Count(), 16);
     EXPECT_EQ(dialog.CustomColors()[0], "ColorA=000001");
@@ -93,10 +93,10 @@ TEST(ColorDialog, CancelLeavesColorAndCustomColorsAlone) {
     });
     TColorDialog dialog;
     dialog.SetColor(clRed);
-    dialog.CustomColors().SetText(kTwoSlots);
+    dialog.CustomColors().SetText(TwoSlots);
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), clRed);
-    EXPECT_EQ(dialog.CustomColors().Text(), kTwoSlots);
+    EXPECT_EQ(dialog.CustomColors().Text(), TwoSlots);
 }
 
 TEST(ColorDialog, ShowNotificationComesOnceWithTheWindowBeforeTheUser) {
@@ -105,9 +105,9 @@ TEST(ColorDialog, ShowNotificationComesOnceWithTheWindowBeforeTheUser) {
     bool answeredAfterShow = false;
     TColorDialog dialog;
     dialog.SetTag(42);
-    dialog.OnShow = [&](TObject* Sender) {
+    dialog.OnShow = [&](TObject* sender) {
         ++shows;
-        auto* self = dynamic_cast<TColorDialog*>(Sender);
+        auto* self = dynamic_cast<TColorDialog*>(sender);
         ASSERT_EQ(self, &dialog);
         ASSERT_NE(self->Window(), nullptr);
         windowCreated = self->Window()->testAttribute(Qt::WA_WState_Created);
@@ -128,7 +128,7 @@ TEST(ColorDialog, ShowNotificationComesOnceWithTheWindowBeforeTheUser) {
 
 TEST(ColorDialog, FailingShowHandlerGoesToTheApplicationAndTheDialogRuns) {
     std::string reported;
-    Application().OnException = [&](TObject*, const std::exception& E) { reported = E.what(); };
+    Application().OnException = [&](TObject*, const std::exception& e) { reported = e.what(); };
     TColorDialog dialog;
     dialog.OnShow = [](TObject*) { throw EIEException("no monitor"); };
     ScopedAnswer answer([](QColorDialog& d) {
@@ -144,8 +144,8 @@ TEST(ColorDialog, FailingShowHandlerGoesToTheApplicationAndTheDialogRuns) {
 // The real modal loop, answered through the application's active modal widget.
 TEST(ColorDialog, RealDialogAnsweredByTimer) {
     TColorDialog dialog;
-    dialog.CustomColors().SetText(kTwoSlots);
-    AnswerModal<QColorDialog>([](QColorDialog& d) {
+    dialog.CustomColors().SetText(TwoSlots);
+    answerModal<QColorDialog>([](QColorDialog& d) {
         QColorDialog::setCustomColor(2, QColor(0x20, 0x30, 0x40));
         d.setCurrentColor(QColor(0xAB, 0xCD, 0xEF));
         d.accept();
@@ -156,7 +156,7 @@ TEST(ColorDialog, RealDialogAnsweredByTimer) {
     EXPECT_EQ(dialog.CustomColors()[2], "ColorC=403020");
 
     const std::string confirmed = dialog.CustomColors().Text();
-    AnswerModal<QColorDialog>([](QColorDialog& d) {
+    answerModal<QColorDialog>([](QColorDialog& d) {
         QColorDialog::setCustomColor(2, QColor(Qt::black));
         d.reject();
     });

@@ -43,9 +43,9 @@ struct MalformedCase {
     TCustomColorSlots Expected;
 };
 
-TCustomColorSlots only(int Slot, TColor Color) {
+TCustomColorSlots only(int slot, TColor color) {
     TCustomColorSlots s;
-    s[static_cast<std::size_t>(Slot)] = Color;
+    s[static_cast<std::size_t>(slot)] = color;
     return s;
 }
 

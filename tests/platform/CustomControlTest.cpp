@@ -195,7 +195,7 @@ TEST(CustomControl, RenderClientPaintsAClientSizedImageErasedWithColor) {
     };
     const QImage img = c.RenderClient();
     EXPECT_EQ(clip, (TRect{0, 0, 6, 3}));
-    EXPECT_EQ(Grid(img, {{clBlue, 'b'}, {clRed, 'r'}}),
+    EXPECT_EQ(pixelGrid(img, {{clBlue, 'b'}, {clRed, 'r'}}),
               (std::vector<std::string>{"bbbbbb", "brrbbb", "bbbbbb"}));
 
     c.SetControlStyle(c.ControlStyle() | csOpaque);
@@ -213,11 +213,13 @@ TEST(CustomControl, OnScreenTheFrameSurroundsTheClientImage) {
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     const QImage shot = c.grab().toImage();
-    EXPECT_EQ(
-        Grid(shot,
-             {{clRed, 'r'}, {kHighlight, 'H'}, {kLight, 'L'}, {kShadow, 'S'}, {kDarkShadow, 'D'}}),
-        (std::vector<std::string>{"SSSSSSSH", "SDDDDDLH", "SDrrrrLH", "SDrrrrLH", "SLLLLLLH",
-                                  "HHHHHHHH"}));
+    EXPECT_EQ(pixelGrid(shot, {{clRed, 'r'},
+                               {FixedHighlight, 'H'},
+                               {FixedLight, 'L'},
+                               {FixedShadow, 'S'},
+                               {FixedDarkShadow, 'D'}}),
+              (std::vector<std::string>{"SSSSSSSH", "SDDDDDLH", "SDrrrrLH", "SDrrrrLH", "SLLLLLLH",
+                                        "HHHHHHHH"}));
 }
 
 TEST(CustomControl, AnErrorInPaintGoesToTheApplicationAndCopiesNothing) {

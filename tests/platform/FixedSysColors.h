@@ -12,23 +12,23 @@
 #include <vector>
 
 // Distinct values for the colors the frames and edges use.
-inline constexpr TColor kFace = 0x00C0C0C0;
-inline constexpr TColor kHighlight = 0x00FAFAFA; // not white, to tell it from the background
-inline constexpr TColor kLight = 0x00E0E0E0;
-inline constexpr TColor kShadow = 0x00808080;
-inline constexpr TColor kDarkShadow = 0x00404040;
-inline constexpr TColor kFrame = 0x00000000;
+inline constexpr TColor FixedFace = 0x00C0C0C0;
+inline constexpr TColor FixedHighlight = 0x00FAFAFA; // not white, to tell it from the background
+inline constexpr TColor FixedLight = 0x00E0E0E0;
+inline constexpr TColor FixedShadow = 0x00808080;
+inline constexpr TColor FixedDarkShadow = 0x00404040;
+inline constexpr TColor FixedFrame = 0x00000000;
 
 class FixedSysColors {
 public:
     FixedSysColors() : fSaved(SysColors()) {
         TSysColorTable t = ClassicSysColors();
-        t[15] = kFace;
-        t[16] = kShadow;
-        t[20] = kHighlight;
-        t[21] = kDarkShadow;
-        t[22] = kLight;
-        t[6] = kFrame;
+        t[15] = FixedFace;
+        t[16] = FixedShadow;
+        t[20] = FixedHighlight;
+        t[21] = FixedDarkShadow;
+        t[22] = FixedLight;
+        t[6] = FixedFrame;
         SetSysColors(t);
     }
     ~FixedSysColors() { SetSysColors(fSaved); }
@@ -46,8 +46,8 @@ inline QRgb rgbOf(TColor c) {
 
 /// The image as rows of characters: each known color by the first letter
 /// the legend gives it, any other as '?'.
-inline std::vector<std::string> Grid(const QImage& image,
-                                     std::initializer_list<std::pair<TColor, char>> legend) {
+inline std::vector<std::string> pixelGrid(const QImage& image,
+                                          std::initializer_list<std::pair<TColor, char>> legend) {
     std::vector<std::string> rows;
     for (int y = 0; y < image.height(); ++y) {
         std::string row;

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 
-inline QByteArray WriteGif(const QImage& Indexed) {
-    const QList<QRgb> table = Indexed.colorTable();
+inline QByteArray writeGif(const QImage& indexed) {
+    const QList<QRgb> table = indexed.colorTable();
     int bits = 1;
     while ((1 << bits) < table.size())
         ++bits;
@@ -19,8 +19,8 @@ inline QByteArray WriteGif(const QImage& Indexed) {
         out.append(static_cast<char>(v & 0xFF));
         out.append(static_cast<char>((v >> 8) & 0xFF));
     };
-    put16(Indexed.width());
-    put16(Indexed.height());
+    put16(indexed.width());
+    put16(indexed.height());
     out.append(static_cast<char>(0x80 | ((bits - 1) << 4) | (bits - 1)));
     out.append('\0');
     out.append('\0');
@@ -33,8 +33,8 @@ inline QByteArray WriteGif(const QImage& Indexed) {
     out.append(',');
     put16(0);
     put16(0);
-    put16(Indexed.width());
-    put16(Indexed.height());
+    put16(indexed.width());
+    put16(indexed.height());
     out.append('\0');
 
     const int minCode = std::max(2, bits);
@@ -54,13 +54,13 @@ inline QByteArray WriteGif(const QImage& Indexed) {
     };
     const int run = clear - 2; // literals per clear code: the table stays below 2^width
     int sinceClear = run;
-    for (int y = 0; y < Indexed.height(); ++y)
-        for (int x = 0; x < Indexed.width(); ++x) {
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x) {
             if (sinceClear == run) {
                 putCode(clear);
                 sinceClear = 0;
             }
-            putCode(Indexed.pixelIndex(x, y));
+            putCode(indexed.pixelIndex(x, y));
             ++sinceClear;
         }
     putCode(clear + 1);

@@ -47,7 +47,7 @@ protected:
         SetHintWindowShow(fSaved);
         IEGlobalSettings().SetCustomHintTimeout(10000);
     }
-    void hover() {
+    void Hover() {
         const QPoint local(20, 20);
         QHelpEvent e(QEvent::ToolTip, local, fControl.mapToGlobal(local));
         QCoreApplication::sendEvent(&fControl, &e);
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(Hints, ShownThroughCMHintShowWithTheCustomHintTimeout) {
-    hover();
+    Hover();
     ASSERT_EQ(fShown.size(), 1u);
     EXPECT_EQ(fShown[0].HintStr, "Red\r\n#FF0000");
     EXPECT_EQ(fShown[0].HideTimeout, 10000);
@@ -64,17 +64,17 @@ TEST_F(Hints, ShownThroughCMHintShowWithTheCustomHintTimeout) {
     EXPECT_EQ(fShown[0].HintPos, (TPoint{g.x(), g.y()}));
 
     IEGlobalSettings().SetCustomHintTimeout(2500);
-    hover();
+    Hover();
     ASSERT_EQ(fShown.size(), 2u);
     EXPECT_EQ(fShown[1].HideTimeout, 2500) << "the next hint takes the changed setting";
 }
 
 TEST_F(Hints, NoHintWithoutShowHintOrText) {
     fControl.SetShowHint(false);
-    hover();
+    Hover();
     fControl.SetShowHint(true);
     fControl.SetHint("");
-    hover();
+    Hover();
     EXPECT_TRUE(fShown.empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(Hints, WithoutAnOverrideThePlatformDefaultTimeoutApplies) {
 
 TEST_F(Hints, TheRealHintWindowShowsTheTextAndCancelHintHidesIt) {
     SetHintWindowShow(nullptr);
-    hover();
+    Hover();
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QString("Red\n#FF0000"));
     CancelHint();

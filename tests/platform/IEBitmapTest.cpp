@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr TRGB kRed = MakeRGB(255, 0, 0);
-constexpr TRGB kGreen = MakeRGB(0, 160, 0);
-constexpr TRGB kBlue = MakeRGB(0, 0, 255);
-constexpr TRGB kBlack = MakeRGB(0, 0, 0);
-constexpr TRGB kWhite = MakeRGB(255, 255, 255);
+constexpr TRGB Red = MakeRGB(255, 0, 0);
+constexpr TRGB Green = MakeRGB(0, 160, 0);
+constexpr TRGB Blue = MakeRGB(0, 0, 255);
+constexpr TRGB Black = MakeRGB(0, 0, 0);
+constexpr TRGB White = MakeRGB(255, 255, 255);
 
 QRgb toQRgb(TRGB c) {
     return qRgb(c.r, c.g, c.b);
@@ -71,21 +71,21 @@ bool saveAs(const QImage& image, const QString& path, const char* format) {
 }
 bool saveGif(const QImage& image, const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(WriteGif(image)) > 0;
+    return file.open(QIODevice::WriteOnly) && file.write(writeGif(image)) > 0;
 }
 
-const std::vector<TRGB> kThree{kRed, kGreen, kBlue};
+const std::vector<TRGB> ThreeColors{Red, Green, Blue};
 TRGB three(int x, int y) {
-    return kThree[static_cast<std::size_t>((x + y) % 3)];
+    return ThreeColors[static_cast<std::size_t>((x + y) % 3)];
 }
 TRGB redBlue(int x, int y) {
-    return (x + y) % 2 ? kBlue : kRed;
+    return (x + y) % 2 ? Blue : Red;
 }
 TRGB blackWhite(int x, int y) {
-    return (x + y) % 2 ? kWhite : kBlack;
+    return (x + y) % 2 ? White : Black;
 }
 TRGB whiteBlack(int x, int y) {
-    return (x + y) % 2 ? kBlack : kWhite;
+    return (x + y) % 2 ? Black : White;
 }
 TRGB teal(int, int) {
     return MakeRGB(10, 120, 130);
@@ -95,31 +95,31 @@ TRGB gray(int, int) {
 }
 
 std::vector<FileCase> fileCases() {
-    const QImage three = indexedImage(kThree);
+    const QImage three = indexedImage(ThreeColors);
     const QImage teal = solidImage(QImage::Format_RGB32, qRgb(10, 120, 130));
     const QImage gray = solidImage(QImage::Format_Grayscale8, qRgb(90, 90, 90));
     return {
         {"PngPaletted", "p.png", [=](const QString& f) { return saveAs(three, f, "PNG"); }, ie8p,
-         kThree, ::three, 0},
+         ThreeColors, ::three, 0},
         {"PngTwoColors",
          "m.png",
-         [](const QString& f) { return saveAs(monoImage(kRed, kBlue), f, "PNG"); },
+         [](const QString& f) { return saveAs(monoImage(Red, Blue), f, "PNG"); },
          ie8p,
-         {kRed, kBlue},
+         {Red, Blue},
          redBlue,
          0},
         {"PngBlackAndWhite",
          "bw.png",
-         [](const QString& f) { return saveAs(monoImage(kBlack, kWhite), f, "PNG"); },
+         [](const QString& f) { return saveAs(monoImage(Black, White), f, "PNG"); },
          ie1g,
-         {kBlack, kWhite},
+         {Black, White},
          blackWhite,
          0},
         {"PngWhiteAndBlack",
          "wb.png",
-         [](const QString& f) { return saveAs(monoImage(kWhite, kBlack), f, "PNG"); },
+         [](const QString& f) { return saveAs(monoImage(White, Black), f, "PNG"); },
          ie1g,
-         {kBlack, kWhite},
+         {Black, White},
          whiteBlack,
          0},
         {"PngTrueColor",
@@ -137,7 +137,7 @@ std::vector<FileCase> fileCases() {
          ::gray,
          0},
         {"BmpPaletted", "p.bmp", [=](const QString& f) { return saveAs(three, f, "BMP"); }, ie8p,
-         kThree, ::three, 0},
+         ThreeColors, ::three, 0},
         {"BmpTrueColor",
          "t.bmp",
          [=](const QString& f) { return saveAs(teal, f, "BMP"); },
@@ -150,7 +150,7 @@ std::vector<FileCase> fileCases() {
          [=](const QString& f) { return saveGif(three, f); },
          ie8p,
          // The file's table has four entries; the fourth is unused black.
-         {kRed, kGreen, kBlue, kBlack},
+         {Red, Green, Blue, Black},
          ::three,
          0},
         {"JpegTrueColor",
@@ -172,7 +172,7 @@ std::vector<FileCase> fileCases() {
 
 class ImageFile : public ::testing::TestWithParam<FileCase> {
 protected:
-    QString path(const char* name) const { return fDir.filePath(QString::fromLatin1(name)); }
+    QString Path(const char* name) const { return fDir.filePath(QString::fromLatin1(name)); }
     QTemporaryDir fDir;
 };
 
@@ -184,10 +184,10 @@ void expectNear(TRGB actual, TRGB expected, int tolerance) {
 
 TEST_P(ImageFile, LoadsFormatPaletteAndPixels) {
     const FileCase& c = GetParam();
-    ASSERT_TRUE(c.write(path(c.file)));
+    ASSERT_TRUE(c.write(Path(c.file)));
     TIEBitmap bitmap;
-    bitmap.LoadFromFile(path(c.file).toStdString());
-    const QImage reference(path(c.file));
+    bitmap.LoadFromFile(Path(c.file).toStdString());
+    const QImage reference(Path(c.file));
     EXPECT_EQ(bitmap.Width(), reference.width());
     EXPECT_EQ(bitmap.Height(), reference.height());
     EXPECT_EQ(bitmap.PixelFormat(), c.format);
@@ -211,7 +211,7 @@ TEST_P(ImageFile, LoadsFormatPaletteAndPixels) {
 
     // A toolkit bitmap reads the same file; assigning it keeps the palette.
     TBitmap toolkit;
-    toolkit.LoadFromFile(path(c.file).toStdString());
+    toolkit.LoadFromFile(Path(c.file).toStdString());
     TIEBitmap copy;
     copy.Assign(static_cast<const TObject*>(&toolkit));
     EXPECT_EQ(copy.PixelFormat(), c.format);
@@ -253,11 +253,11 @@ TEST(ImageFileErrors, MissingDirectoryAndGarbage) {
 TEST(IEBitmap, AllocateAndRowsOfTRGB) {
     TIEBitmap bitmap(5, 2);
     EXPECT_EQ(bitmap.PixelFormat(), ie24RGB);
-    bitmap.Row(1)[4] = kGreen;
-    bitmap.ScanLine(0)[0] = kRed;
-    EXPECT_EQ(bitmap.Pixel(4, 1), kGreen);
-    EXPECT_EQ(bitmap.Pixel(0, 0), kRed);
-    EXPECT_EQ(bitmap.Pixel(1, 0), kBlack);
+    bitmap.Row(1)[4] = Green;
+    bitmap.ScanLine(0)[0] = Red;
+    EXPECT_EQ(bitmap.Pixel(4, 1), Green);
+    EXPECT_EQ(bitmap.Pixel(0, 0), Red);
+    EXPECT_EQ(bitmap.Pixel(1, 0), Black);
     // Blue first in memory, as the toolkit's 24-bit rows are.
     const auto* bytes = bitmap.Image().constScanLine(0);
     EXPECT_EQ(bytes[0], 0);
@@ -277,19 +277,19 @@ TEST(IEBitmap, AllocateAndRowsOfTRGB) {
 TEST(IEBitmap, PaletteEntriesAndRange) {
     TIEBitmap bitmap(4, 4, ie8p);
     EXPECT_EQ(bitmap.GetPaletteLen(), 1);
-    bitmap.SetPalette(2, kBlue);
+    bitmap.SetPalette(2, Blue);
     EXPECT_EQ(bitmap.GetPaletteLen(), 3);
-    EXPECT_EQ(bitmap.GetPalette(2), kBlue);
+    EXPECT_EQ(bitmap.GetPalette(2), Blue);
     EXPECT_THROW(bitmap.GetPalette(3), ERangeError);
     EXPECT_THROW(bitmap.GetPalette(-1), ERangeError);
-    EXPECT_THROW(bitmap.SetPalette(256, kBlue), ERangeError);
+    EXPECT_THROW(bitmap.SetPalette(256, Blue), ERangeError);
     TIEBitmap rgb(4, 4);
-    EXPECT_THROW(rgb.SetPalette(0, kBlue), ERangeError);
+    EXPECT_THROW(rgb.SetPalette(0, Blue), ERangeError);
 
     TIEBitmap bw(4, 4, ie1g);
     ASSERT_EQ(bw.GetPaletteLen(), 2);
-    EXPECT_EQ(bw.GetPalette(0), kBlack);
-    EXPECT_EQ(bw.GetPalette(1), kWhite);
+    EXPECT_EQ(bw.GetPalette(0), Black);
+    EXPECT_EQ(bw.GetPalette(1), White);
 }
 
 TEST(IEBitmap, ConversionToBlackAndWhiteThresholds) {
@@ -297,21 +297,21 @@ TEST(IEBitmap, ConversionToBlackAndWhiteThresholds) {
     bitmap.Row(0)[0] = MakeRGB(30, 30, 30);
     bitmap.Row(0)[1] = MakeRGB(230, 230, 230);
     bitmap.SetPixelFormat(ie1g);
-    EXPECT_EQ(bitmap.Pixel(0, 0), kBlack);
-    EXPECT_EQ(bitmap.Pixel(1, 0), kWhite);
+    EXPECT_EQ(bitmap.Pixel(0, 0), Black);
+    EXPECT_EQ(bitmap.Pixel(1, 0), White);
 }
 
 TEST(IEBitmap, AssignCopiesAndRejectsOtherSources) {
     TIEBitmap source(3, 3, ie8p);
-    source.SetPalette(1, kRed);
+    source.SetPalette(1, Red);
     TIEBitmap target;
     target.Assign(static_cast<const TObject*>(&source));
     EXPECT_EQ(target.PixelFormat(), ie8p);
     EXPECT_EQ(target.GetPaletteLen(), 2);
-    EXPECT_EQ(target.GetPalette(1), kRed);
+    EXPECT_EQ(target.GetPalette(1), Red);
     // The copy is independent of its source.
-    source.SetPalette(1, kBlue);
-    EXPECT_EQ(target.GetPalette(1), kRed);
+    source.SetPalette(1, Blue);
+    EXPECT_EQ(target.GetPalette(1), Red);
 
     TObject other;
     for (const TObject* bad :
@@ -323,7 +323,7 @@ TEST(IEBitmap, AssignCopiesAndRejectsOtherSources) {
             EXPECT_EQ(e.Message(), "Invalid Source");
         }
     }
-    EXPECT_EQ(target.GetPalette(1), kRed);
+    EXPECT_EQ(target.GetPalette(1), Red);
 }
 
 TEST(Bitmap, SizeAndPixelFormats) {
@@ -344,8 +344,8 @@ TEST(Bitmap, SizeAndPixelFormats) {
     TIEBitmap copy;
     copy.Assign(bitmap);
     EXPECT_EQ(copy.PixelFormat(), ie8p);
-    EXPECT_EQ(copy.Pixel(0, 0), kRed);
-    EXPECT_EQ(copy.Pixel(5, 1), kWhite);
+    EXPECT_EQ(copy.Pixel(0, 0), Red);
+    EXPECT_EQ(copy.Pixel(5, 1), White);
     bitmap.SetPixelFormat(pf32bit);
     EXPECT_EQ(bitmap.PixelFormat(), pf32bit);
 }

@@ -106,7 +106,7 @@ protected:
         QObject::connect(fDefault, &QPushButton::clicked, [this] { ++fClicks; });
         fDialog.resize(200, 150);
     }
-    void showAndFocus(TCustomControl& c) {
+    void ShowAndFocus(TCustomControl& c) {
         fDialog.show();
         fDialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fDialog));
@@ -119,7 +119,7 @@ TEST_F(DialogKeys, HandledArrowsAndEnterNeitherMoveTheFocusNorPressTheDefaultBut
     Navigator c(&fDialog);
     c.SetTabStop(true);
     c.SetBounds(0, 30, 100, 50);
-    showAndFocus(c);
+    ShowAndFocus(c);
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return})
         QTest::keyClick(&c, key);
     QTest::keyClick(&c, Qt::Key_Enter, Qt::KeypadModifier);
@@ -135,7 +135,7 @@ TEST_F(DialogKeys, UnclaimedDialogKeysGoToTheDialog) {
     ProbeControl c(&fDialog);
     c.SetTabStop(true);
     c.SetBounds(0, 30, 100, 50);
-    showAndFocus(c);
+    ShowAndFocus(c);
     QTest::keyClick(&c, Qt::Key_Return);
     EXPECT_EQ(fClicks, 1) << "Enter pressed the default button";
     QTest::keyClick(&c, Qt::Key_Escape);
@@ -147,7 +147,7 @@ TEST_F(DialogKeys, TabMovesTheFocusUnlessTheControlWantsIt) {
     ProbeControl c(&fDialog);
     c.SetTabStop(true);
     c.SetBounds(0, 30, 100, 50);
-    showAndFocus(c);
+    ShowAndFocus(c);
     c.fDlgCode = DLGC_WANTTAB;
     QTest::keyClick(&c, Qt::Key_Tab);
     EXPECT_TRUE(c.Focused());
@@ -162,7 +162,7 @@ TEST_F(DialogKeys, TabMovesTheFocusUnlessTheControlWantsIt) {
 TEST_F(DialogKeys, KeyPressDeliversTheTypedCharacter) {
     ProbeControl c(&fDialog);
     c.SetTabStop(true);
-    showAndFocus(c);
+    ShowAndFocus(c);
     std::string typed;
     c.OnKeyPress = [&](TObject*, char& ch) { typed += ch; };
     QTest::keyClicks(&c, "aZ1");

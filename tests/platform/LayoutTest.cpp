@@ -17,16 +17,16 @@
 namespace {
 
 // Lets posted layout requests run.
-void SettleLayouts() {
+void settleLayouts() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-TPanel* SwatchIn(QWidget* Parent) {
-    auto* P = new TPanel(Parent);
-    P->SetBounds(0, 0, 220, 96);
-    P->SetAlignWithMargins(true);
-    P->SetMargins({5, 0, 0, 5});
-    return P;
+TPanel* swatchIn(QWidget* parent) {
+    auto* p = new TPanel(parent);
+    p->SetBounds(0, 0, 220, 96);
+    p->SetAlignWithMargins(true);
+    p->SetMargins({5, 0, 0, 5});
+    return p;
 }
 
 class FlowPanelTest : public ::testing::Test {
@@ -35,33 +35,33 @@ protected:
         Flow.SetBevelOuter(bvNone);
         Flow.SetBounds(0, 0, 694, 310);
         for (int i = 0; i < 9; ++i)
-            Swatches.push_back(SwatchIn(&Flow));
-        ShowAndWait(Flow);
+            Swatches.push_back(swatchIn(&Flow));
+        showAndWait(Flow);
     }
     std::vector<QPoint> Positions() const {
-        std::vector<QPoint> Result;
-        for (const TPanel* P : Swatches)
-            Result.emplace_back(P->Left(), P->Top());
-        return Result;
+        std::vector<QPoint> result;
+        for (const TPanel* p : Swatches)
+            result.emplace_back(p->Left(), p->Top());
+        return result;
     }
     TFlowPanel Flow;
     std::vector<TPanel*> Swatches;
 };
 
 TEST_F(FlowPanelTest, ThreeRowsOfThreeAtTheDesignWidth) {
-    const std::vector<QPoint> Expected{{5, 0},     {230, 0}, {455, 0},   {5, 101},  {230, 101},
+    const std::vector<QPoint> expected{{5, 0},     {230, 0}, {455, 0},   {5, 101},  {230, 101},
                                        {455, 101}, {5, 202}, {230, 202}, {455, 202}};
-    EXPECT_EQ(Positions(), Expected);
-    for (const TPanel* P : Swatches)
-        EXPECT_EQ(P->Width(), 220);
+    EXPECT_EQ(Positions(), expected);
+    for (const TPanel* p : Swatches)
+        EXPECT_EQ(p->Width(), 220);
 }
 
 TEST_F(FlowPanelTest, ReflowsWhenNarrowerAndWider) {
     Flow.SetWidth(460); // room for two with margins (2 x 225 = 450)
-    std::vector<QPoint> Two;
+    std::vector<QPoint> two;
     for (int i = 0; i < 9; ++i)
-        Two.emplace_back(i % 2 == 0 ? 5 : 230, (i / 2) * 101);
-    EXPECT_EQ(Positions(), Two);
+        two.emplace_back(i % 2 == 0 ? 5 : 230, (i / 2) * 101);
+    EXPECT_EQ(Positions(), two);
 
     Flow.SetWidth(224); // narrower than one: each control still gets its own row
     for (int i = 0; i < 9; ++i)
@@ -74,14 +74,14 @@ TEST_F(FlowPanelTest, ReflowsWhenNarrowerAndWider) {
 
 TEST_F(FlowPanelTest, HiddenControlsTakeNoPlaceAndNewOnesJoinTheFlow) {
     Swatches[1]->hide();
-    SettleLayouts();
+    settleLayouts();
     EXPECT_EQ(QPoint(Swatches[2]->Left(), Swatches[2]->Top()), QPoint(230, 0));
     EXPECT_EQ(QPoint(Swatches[4]->Left(), Swatches[4]->Top()), QPoint(5, 101));
 
-    TPanel* Late = SwatchIn(&Flow);
-    Late->show();
-    SettleLayouts();
-    EXPECT_EQ(QPoint(Late->Left(), Late->Top()), QPoint(455, 202));
+    TPanel* late = swatchIn(&Flow);
+    late->show();
+    settleLayouts();
+    EXPECT_EQ(QPoint(late->Left(), late->Top()), QPoint(455, 202));
 }
 
 TEST_F(FlowPanelTest, AutoScrollScrollsTheRowsPastTheHeight) {
@@ -115,93 +115,93 @@ TEST_F(FlowPanelTest, AutoScrollScrollsTheRowsPastTheHeight) {
 }
 
 TEST(FlowPanel, MarginsCountOnlyWhenAlignedWithMargins) {
-    TFlowPanel Flow;
-    Flow.SetBevelOuter(bvNone);
-    Flow.SetBounds(0, 0, 300, 100);
-    auto* A = new TPanel(&Flow);
-    A->SetBounds(0, 0, 100, 20);
-    A->SetMargins({10, 10, 10, 10});
-    auto* B = new TPanel(&Flow);
-    B->SetBounds(0, 0, 100, 20);
-    ShowAndWait(Flow);
-    EXPECT_EQ(Bounds(*A), QRect(0, 0, 100, 20));
-    EXPECT_EQ(Bounds(*B), QRect(100, 0, 100, 20));
+    TFlowPanel flow;
+    flow.SetBevelOuter(bvNone);
+    flow.SetBounds(0, 0, 300, 100);
+    auto* a = new TPanel(&flow);
+    a->SetBounds(0, 0, 100, 20);
+    a->SetMargins({10, 10, 10, 10});
+    auto* b = new TPanel(&flow);
+    b->SetBounds(0, 0, 100, 20);
+    showAndWait(flow);
+    EXPECT_EQ(bounds(*a), QRect(0, 0, 100, 20));
+    EXPECT_EQ(bounds(*b), QRect(100, 0, 100, 20));
 }
 
 TEST(AlignLayout, TopControlsStackWithTheirMarginsAndClientFillsTheRest) {
-    TForm Form;
-    Form.resize(699, 577);
-    Form.SetPadding({0, 0, 5, 5});
-    auto* Top = new TPanel(&Form);
-    Top->SetAlign(alTop);
-    Top->SetHeight(169);
-    auto* Caption = new TPanel(&Form);
-    Caption->SetAlign(alTop);
-    Caption->SetAlignWithMargins(true);
-    Caption->SetMargins({9, 3, 3, 3});
-    Caption->SetHeight(16);
-    auto* Strip = new TPanel(&Form);
-    Strip->SetAlign(alTop);
-    Strip->SetAlignWithMargins(true);
-    Strip->SetMargins({3, 0, 3, 3});
-    Strip->SetHeight(68);
-    auto* Rest = new TFlowPanel(&Form);
-    Rest->SetAlign(alClient);
-    ShowAndWait(Form);
+    TForm form;
+    form.resize(699, 577);
+    form.SetPadding({0, 0, 5, 5});
+    auto* top = new TPanel(&form);
+    top->SetAlign(alTop);
+    top->SetHeight(169);
+    auto* caption = new TPanel(&form);
+    caption->SetAlign(alTop);
+    caption->SetAlignWithMargins(true);
+    caption->SetMargins({9, 3, 3, 3});
+    caption->SetHeight(16);
+    auto* strip = new TPanel(&form);
+    strip->SetAlign(alTop);
+    strip->SetAlignWithMargins(true);
+    strip->SetMargins({3, 0, 3, 3});
+    strip->SetHeight(68);
+    auto* rest = new TFlowPanel(&form);
+    rest->SetAlign(alClient);
+    showAndWait(form);
 
-    EXPECT_EQ(Bounds(*Top), QRect(0, 0, 694, 169));
-    EXPECT_EQ(Bounds(*Caption), QRect(9, 172, 682, 16));
-    EXPECT_EQ(Bounds(*Strip), QRect(3, 191, 688, 68));
-    EXPECT_EQ(Bounds(*Rest), QRect(0, 262, 694, 310));
+    EXPECT_EQ(bounds(*top), QRect(0, 0, 694, 169));
+    EXPECT_EQ(bounds(*caption), QRect(9, 172, 682, 16));
+    EXPECT_EQ(bounds(*strip), QRect(3, 191, 688, 68));
+    EXPECT_EQ(bounds(*rest), QRect(0, 262, 694, 310));
 
-    Form.resize(799, 677);
-    EXPECT_EQ(Bounds(*Top), QRect(0, 0, 794, 169));
-    EXPECT_EQ(Bounds(*Rest), QRect(0, 262, 794, 410));
+    form.resize(799, 677);
+    EXPECT_EQ(bounds(*top), QRect(0, 0, 794, 169));
+    EXPECT_EQ(bounds(*rest), QRect(0, 262, 794, 410));
 }
 
 TEST(AlignLayout, BottomLeftAndRightTakeTheirEdgesBeforeClient) {
-    TPanel Box;
-    Box.SetBevelOuter(bvNone);
-    Box.SetBounds(0, 0, 200, 100);
+    TPanel box;
+    box.SetBevelOuter(bvNone);
+    box.SetBounds(0, 0, 200, 100);
     // Created client first: the passes, not the child order, decide.
-    auto* Client = new TPanel(&Box);
-    Client->SetAlign(alClient);
-    auto* Bottom = new TPanel(&Box);
-    Bottom->SetAlign(alBottom);
-    Bottom->SetHeight(10);
-    auto* Left = new TPanel(&Box);
-    Left->SetAlign(alLeft);
-    Left->SetWidth(20);
-    auto* Right = new TPanel(&Box);
-    Right->SetAlign(alRight);
-    Right->SetWidth(30);
-    ShowAndWait(Box);
-    EXPECT_EQ(Bounds(*Bottom), QRect(0, 90, 200, 10));
-    EXPECT_EQ(Bounds(*Left), QRect(0, 0, 20, 90));
-    EXPECT_EQ(Bounds(*Right), QRect(170, 0, 30, 90));
-    EXPECT_EQ(Bounds(*Client), QRect(20, 0, 150, 90));
+    auto* client = new TPanel(&box);
+    client->SetAlign(alClient);
+    auto* bottom = new TPanel(&box);
+    bottom->SetAlign(alBottom);
+    bottom->SetHeight(10);
+    auto* left = new TPanel(&box);
+    left->SetAlign(alLeft);
+    left->SetWidth(20);
+    auto* right = new TPanel(&box);
+    right->SetAlign(alRight);
+    right->SetWidth(30);
+    showAndWait(box);
+    EXPECT_EQ(bounds(*bottom), QRect(0, 90, 200, 10));
+    EXPECT_EQ(bounds(*left), QRect(0, 0, 20, 90));
+    EXPECT_EQ(bounds(*right), QRect(170, 0, 30, 90));
+    EXPECT_EQ(bounds(*client), QRect(20, 0, 150, 90));
 }
 
 TEST(AlignLayout, RaisedBevelKeepsAlignedChildrenOffItsEdge) {
-    TPanel Box; // raised bevel by default
-    Box.SetBounds(0, 0, 100, 50);
-    auto* Client = new TPanel(&Box);
-    Client->SetAlign(alClient);
-    ShowAndWait(Box);
-    EXPECT_EQ(Bounds(*Client), QRect(1, 1, 98, 48));
+    TPanel box; // raised bevel by default
+    box.SetBounds(0, 0, 100, 50);
+    auto* client = new TPanel(&box);
+    client->SetAlign(alClient);
+    showAndWait(box);
+    EXPECT_EQ(bounds(*client), QRect(1, 1, 98, 48));
 }
 
 TEST(AlignLayout, ChangingAlignAfterShowRelaysOut) {
-    TPanel Box;
-    Box.SetBevelOuter(bvNone);
-    Box.SetBounds(0, 0, 200, 100);
-    auto* Child = new TPanel(&Box);
-    Child->SetBounds(10, 10, 50, 20);
-    ShowAndWait(Box);
-    EXPECT_EQ(Bounds(*Child), QRect(10, 10, 50, 20));
-    Child->SetAlign(alClient);
-    SettleLayouts();
-    EXPECT_EQ(Bounds(*Child), QRect(0, 0, 200, 100));
+    TPanel box;
+    box.SetBevelOuter(bvNone);
+    box.SetBounds(0, 0, 200, 100);
+    auto* child = new TPanel(&box);
+    child->SetBounds(10, 10, 50, 20);
+    showAndWait(box);
+    EXPECT_EQ(bounds(*child), QRect(10, 10, 50, 20));
+    child->SetAlign(alClient);
+    settleLayouts();
+    EXPECT_EQ(bounds(*child), QRect(0, 0, 200, 100));
 }
 
 struct AnchorCase {
@@ -213,18 +213,18 @@ struct AnchorCase {
 class AnchorsTest : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(AnchorsTest, KeepTheGapsToTheAnchoredEdges) {
-    TPanel Box;
-    Box.SetBevelOuter(bvNone);
-    Box.SetBounds(0, 0, 400, 200);
-    auto* Child = new TPanel(&Box);
-    Child->SetBounds(300, 20, 80, 30);
-    Child->SetAnchors(GetParam().Anchors);
-    ShowAndWait(Box);
-    EXPECT_EQ(Bounds(*Child), QRect(300, 20, 80, 30));
-    Box.SetBounds(0, 0, 500, 260);
-    EXPECT_EQ(Bounds(*Child), GetParam().AfterGrowing);
-    Box.SetBounds(0, 0, 400, 200);
-    EXPECT_EQ(Bounds(*Child), QRect(300, 20, 80, 30));
+    TPanel box;
+    box.SetBevelOuter(bvNone);
+    box.SetBounds(0, 0, 400, 200);
+    auto* child = new TPanel(&box);
+    child->SetBounds(300, 20, 80, 30);
+    child->SetAnchors(GetParam().Anchors);
+    showAndWait(box);
+    EXPECT_EQ(bounds(*child), QRect(300, 20, 80, 30));
+    box.SetBounds(0, 0, 500, 260);
+    EXPECT_EQ(bounds(*child), GetParam().AfterGrowing);
+    box.SetBounds(0, 0, 400, 200);
+    EXPECT_EQ(bounds(*child), QRect(300, 20, 80, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,17 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Anchors, AControlMovedByCodeKeepsItsNewPlace) {
-    TPanel Box;
-    Box.SetBevelOuter(bvNone);
-    Box.SetBounds(0, 0, 400, 200);
-    auto* Child = new TPanel(&Box);
-    Child->SetBounds(300, 20, 80, 30);
-    Child->SetAnchors(akLeft | akTop | akRight);
-    ShowAndWait(Box);
-    Box.SetWidth(500);
-    Child->SetBounds(10, 20, 100, 30); // right gap now 390
-    Box.SetWidth(600);
-    EXPECT_EQ(Bounds(*Child), QRect(10, 20, 200, 30));
+    TPanel box;
+    box.SetBevelOuter(bvNone);
+    box.SetBounds(0, 0, 400, 200);
+    auto* child = new TPanel(&box);
+    child->SetBounds(300, 20, 80, 30);
+    child->SetAnchors(akLeft | akTop | akRight);
+    showAndWait(box);
+    box.SetWidth(500);
+    child->SetBounds(10, 20, 100, 30); // right gap now 390
+    box.SetWidth(600);
+    EXPECT_EQ(bounds(*child), QRect(10, 20, 200, 30));
 }
 
 } // namespace

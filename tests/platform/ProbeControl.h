@@ -23,7 +23,7 @@ public:
     std::vector<std::pair<int, TShiftState>> fKeys;
     std::function<void()> fPaint;
 
-    void log(std::string s) { fLog.push_back(std::move(s)); }
+    void Log(std::string s) { fLog.push_back(std::move(s)); }
 
 protected:
     void CreateParams(TCreateParams& Params) override {
@@ -39,30 +39,30 @@ protected:
         if (fPaint) fPaint();
     }
     void MouseDown(TMouseButton B, TShiftState S, int X, int Y) override {
-        log("down " + std::to_string(B) + " " + std::to_string(X) + "," + std::to_string(Y) +
+        Log("down " + std::to_string(B) + " " + std::to_string(X) + "," + std::to_string(Y) +
             (S.Contains(ssDouble) ? " double" : ""));
         TCustomControl::MouseDown(B, S, X, Y);
     }
     void MouseMove(TShiftState S, int X, int Y) override {
-        log("move " + std::to_string(X) + "," + std::to_string(Y));
+        Log("move " + std::to_string(X) + "," + std::to_string(Y));
         TCustomControl::MouseMove(S, X, Y);
     }
     void MouseUp(TMouseButton B, TShiftState S, int X, int Y) override {
-        log("up " + std::to_string(B) + " " + std::to_string(X) + "," + std::to_string(Y));
+        Log("up " + std::to_string(B) + " " + std::to_string(X) + "," + std::to_string(Y));
         TCustomControl::MouseUp(B, S, X, Y);
     }
     void Click() override {
-        log("click");
+        Log("click");
         TCustomControl::Click();
     }
     void DblClick() override {
-        log("dblclick");
+        Log("dblclick");
         TCustomControl::DblClick();
     }
-    void CMMouseEnter() override { log("enter"); }
-    void CMMouseLeave() override { log("leave"); }
-    void CMEnter() override { log("focus in"); }
-    void CMExit() override { log("focus out"); }
+    void CMMouseEnter() override { Log("enter"); }
+    void CMMouseLeave() override { Log("leave"); }
+    void CMEnter() override { Log("focus in"); }
+    void CMExit() override { Log("focus out"); }
     void CMFocusChanged() override { ++fFocusChanges; }
     void KeyDown(int& Key, TShiftState Shift) override {
         fKeys.emplace_back(Key, Shift);

@@ -22,13 +22,13 @@ protected:
         fControl.SetVertScrollInfo(0, 65535, 8556, 0, true);
         fControl.ShowVertScrollBar(true);
     }
-    std::vector<std::pair<int, int>> scrolls() const {
+    std::vector<std::pair<int, int>> Scrolls() const {
         std::vector<std::pair<int, int>> v;
         for (const auto& m : fControl.fScrolls)
             v.emplace_back(m.ScrollCode, m.Pos);
         return v;
     }
-    static QWheelEvent wheel(QPoint local, QPoint global, int dy) {
+    static QWheelEvent Wheel(QPoint local, QPoint global, int dy) {
         return QWheelEvent(local, global, QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
                            Qt::NoScrollPhase, false);
     }
@@ -56,7 +56,7 @@ TEST_F(Scrolling, BarActionsBecomeScrollCodesAndLeaveThePositionToTheControl) {
     fBar->triggerAction(QAbstractSlider::SliderPageStepSub);
     fBar->triggerAction(QAbstractSlider::SliderToMinimum);
     fBar->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(scrolls(), (Codes{{SB_LINEDOWN, 1000},
+    EXPECT_EQ(Scrolls(), (Codes{{SB_LINEDOWN, 1000},
                                 {SB_LINEUP, 1000},
                                 {SB_PAGEDOWN, 1000},
                                 {SB_PAGEUP, 1000},
@@ -71,7 +71,7 @@ TEST_F(Scrolling, ThumbDragTracksThenReportsItsPosition) {
     fBar->setSliderPosition(2000);
     EXPECT_EQ(fBar->value(), 2000) << "the thumb follows the mouse";
     fBar->setSliderDown(false);
-    EXPECT_EQ(scrolls(), (Codes{{SB_THUMBTRACK, 1234},
+    EXPECT_EQ(Scrolls(), (Codes{{SB_THUMBTRACK, 1234},
                                 {SB_THUMBTRACK, 2000},
                                 {SB_THUMBPOSITION, 2000},
                                 {SB_ENDSCROLL, 2000}}));
@@ -81,7 +81,7 @@ TEST_F(Scrolling, ThumbDragTracksThenReportsItsPosition) {
 
 TEST_F(Scrolling, AValueSetOnTheBarItselfIsAThumbPositionRequest) {
     fBar->setValue(5000); // as the bar's own "Scroll here" does
-    EXPECT_EQ(scrolls(), (Codes{{SB_THUMBPOSITION, 5000}}));
+    EXPECT_EQ(Scrolls(), (Codes{{SB_THUMBPOSITION, 5000}}));
     EXPECT_EQ(fBar->value(), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Scrolling, TheControlMovesTheBarInAnswer) {
 
 TEST_F(Scrolling, WheelOverTheBarGoesToTheControl) {
     const QPoint local(8, 40);
-    QWheelEvent e = wheel(local, fBar->mapToGlobal(local), -120);
+    QWheelEvent e = Wheel(local, fBar->mapToGlobal(local), -120);
     QCoreApplication::sendEvent(fBar, &e);
     ASSERT_EQ(fControl.fWheels.size(), 1u);
     EXPECT_EQ(fControl.fWheels[0].WheelDelta, -120);
@@ -154,7 +154,7 @@ TEST_F(Scrolling, WheelEventsComeFirstAndMarkTheMessageHandled) {
             calls.push_back("down");
             handled = k.downHandles;
         };
-        QWheelEvent e = wheel(QPoint(5, 5), c.mapToGlobal(QPoint(5, 5)), k.delta);
+        QWheelEvent e = Wheel(QPoint(5, 5), c.mapToGlobal(QPoint(5, 5)), k.delta);
         QCoreApplication::sendEvent(&c, &e);
         EXPECT_EQ(calls, k.calls) << k.name;
         ASSERT_EQ(c.fWheels.size(), 1u) << k.name;
@@ -170,7 +170,7 @@ TEST_F(Scrolling, HalfNotchesAddUpToOneStep) {
     int ups = 0;
     fControl.OnMouseWheelUp = [&](TObject*, TShiftState, TPoint, bool&) { ++ups; };
     for (int i = 0; i < 2; ++i) {
-        QWheelEvent e = wheel(QPoint(5, 5), fControl.mapToGlobal(QPoint(5, 5)), 60);
+        QWheelEvent e = Wheel(QPoint(5, 5), fControl.mapToGlobal(QPoint(5, 5)), 60);
         QCoreApplication::sendEvent(&fControl, &e);
     }
     EXPECT_EQ(ups, 1);

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 /// A control's place in its parent, for comparing as a QRect.
-inline QRect Bounds(const TControl& C) {
-    return {C.Left(), C.Top(), C.Width(), C.Height()};
+inline QRect bounds(const TControl& c) {
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
 }
 
 /// Shows the window and waits until it is exposed, so layouts have run.
-inline void ShowAndWait(QWidget& W) {
-    W.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+inline void showAndWait(QWidget& w) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 }

@@ -96,9 +96,9 @@ TEST_F(StyleServices, ParentBackgroundIsWhatTheParentPaintsUnderTheClientArea) {
     c.fPaint = [&] { DrawParentBackground(c.Canvas(), c); };
     const QImage img = c.RenderClient();
     ASSERT_EQ(img.size(), QSize(18, 8));
-    EXPECT_EQ(Grid(img, {{clLime, 'g'}, {clRed, 'r'}})[0], "grgggggggggggggggg")
+    EXPECT_EQ(pixelGrid(img, {{clLime, 'g'}, {clRed, 'r'}})[0], "grgggggggggggggggg")
         << "client x 1 is parent x 12";
-    EXPECT_EQ(Grid(img, {{clLime, 'g'}, {clRed, 'r'}})[7], "grgggggggggggggggg");
+    EXPECT_EQ(pixelGrid(img, {{clLime, 'g'}, {clRed, 'r'}})[7], "grgggggggggggggggg");
 }
 
 } // namespace

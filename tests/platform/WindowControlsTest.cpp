@@ -24,38 +24,38 @@ public:
 };
 
 TEST(Form, CaptionClientSizeFontAndCreateHook) {
-    int Created = 0;
-    TCreatedForm Form(Created);
-    EXPECT_EQ(Created, 1);
-    Form.SetCaption("Color Wheel");
-    Form.SetClientWidth(699);
-    Form.SetClientHeight(577);
-    EXPECT_EQ(Form.Caption(), "Color Wheel");
-    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Color Wheel"));
-    EXPECT_EQ(Form.ClientWidth(), 699);
-    EXPECT_EQ(Form.ClientHeight(), 577);
-    EXPECT_EQ(Form.font().family(), QStringLiteral("Tahoma"));
-    EXPECT_EQ(Form.font().pixelSize(), 13);
-    EXPECT_EQ(Form.Color(), clBtnFace);
+    int created = 0;
+    TCreatedForm form(created);
+    EXPECT_EQ(created, 1);
+    form.SetCaption("Color Wheel");
+    form.SetClientWidth(699);
+    form.SetClientHeight(577);
+    EXPECT_EQ(form.Caption(), "Color Wheel");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Color Wheel"));
+    EXPECT_EQ(form.ClientWidth(), 699);
+    EXPECT_EQ(form.ClientHeight(), 577);
+    EXPECT_EQ(form.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(form.font().pixelSize(), 13);
+    EXPECT_EQ(form.Color(), clBtnFace);
 }
 
 TEST(Form, CentredOnItsScreenAndFilledWithButtonFace) {
-    TForm Form;
-    Form.SetClientWidth(300);
-    Form.SetClientHeight(200);
-    ShowAndWait(Form);
-    const QRect Screen = Form.screen()->availableGeometry();
-    EXPECT_LE(std::abs(Form.frameGeometry().center().x() - Screen.center().x()), 1);
-    EXPECT_LE(std::abs(Form.frameGeometry().center().y() - Screen.center().y()), 1);
-    EXPECT_EQ(Form.grab().toImage().pixelColor(150, 100), ToQColor(clBtnFace));
+    TForm form;
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    showAndWait(form);
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE(std::abs(form.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(form.frameGeometry().center().y() - screen.center().y()), 1);
+    EXPECT_EQ(form.grab().toImage().pixelColor(150, 100), ToQColor(clBtnFace));
 }
 
 TEST(Form, ControlsInheritItsFontAndTextColor) {
-    TForm Form;
-    auto* Label = new TLabel(&Form);
-    EXPECT_EQ(Label->font().family(), QStringLiteral("Tahoma"));
-    EXPECT_EQ(Label->font().pixelSize(), 13);
-    EXPECT_EQ(Label->palette().color(QPalette::WindowText), ToQColor(clWindowText));
+    TForm form;
+    auto* label = new TLabel(&form);
+    EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(label->font().pixelSize(), 13);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(clWindowText));
 }
 
 struct StyleCase {
@@ -66,18 +66,18 @@ struct StyleCase {
 class LabelFontStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(LabelFontStyleTest, SetsExactlyTheStylesAndKeepsTheInheritedFace) {
-    TForm Form;
-    auto* Label = new TLabel(&Form);
-    Label->SetFontStyle(fsItalic);
-    Label->SetFontStyle(GetParam().Styles);
-    EXPECT_EQ(Label->FontStyle(), GetParam().Styles);
-    EXPECT_EQ(Label->font().bold(), (GetParam().Styles & fsBold) != 0);
-    EXPECT_EQ(Label->font().strikeOut(), (GetParam().Styles & fsStrikeOut) != 0);
-    QFont Bigger = Form.font();
-    Bigger.setPixelSize(20);
-    Form.setFont(Bigger);
-    EXPECT_EQ(Label->font().pixelSize(), 20);
-    EXPECT_EQ(Label->FontStyle(), GetParam().Styles);
+    TForm form;
+    auto* label = new TLabel(&form);
+    label->SetFontStyle(fsItalic);
+    label->SetFontStyle(GetParam().Styles);
+    EXPECT_EQ(label->FontStyle(), GetParam().Styles);
+    EXPECT_EQ(label->font().bold(), (GetParam().Styles & fsBold) != 0);
+    EXPECT_EQ(label->font().strikeOut(), (GetParam().Styles & fsStrikeOut) != 0);
+    QFont bigger = form.font();
+    bigger.setPixelSize(20);
+    form.setFont(bigger);
+    EXPECT_EQ(label->font().pixelSize(), 20);
+    EXPECT_EQ(label->FontStyle(), GetParam().Styles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelFontStyleTest,
@@ -88,45 +88,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelFontStyleTest,
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(Label, OpaqueWithItsParentsColorUntilItsOwnIsSet) {
-    TPanel Panel;
-    Panel.SetBevelOuter(bvNone);
-    Panel.SetParentBackground(false);
-    Panel.SetColor(clNavy);
-    Panel.SetBounds(0, 0, 100, 60);
-    auto* Label = new TLabel(&Panel);
-    Label->SetBounds(0, 0, 100, 30);
-    ShowAndWait(Panel);
-    EXPECT_TRUE(Label->ParentColor());
-    EXPECT_EQ(Label->Color(), clNavy);
-    EXPECT_EQ(Label->grab().toImage().pixelColor(90, 20), ToQColor(clNavy));
+    TPanel panel;
+    panel.SetBevelOuter(bvNone);
+    panel.SetParentBackground(false);
+    panel.SetColor(clNavy);
+    panel.SetBounds(0, 0, 100, 60);
+    auto* label = new TLabel(&panel);
+    label->SetBounds(0, 0, 100, 30);
+    showAndWait(panel);
+    EXPECT_TRUE(label->ParentColor());
+    EXPECT_EQ(label->Color(), clNavy);
+    EXPECT_EQ(label->grab().toImage().pixelColor(90, 20), ToQColor(clNavy));
 
-    Label->SetColor(clWindow);
-    EXPECT_EQ(Label->grab().toImage().pixelColor(90, 20), ToQColor(clWindow));
-    Label->SetColor(0x0000FF81);
-    EXPECT_EQ(Label->grab().toImage().pixelColor(90, 20), QColor(0x81, 0xFF, 0x00));
+    label->SetColor(clWindow);
+    EXPECT_EQ(label->grab().toImage().pixelColor(90, 20), ToQColor(clWindow));
+    label->SetColor(0x0000FF81);
+    EXPECT_EQ(label->grab().toImage().pixelColor(90, 20), QColor(0x81, 0xFF, 0x00));
 
-    Label->SetTransparent(true);
-    EXPECT_EQ(Panel.grab().toImage().pixelColor(90, 20), ToQColor(clNavy));
+    label->SetTransparent(true);
+    EXPECT_EQ(panel.grab().toImage().pixelColor(90, 20), ToQColor(clNavy));
 }
 
 TEST(Label, CaptionIsPlainText) {
-    TLabel Label;
-    Label.SetCaption("Tetradic Color 1: <b>&x</b>");
-    EXPECT_EQ(Label.Caption(), "Tetradic Color 1: <b>&x</b>");
-    EXPECT_EQ(Label.text(), QStringLiteral("Tetradic Color 1: <b>&x</b>"));
+    TLabel label;
+    label.SetCaption("Tetradic Color 1: <b>&x</b>");
+    EXPECT_EQ(label.Caption(), "Tetradic Color 1: <b>&x</b>");
+    EXPECT_EQ(label.text(), QStringLiteral("Tetradic Color 1: <b>&x</b>"));
 }
 
 class ListBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         List.SetBounds(0, 0, 179, 128);
-        for (const char* Line : {"All Colors", "Complementary Colors", "Analogous Colors"})
-            List.Items().Add(Line);
-        List.OnClick = [this](TObject* Sender) {
-            EXPECT_EQ(Sender, &List);
+        for (const char* line : {"All Colors", "Complementary Colors", "Analogous Colors"})
+            List.Items().Add(line);
+        List.OnClick = [this](TObject* sender) {
+            EXPECT_EQ(sender, &List);
             Picks.push_back(List.ItemIndex());
         };
-        ShowAndWait(List);
+        showAndWait(List);
     }
     void ClickLine(int Row) {
         QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
@@ -157,9 +157,9 @@ TEST_F(ListBoxTest, UserPicksByMouseAndKeyboardRaiseClick) {
 
 TEST_F(ListBoxTest, OnlyTheLeftButtonPicks) {
     List.SetItemIndex(0);
-    for (Qt::MouseButton Button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(List.viewport(), Button, {}, List.visualItemRect(List.item(2)).center());
-        EXPECT_EQ(List.currentRow(), 0) << Button; // not even the focus mark moves
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(List.viewport(), button, {}, List.visualItemRect(List.item(2)).center());
+        EXPECT_EQ(List.currentRow(), 0) << button; // not even the focus mark moves
     }
     EXPECT_EQ(List.ItemIndex(), 0);
     EXPECT_TRUE(Picks.empty());
@@ -167,8 +167,8 @@ TEST_F(ListBoxTest, OnlyTheLeftButtonPicks) {
 
 TEST_F(ListBoxTest, TheSelectedLineCannotBeEmptied) {
     List.SetItemIndex(1);
-    const QPoint Line = List.visualItemRect(List.item(1)).center();
-    QTest::mouseClick(List.viewport(), Qt::LeftButton, Qt::ControlModifier, Line);
+    const QPoint line = List.visualItemRect(List.item(1)).center();
+    QTest::mouseClick(List.viewport(), Qt::LeftButton, Qt::ControlModifier, line);
     EXPECT_EQ(List.ItemIndex(), 1);
     QTest::keyClick(&List, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(List.ItemIndex(), 1);
@@ -180,15 +180,15 @@ TEST_F(ListBoxTest, TheSelectedLineCannotBeEmptied) {
 }
 
 TEST_F(ListBoxTest, PickedIsEmittedAfterOnClick) {
-    std::vector<std::string> Order;
+    std::vector<std::string> order;
     List.OnClick = [&](TObject*) {
-        Order.push_back("OnClick " + std::to_string(List.ItemIndex()));
+        order.push_back("OnClick " + std::to_string(List.ItemIndex()));
     };
     QObject::connect(&List, &TListBox::picked,
-                     [&](int Index) { Order.push_back("picked " + std::to_string(Index)); });
+                     [&](int index) { order.push_back("picked " + std::to_string(index)); });
     ClickLine(2);
     List.SetItemIndex(0);
-    EXPECT_EQ(Order, (std::vector<std::string>{"OnClick 2", "picked 2"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"OnClick 2", "picked 2"}));
 }
 
 TEST_F(ListBoxTest, DisabledListIgnoresTheUser) {
