@@ -348,7 +348,7 @@ TEST_F(SchemeWindowTest, ContextMenuAddsAUserCopyFormat) {
     ASSERT_NE(Add, nullptr);
     // The template is typed into the dialog, then confirmed.
     QString Preview;
-    AnswerModal<TCopyFormatDialog>([&Preview](TCopyFormatDialog& Dialog) {
+    answerModal<TCopyFormatDialog>([&Preview](TCopyFormatDialog& Dialog) {
         QTest::keyClicks(Dialog.TemplateEdit(), "0x%RGB_R%%RGB_G%");
         Preview = Dialog.Preview()->text();
         Dialog.accept();

@@ -86,22 +86,22 @@ TEST_F(FlowPanelTest, HiddenControlsTakeNoPlaceAndNewOnesJoinTheFlow) {
 
 TEST_F(FlowPanelTest, AutoScrollScrollsTheRowsPastTheHeight) {
     Flow.SetAutoScroll(true);
-    SettleLayouts();
+    settleLayouts();
     ASSERT_NE(Flow.VertScrollBar(), nullptr);
     EXPECT_FALSE(Flow.VertScrollBar()->isVisible()); // three rows fit in 310
 
     Flow.SetHeight(150);
-    SettleLayouts();
+    settleLayouts();
     QScrollBar& Bar = *Flow.VertScrollBar();
     ASSERT_TRUE(Bar.isVisible());
     EXPECT_EQ(Bar.geometry(), QRect(694 - 17, 0, 17, 150));
     EXPECT_EQ(Bar.maximum(), 303 - 150);
     Bar.setValue(101);
-    SettleLayouts();
+    settleLayouts();
     EXPECT_EQ(QPoint(Swatches[3]->Left(), Swatches[3]->Top()), QPoint(5, 0));
     // The bar's width is off the rows: at 460 only one control fits beside it.
     Flow.SetWidth(460);
-    SettleLayouts();
+    settleLayouts();
     EXPECT_EQ(Swatches[1]->Left(), 5);
     // The wheel scrolls the rows (over a child it reaches the panel too).
     Bar.setValue(0);
