@@ -119,7 +119,7 @@ class TButtonAccessible : public QAccessibleWidget {
 public:
     explicit TButtonAccessible(TIEColorButton* Button)
         : QAccessibleWidget(Button, QAccessible::Button) {
-        addControllingSignal(QStringLiteral("colorChanged()"));
+        addControllingSignal(QStringLiteral("colorChanged(QColor)"));
     }
     QString text(QAccessible::Text T) const override {
         const auto* Button = static_cast<const TIEColorButton*>(widget());

@@ -22,6 +22,12 @@ void TIEColorPalette::UpdateHint(int I) {
     }
 }
 
+void TIEColorPalette::SetHintFormat(const std::string& V) {
+    if (V == fHintFormat) return;
+    fHintFormat = V;
+    emit hintFormatChanged(hintFormat());
+}
+
 void TIEColorPalette::CMHintShow(THintInfo& HintInfo) {
     if (ShowHint() && !fHintFormat.empty())
         HintInfo.HideTimeout = IEGlobalSettings().CustomHintTimeout();

@@ -3,9 +3,39 @@
 // keyboard navigation.
 #include <colorwheel/controls/iexColorPalette.h>
 
+#include "QtColorValue_p.h"
+
 #include <QMetaMethod>
 
 #include <algorithm>
+
+namespace {
+
+Qt::MouseButton qtMouseButton(TMouseButton button) {
+    switch (button) {
+    case mbLeft:
+        return Qt::LeftButton;
+    case mbRight:
+        return Qt::RightButton;
+    case mbMiddle:
+        return Qt::MiddleButton;
+    }
+    return Qt::NoButton;
+}
+
+} // namespace
+
+void TIEColorPalette::SetRightClickSelection(bool V) {
+    if (V == fRightClickSelection) return;
+    fRightClickSelection = V;
+    emit rightClickSelectionChanged(V);
+}
+
+void TIEColorPalette::DoCellClick(TMouseButton Button, TShiftState Shift, int Index, TColor aColor,
+                                  bool& Allow) {
+    if (OnCellClick) OnCellClick(this, Button, Shift, Index, aColor, Allow);
+    emit cellClicked(Index, cw::toQtColor(aColor), qtMouseButton(Button));
+}
 
 bool TIEColorPalette::IsSelectingButton(TMouseButton Button) const {
     return Button == mbLeft || fRightClickSelection;
@@ -63,8 +93,7 @@ void TIEColorPalette::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
         const int I = Selecting ? fSelectedIndex : IndexAtPos(X, Y);
         const TColor CellColor = ColorAt(I);
         bool Allow = Selecting;
-        if (OnCellClick) OnCellClick(this, Button, Shift, I, CellColor, Allow);
-        emit cellClicked(I, CellColor);
+        DoCellClick(Button, Shift, I, CellColor, Allow);
         if (Allow != Selecting) SelectIndex(Selecting ? fOldIndex : I, true, false);
     }
     Invalidate();

@@ -178,9 +178,13 @@ void TIEColorPalette::WMMouseWheel(TWMMouseWheel& Message) {
 }
 
 void TIEColorPalette::SetCellSize(int V) {
+    // The layout runs also for an ignored or unchanged size; the signal
+    // only for a new one.
+    const bool changed = V > 2 && V != fCellSize;
     if (V > 2) fCellSize = V;
     UpdateLayout();
     Invalidate();
+    if (changed) emit cellSizeChanged(fCellSize);
 }
 
 void TIEColorPalette::SetHorzMargin(int V) {
@@ -188,6 +192,7 @@ void TIEColorPalette::SetHorzMargin(int V) {
     fHorzMargin = V;
     UpdateLayout();
     Invalidate();
+    emit horzMarginChanged(fHorzMargin);
 }
 
 void TIEColorPalette::SetVertMargin(int V) {
@@ -195,18 +200,21 @@ void TIEColorPalette::SetVertMargin(int V) {
     fVertMargin = V;
     UpdateLayout();
     Invalidate();
+    emit vertMarginChanged(fVertMargin);
 }
 
 void TIEColorPalette::SetBorderStyle(TBorderStyle V) {
     if (V == fBorderStyle) return;
     fBorderStyle = V;
     if (HandleAllocated()) RecreateWnd();
+    emit borderStyleChanged(borderStyle());
 }
 
 void TIEColorPalette::SetCtl3D(bool V) {
     if (V == Ctl3D()) return;
     TCustomControl::SetCtl3D(V);
     if (HandleAllocated()) RecreateWnd();
+    emit ctl3DChanged(V);
 }
 
 void TIEColorPalette::CreateParams(TCreateParams& Params) {

@@ -3,6 +3,7 @@
 #include <colorwheel/controls/iexColorPalette.h>
 
 #include "ColorAccessibility_p.h"
+#include "QtColorValue_p.h"
 #include <colorwheel/color/Exceptions.h>
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/controls/HintFormat.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 // The generated default palette: 80 hues at full saturation and value.
@@ -44,7 +46,7 @@ TColor TIEColorPalette::ColorAt(int I) const {
 
 void TIEColorPalette::DoSelectedColorChange() {
     if (OnSelectedColorChange) OnSelectedColorChange(this);
-    emit selectedColorChanged();
+    emit selectedColorChanged(cw::toQtColor(SelectedColor()));
 }
 
 void TIEColorPalette::DoColorsChange() {
@@ -90,11 +92,13 @@ void TIEColorPalette::UpdateColors() {
 
 void TIEColorPalette::SetDefaultColors(bool V) {
     if (V == fDefaultColors) return;
-    fDefaultColors = V;
-    if (V)
-        DoAssignPalette(DefaultHuePalette(80), false);
-    else
+    if (!V) {
         Clear();
+        return;
+    }
+    fDefaultColors = true;
+    DoAssignPalette(DefaultHuePalette(80), false);
+    emit defaultColorsChanged(true);
 }
 
 void TIEColorPalette::SetColorCount(int N) {
@@ -102,11 +106,12 @@ void TIEColorPalette::SetColorCount(int N) {
 }
 
 void TIEColorPalette::Clear() {
-    fDefaultColors = false;
+    const bool wasDefault = std::exchange(fDefaultColors, false);
     fColorList.clear();
     ColorListChanged();
     UpdateColors();
     DoColorsChange();
+    if (wasDefault) emit defaultColorsChanged(false);
 }
 
 void TIEColorPalette::AddColor(TColor Color) {
@@ -168,6 +173,7 @@ void TIEColorPalette::SetMinColors(int V) {
     if (V == fMinColors) return;
     fMinColors = V;
     UpdateColors();
+    emit minColorsChanged(V);
 }
 
 void TIEColorPalette::SetMaxColors(int V) {
@@ -175,4 +181,5 @@ void TIEColorPalette::SetMaxColors(int V) {
     if (V == fMaxColors) return;
     fMaxColors = V;
     UpdateColors();
+    emit maxColorsChanged(V);
 }

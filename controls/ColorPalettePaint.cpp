@@ -235,16 +235,19 @@ void TIEColorPalette::SetSelectable(bool V) {
     if (V == fSelectable) return;
     fSelectable = V;
     Invalidate();
+    emit selectableChanged(V);
 }
 
 void TIEColorPalette::SetTransparentCellStyle(TIETransparentStyle V) {
     if (V == fTransparentStyle) return;
     fTransparentStyle = V;
     Invalidate();
+    emit transparentCellStyleChanged(transparentCellStyle());
 }
 
 void TIEColorPalette::SetCellStyle(TIECellStyle V) {
     if (V == fCellStyle) return;
     fCellStyle = V;
     Invalidate();
+    emit cellStyleChanged(cellStyle());
 }

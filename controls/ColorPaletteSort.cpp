@@ -10,6 +10,7 @@ void TIEColorPalette::SetSortMethod(TIESortMethod Value) {
     fSortMethod = Value;
     SortColors();
     Invalidate();
+    emit sortMethodChanged(sortMethod());
 }
 
 void TIEColorPalette::SetSortOrder(TIESortOrder Value) {
@@ -17,6 +18,7 @@ void TIEColorPalette::SetSortOrder(TIESortOrder Value) {
     fSortOrder = Value;
     SortColors();
     Invalidate();
+    emit sortOrderChanged(sortOrder());
 }
 
 void TIEColorPalette::SortColors() {

@@ -1,6 +1,7 @@
 #include <colorwheel/controls/iexColorButton.h>
 
 #include "ColorAccessibility_p.h"
+#include "QtColorValue_p.h"
 #include <colorwheel/platform/GlobalSettings.h>
 #include <colorwheel/platform/StyleServices.h>
 
@@ -18,28 +19,51 @@ TIEColorButton::TIEColorButton(QWidget* AOwner) : TCustomControl(AOwner) {
     SetWidth(50);
     SetHeight(25);
     SetTabStop(true);
-    // Paint covers the whole client area: nothing is erased beneath it.
+    // Paint covers the whole client area: the paint pass erases nothing
+    // beneath it, and neither does the window background.
+    SetControlStyle(ControlStyle() | csOpaque | csAcceptsControls);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    fCustomColors.OnChange = [this](TObject*) { emit customColorsChanged(customColors()); };
     AttachAccessibility(*this);
 }
 
 void TIEColorButton::SetSelectedColor(TColor Value) {
     if (Value == fSelectedColor) return;
     fSelectedColor = Value;
-    if (Value != clNone) fPriorColor = Value;
+    if (Value != clNone) SetPriorColor(Value);
     Invalidate();
     DoChange();
 }
 
+void TIEColorButton::SetPriorColor(TColor Value) {
+    if (Value == fPriorColor) return;
+    fPriorColor = Value;
+    emit priorColorChanged(priorColor());
+}
+
 void TIEColorButton::SetEnableTransparency(bool Value) {
+    const bool changed = Value != fEnableTransparency;
     fEnableTransparency = Value;
     if (fSelectedColor == clNone && !Value) SetSelectedColor(fPriorColor);
+    if (changed) emit enableTransparencyChanged(Value);
 }
 
 void TIEColorButton::SetFrameColor(TColor Value) {
+    const bool changed = Value != fFrameColor;
     fFrameColor = Value;
     Invalidate();
+    if (changed) emit frameColorChanged(frameColor());
+}
+
+void TIEColorButton::SetDisabledColor(TColor Value) {
+    if (Value == fDisabledColor) return;
+    fDisabledColor = Value;
+    emit disabledColorChanged(disabledColor());
+}
+
+void TIEColorButton::SetCustomColors(const TStrings& Value) {
+    if (Value.Lines() != fCustomColors.Lines()) fCustomColors.Assign(Value);
 }
 
 void TIEColorButton::Paint() {
@@ -140,10 +164,12 @@ bool TIEColorButton::PromptForColor(bool Centered) {
         TColor color = fSelectedColor;
         if (ShowSystemColorDialog(color, x, y)) {
             fSelectedColor = color;
-            fPriorColor = color;
+            SetPriorColor(color);
             confirmed = true;
         }
-        fCustomColors.SetText(IEGlobalSettings().ColorDialogCustomColors());
+        TStringList readBack;
+        readBack.SetText(IEGlobalSettings().ColorDialogCustomColors());
+        SetCustomColors(readBack);
     }
 
     // The dialog paths bypass the setter: both events follow every confirmation.
@@ -157,10 +183,52 @@ bool TIEColorButton::PromptForColor(bool Centered) {
 
 void TIEColorButton::DoChange() {
     if (OnChange) OnChange(this);
-    emit colorChanged();
+    emit colorChanged(selectedColor());
 }
 
 void TIEColorButton::DoSelectColor() {
     if (OnSelectColor) OnSelectColor(this);
-    emit colorSelected();
+    emit colorSelected(selectedColor());
+}
+
+QColor TIEColorButton::frameColor() const {
+    return cw::toQtColor(fFrameColor);
+}
+
+void TIEColorButton::setFrameColor(const QColor& color) {
+    SetFrameColor(cw::fromQtColor(color));
+}
+
+QColor TIEColorButton::disabledColor() const {
+    return cw::toQtColor(fDisabledColor);
+}
+
+void TIEColorButton::setDisabledColor(const QColor& color) {
+    SetDisabledColor(cw::fromQtColor(color));
+}
+
+QStringList TIEColorButton::customColors() const {
+    QStringList lines;
+    for (const std::string& line : fCustomColors.Lines())
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+void TIEColorButton::setCustomColors(const QStringList& lines) {
+    TStringList value;
+    for (const QString& line : lines)
+        value.Add(line.toStdString());
+    SetCustomColors(value);
+}
+
+QColor TIEColorButton::priorColor() const {
+    return cw::toQtColor(fPriorColor);
+}
+
+QColor TIEColorButton::selectedColor() const {
+    return cw::toQtColor(fSelectedColor);
+}
+
+void TIEColorButton::setSelectedColor(const QColor& color) {
+    SetSelectedColor(cw::fromQtColor(color));
 }

@@ -12,6 +12,9 @@
 #include <colorwheel/platform/CustomControl.h>
 #include <colorwheel/platform/Strings.h>
 
+#include <QColor>
+#include <QStringList>
+
 #include <functional>
 
 /// Asks the owner for a palette before a dialog opens: Palette points to a
@@ -21,6 +24,19 @@ using TGetPaletteEvent = std::function<void(TObject* Sender, PRGBROW& Palette, i
 
 class TIEColorButton : public TCustomControl {
     Q_OBJECT
+    // The published properties in Qt's types, the color last, as a form
+    // applies them.
+    Q_PROPERTY(bool enableTransparency READ enableTransparency WRITE setEnableTransparency NOTIFY
+                   enableTransparencyChanged)
+    Q_PROPERTY(QColor frameColor READ frameColor WRITE setFrameColor NOTIFY frameColorChanged)
+    Q_PROPERTY(
+        QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
+    Q_PROPERTY(
+        QStringList customColors READ customColors WRITE setCustomColors NOTIFY customColorsChanged)
+    Q_PROPERTY(QColor priorColor READ priorColor NOTIFY priorColorChanged)
+    Q_PROPERTY(QColor selectedColor READ selectedColor WRITE setSelectedColor NOTIFY colorChanged
+                   USER true)
+
 public:
     /// A 50 x 25 white button with TabStop on.
     explicit TIEColorButton(QWidget* AOwner = nullptr);
@@ -39,16 +55,17 @@ public:
     void SetFrameColor(TColor Value);
     TColor DisabledColor() const { return fDisabledColor; }
     /// Fill while disabled (clNone: the selected color). No repaint.
-    void SetDisabledColor(TColor Value) { fDisabledColor = Value; }
+    void SetDisabledColor(TColor Value);
     /// The sixteen custom colors of the system color dialog, "ColorA=BBGGRR".
     TStrings& CustomColors() { return fCustomColors; }
     const TStrings& CustomColors() const { return fCustomColors; }
     /// Copies the lines of Value.
-    void SetCustomColors(const TStrings& Value) { fCustomColors.Assign(Value); }
+    void SetCustomColors(const TStrings& Value);
 
-    /// Raised when the color changes.
+    /// Raised when the color changes; colorChanged follows.
     TNotifyEvent OnChange;
-    /// Raised when the user has picked or toggled a color, after OnChange.
+    /// Raised when the user has picked or toggled a color, after OnChange;
+    /// colorSelected follows.
     TNotifyEvent OnSelectColor;
     /// Asked for a palette before a dialog opens.
     TGetPaletteEvent OnGetPalette;
@@ -60,11 +77,41 @@ public:
     /// is unchanged. Repaints in every case; true when a color was confirmed.
     bool PromptForColor(bool Centered);
 
+    // The Qt interface: the published properties above in Qt's types, for
+    // Qt Designer, uic and the property system. Colors cross as QColor: an
+    // invalid QColor is clNone, a fully transparent one clTransparent;
+    // system colors are read resolved.
+
+    bool enableTransparency() const { return fEnableTransparency; }
+    void setEnableTransparency(bool on) { SetEnableTransparency(on); }
+    QColor frameColor() const;
+    void setFrameColor(const QColor& color);
+    QColor disabledColor() const;
+    void setDisabledColor(const QColor& color);
+    QStringList customColors() const;
+    void setCustomColors(const QStringList& lines);
+    QColor priorColor() const;
+    QColor selectedColor() const;
+    void setSelectedColor(const QColor& color);
+    // A TColor goes to the setters of the system's names: QColor would read
+    // it as 0xAARRGGBB.
+    void setFrameColor(TColor) = delete;
+    void setDisabledColor(TColor) = delete;
+    void setSelectedColor(TColor) = delete;
+
 signals:
-    /// Emitted after OnChange.
-    void colorChanged();
-    /// Emitted after OnSelectColor.
-    void colorSelected();
+    // Each signal carries the new value. Those of the events follow the
+    // event every time it is raised, the others follow each real change.
+
+    /// After OnChange, with SelectedColor.
+    void colorChanged(const QColor& color);
+    /// After OnSelectColor, with SelectedColor.
+    void colorSelected(const QColor& color);
+    void enableTransparencyChanged(bool on);
+    void frameColorChanged(const QColor& color);
+    void disabledColorChanged(const QColor& color);
+    void customColorsChanged(const QStringList& lines);
+    void priorColorChanged(const QColor& color);
 
 protected:
     void Paint() override;
@@ -79,6 +126,8 @@ protected:
 private:
     void DoChange();
     void DoSelectColor();
+    /// Stores a new PriorColor and emits priorColorChanged when it differs.
+    void SetPriorColor(TColor Value);
 
     TStringList fCustomColors;
     TColor fSelectedColor{clWhite};

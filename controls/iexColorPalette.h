@@ -14,13 +14,19 @@
 //   ColorPaletteSort.cpp        SortMethod, SortOrder, sorting, nearest color
 //   ColorPaletteFiles.cpp       LoadFromFile, SaveToFile
 //   ColorPaletteGenerators.cpp  the Append...Palette runs
+//   ColorPaletteQt.cpp          the published properties in Qt's types
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/HintFormat.h>
 #include <colorwheel/controls/PaletteTypes.h>
+#include <colorwheel/controls/QtEnums.h>
 #include <colorwheel/platform/CustomControl.h>
 #include <colorwheel/platform/ScrollBarParams.h>
 #include <colorwheel/platform/Strings.h>
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <span>
@@ -45,6 +51,34 @@ using TIEPaintCellEvent =
 
 class TIEColorPalette : public TCustomControl {
     Q_OBJECT
+    // The published properties in Qt's types, in the order a form applies
+    // them: the colors before the selection in them.
+    Q_PROPERTY(ColorWheel::BorderStyle borderStyle READ borderStyle WRITE setBorderStyle NOTIFY
+                   borderStyleChanged)
+    Q_PROPERTY(bool ctl3D READ ctl3D WRITE setCtl3D NOTIFY ctl3DChanged)
+    Q_PROPERTY(int cellSize READ cellSize WRITE setCellSize NOTIFY cellSizeChanged)
+    Q_PROPERTY(int horzMargin READ horzMargin WRITE setHorzMargin NOTIFY horzMarginChanged)
+    Q_PROPERTY(int vertMargin READ vertMargin WRITE setVertMargin NOTIFY vertMarginChanged)
+    Q_PROPERTY(
+        ColorWheel::CellStyle cellStyle READ cellStyle WRITE setCellStyle NOTIFY cellStyleChanged)
+    Q_PROPERTY(ColorWheel::TransparentCellStyle transparentCellStyle READ transparentCellStyle WRITE
+                   setTransparentCellStyle NOTIFY transparentCellStyleChanged)
+    Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged)
+    Q_PROPERTY(QString hintFormat READ hintFormat WRITE setHintFormat NOTIFY hintFormatChanged)
+    Q_PROPERTY(bool rightClickSelection READ rightClickSelection WRITE setRightClickSelection NOTIFY
+                   rightClickSelectionChanged)
+    Q_PROPERTY(int minColors READ minColors WRITE setMinColors NOTIFY minColorsChanged)
+    Q_PROPERTY(int maxColors READ maxColors WRITE setMaxColors NOTIFY maxColorsChanged)
+    Q_PROPERTY(ColorWheel::SortMethod sortMethod READ sortMethod WRITE setSortMethod NOTIFY
+                   sortMethodChanged)
+    Q_PROPERTY(
+        ColorWheel::SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    Q_PROPERTY(
+        bool defaultColors READ defaultColors WRITE setDefaultColors NOTIFY defaultColorsChanged)
+    Q_PROPERTY(QStringList colors READ colors WRITE setColors NOTIFY colorsChanged)
+    Q_PROPERTY(QColor selectedColor READ selectedColor WRITE setSelectedColor NOTIFY
+                   selectedColorChanged USER true)
+
 public:
     /// A 200 × 200 control holding the 80-hue default palette.
     explicit TIEColorPalette(QWidget* AOwner = nullptr);
@@ -167,11 +201,11 @@ public:
     void SetCellStyle(TIECellStyle V);
     const std::string& HintFormat() const { return fHintFormat; }
     /// Takes effect at the next move onto another cell; empty turns hints off.
-    void SetHintFormat(const std::string& V) { fHintFormat = V; }
+    void SetHintFormat(const std::string& V);
     bool RightClickSelection() const { return fRightClickSelection; }
-    void SetRightClickSelection(bool V) { fRightClickSelection = V; }
+    void SetRightClickSelection(bool V);
 
-    // Events, raised only when assigned, after which the Qt signals follow.
+    // Events, raised only when assigned; each is followed by its Qt signal.
 
     TNotifyEvent OnSelectedColorChange;
     TNotifyEvent OnColorsChange;
@@ -180,10 +214,74 @@ public:
     TIECellClickEvent OnCellClick;
     TIEGetHintTextEvent OnGetHintText;
 
+    // The Qt interface: the published properties above in Qt's types, for
+    // Qt Designer, uic and the property system. Colors cross as QColor: an
+    // invalid QColor is clNone, a fully transparent one clTransparent;
+    // system colors are read resolved.
+
+    ColorWheel::BorderStyle borderStyle() const;
+    void setBorderStyle(ColorWheel::BorderStyle style);
+    bool ctl3D() const { return Ctl3D(); }
+    void setCtl3D(bool on) { SetCtl3D(on); }
+    int cellSize() const { return fCellSize; }
+    void setCellSize(int size) { SetCellSize(size); }
+    int horzMargin() const { return fHorzMargin; }
+    void setHorzMargin(int margin) { SetHorzMargin(margin); }
+    int vertMargin() const { return fVertMargin; }
+    void setVertMargin(int margin) { SetVertMargin(margin); }
+    ColorWheel::CellStyle cellStyle() const;
+    void setCellStyle(ColorWheel::CellStyle style);
+    ColorWheel::TransparentCellStyle transparentCellStyle() const;
+    void setTransparentCellStyle(ColorWheel::TransparentCellStyle style);
+    bool selectable() const { return fSelectable; }
+    void setSelectable(bool on) { SetSelectable(on); }
+    QString hintFormat() const { return QString::fromStdString(fHintFormat); }
+    void setHintFormat(const QString& format) { SetHintFormat(format.toStdString()); }
+    bool rightClickSelection() const { return fRightClickSelection; }
+    void setRightClickSelection(bool on) { SetRightClickSelection(on); }
+    int minColors() const { return fMinColors; }
+    void setMinColors(int count) { SetMinColors(count); }
+    int maxColors() const { return fMaxColors; }
+    void setMaxColors(int count) { SetMaxColors(count); }
+    ColorWheel::SortMethod sortMethod() const;
+    void setSortMethod(ColorWheel::SortMethod method);
+    ColorWheel::SortOrder sortOrder() const;
+    void setSortOrder(ColorWheel::SortOrder order);
+    bool defaultColors() const { return fDefaultColors; }
+    void setDefaultColors(bool on) { SetDefaultColors(on); }
+    /// The Colors text lines, one per color.
+    QStringList colors() const;
+    void setColors(const QStringList& lines);
+    QColor selectedColor() const;
+    void setSelectedColor(const QColor& color);
+    /// A TColor goes to SetSelectedColor: QColor would read it as 0xAARRGGBB.
+    void setSelectedColor(TColor) = delete;
+
 signals:
-    void selectedColorChanged();
+    // Each signal carries the new value. Those of the events follow the
+    // event every time it is raised, the others follow each real change.
+
+    /// After OnSelectedColorChange, with SelectedColor.
+    void selectedColorChanged(const QColor& color);
+    /// After OnColorsChange.
     void colorsChanged();
-    void cellClicked(int Index, TColor Color);
+    /// After OnCellClick, with its Index, aColor and Button.
+    void cellClicked(int index, const QColor& color, Qt::MouseButton button);
+    void borderStyleChanged(ColorWheel::BorderStyle style);
+    void ctl3DChanged(bool on);
+    void cellSizeChanged(int size);
+    void horzMarginChanged(int margin);
+    void vertMarginChanged(int margin);
+    void cellStyleChanged(ColorWheel::CellStyle style);
+    void transparentCellStyleChanged(ColorWheel::TransparentCellStyle style);
+    void selectableChanged(bool on);
+    void hintFormatChanged(const QString& format);
+    void rightClickSelectionChanged(bool on);
+    void minColorsChanged(int count);
+    void maxColorsChanged(int count);
+    void sortMethodChanged(ColorWheel::SortMethod method);
+    void sortOrderChanged(ColorWheel::SortOrder order);
+    void defaultColorsChanged(bool on);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -226,6 +324,7 @@ private:
     void SortColors();
     void DoSelectedColorChange();
     void DoColorsChange();
+    void DoCellClick(TMouseButton Button, TShiftState Shift, int Index, TColor aColor, bool& Allow);
     /// Marks the Colors lines out of date after a change of the list.
     void ColorListChanged() { fColorsPropValid = false; }
     /// The color of cell I, clNone outside the list.

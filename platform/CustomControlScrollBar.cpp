@@ -121,7 +121,10 @@ void TCustomControl::SetVertScrollInfo(int Min, int Max, int Page, int Pos, bool
     d->settingScrollInfo = true;
     d->vbar->setRange(Min, last);
     d->vbar->setPageStep(Page);
-    d->vbar->setValue(Pos);
+    // A thumb the user drags stays under the mouse, as a window's tracking
+    // thumb does, so that the release reports where it was let go; it takes
+    // the control's position at the release.
+    if (!d->vbar->isSliderDown()) d->vbar->setValue(Pos);
     d->settingScrollInfo = false;
 }
 

@@ -3,16 +3,19 @@
 #include <colorwheel/controls/iexColorButton.h>
 
 #include "ProbeButton.h"
+#include "SignalLog.h"
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/platform/ColorDialog.h>
 #include <colorwheel/platform/GlobalSettings.h>
 
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -243,16 +246,133 @@ TEST_F(ColorButtonTest, CancelRaisesNothingButRepaints) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ColorButtonTest, QtSignalsFollowTheEvents) {
-    std::vector<std::string> order;
-    button->OnChange = [&](TObject*) { order.push_back("OnChange"); };
-    button->OnSelectColor = [&](TObject*) { order.push_back("OnSelectColor"); };
-    QObject::connect(button, &TIEColorButton::colorChanged,
-                     [&] { order.push_back("colorChanged"); });
-    QObject::connect(button, &TIEColorButton::colorSelected,
-                     [&] { order.push_back("colorSelected"); });
+// The events and the Qt signals of the button in one log, each signal with
+// its value.
+class ColorButtonSignals : public ColorButtonTest {
+protected:
+    void SetUp() override {
+        ColorButtonTest::SetUp();
+        button->OnChange = [this](TObject*) { signalLog.add("OnChange"); };
+        button->OnSelectColor = [this](TObject*) { signalLog.add("OnSelectColor"); };
+        using B = TIEColorButton;
+        signalLog.record(button, &B::colorChanged, "colorChanged");
+        signalLog.record(button, &B::colorSelected, "colorSelected");
+        signalLog.record(button, &B::priorColorChanged, "priorColorChanged");
+        signalLog.record(button, &B::enableTransparencyChanged, "enableTransparencyChanged");
+        signalLog.record(button, &B::frameColorChanged, "frameColorChanged");
+        signalLog.record(button, &B::disabledColorChanged, "disabledColorChanged");
+        signalLog.record(button, &B::customColorsChanged, "customColorsChanged");
+    }
+    SignalLog signalLog;
+};
+
+using Entries = SignalLog::Entries;
+
+TEST_F(ColorButtonSignals, TheSetterSignalsOnlyANewColor) {
+    button->setSelectedColor(QColor(Qt::red));
+    button->SetSelectedColor(clRed);
+    EXPECT_EQ(signalLog.take(),
+              (Entries{"priorColorChanged(#ff0000)", "OnChange", "colorChanged(#ff0000)"}));
+    button->SetSelectedColor(clNone);
+    EXPECT_EQ(signalLog.take(), (Entries{"OnChange", "colorChanged(invalid)"}))
+        << "no color is no prior color";
+}
+
+TEST_F(ColorButtonSignals, EveryConfirmationSignalsBothEventsWithTheColor) {
+    answer.Pick = QColor(0x12, 0x34, 0x56);
     button->PromptForColor(false);
-    EXPECT_EQ(order, (Log{"OnChange", "colorChanged", "OnSelectColor", "colorSelected"}));
+    // The empty list has come back as the sixteen default custom colors.
+    ASSERT_EQ(button->customColors().size(), 16);
+    const std::string sixteen = button->customColors().join(' ').toStdString();
+    EXPECT_EQ(
+        signalLog.take(),
+        (Entries{"priorColorChanged(#123456)", "customColorsChanged(" + sixteen + ")", "OnChange",
+                 "colorChanged(#123456)", "OnSelectColor", "colorSelected(#123456)"}));
+    button->PromptForColor(false);
+    EXPECT_EQ(signalLog.take(), (Entries{"OnChange", "colorChanged(#123456)", "OnSelectColor",
+                                         "colorSelected(#123456)"}))
+        << "the same color confirmed again";
+    answer.Confirm = false;
+    button->PromptForColor(false);
+    EXPECT_EQ(signalLog.take(), Entries{}) << "a cancel";
+}
+
+TEST_F(ColorButtonSignals, ShiftTogglesSignalNoColorAndBack) {
+    button->SetSelectedColor(clRed);
+    button->SetEnableTransparency(true);
+    signalLog.take();
+    shiftClick();
+    shiftClick();
+    EXPECT_EQ(
+        signalLog.take(),
+        (Entries{"OnChange", "colorChanged(invalid)", "OnSelectColor", "colorSelected(invalid)",
+                 "OnChange", "colorChanged(#ff0000)", "OnSelectColor", "colorSelected(#ff0000)"}));
+    shiftClick();
+    signalLog.take();
+    button->SetEnableTransparency(false);
+    EXPECT_EQ(signalLog.take(),
+              (Entries{"OnChange", "colorChanged(#ff0000)", "enableTransparencyChanged(false)"}));
+}
+
+TEST_F(ColorButtonSignals, EachPropertySignalsOncePerRealChangeWithTheNewValue) {
+    struct Case {
+        const char* property;
+        QVariant value;
+        std::string signal;
+    };
+    const Case cases[] = {
+        {"enableTransparency", true, "enableTransparencyChanged(true)"},
+        {"frameColor", QColor(Qt::blue), "frameColorChanged(#0000ff)"},
+        {"frameColor", QColor(), "frameColorChanged(invalid)"},
+        {"disabledColor", QColor(Qt::yellow), "disabledColorChanged(#ffff00)"},
+        {"customColors", QStringList{"ColorA=123456", "ColorP=ABCDEF"},
+         "customColorsChanged(ColorA=123456 ColorP=ABCDEF)"},
+        {"selectedColor", QColor(Qt::green), "colorChanged(#00ff00)"},
+    };
+    for (const Case& c : cases) {
+        signalLog.take();
+        ASSERT_TRUE(button->setProperty(c.property, c.value)) << c.property;
+        EXPECT_EQ(button->property(c.property), c.value) << c.property;
+        const Entries entries = signalLog.take();
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), c.signal), 1) << c.property;
+        button->setProperty(c.property, c.value);
+        EXPECT_EQ(signalLog.take(), Entries{}) << c.property << " written again";
+    }
+    EXPECT_EQ(button->FrameColor(), clNone);
+    EXPECT_EQ(button->DisabledColor(), clYellow);
+    EXPECT_EQ(button->PriorColor(), clLime);
+}
+
+TEST_F(ColorButtonSignals, EveryPublishedPropertyIsANotifyingQtProperty) {
+    const QMetaObject& meta = TIEColorButton::staticMetaObject;
+    QStringList names;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        names << QString::fromLatin1(property.name());
+        EXPECT_TRUE(property.hasNotifySignal()) << property.name();
+        EXPECT_EQ(property.isWritable(), std::string(property.name()) != "priorColor")
+            << property.name();
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"customColors", "disabledColor", "enableTransparency",
+                                  "frameColor", "priorColor", "selectedColor"}));
+    EXPECT_STREQ(meta.userProperty().name(), "selectedColor");
+    EXPECT_STREQ(meta.userProperty().notifySignal().name(), "colorChanged");
+}
+
+TEST_F(ColorButtonTest, ConstructionAddsTheOpaqueAndAcceptsControlsStyles) {
+    EXPECT_TRUE(button->ControlStyle() & csOpaque);
+    EXPECT_TRUE(button->ControlStyle() & csAcceptsControls);
+    // Opaque: the paint pass leaves the background to Paint, which covers
+    // it; a Paint that draws nothing shows what the last pass left.
+    struct Blank : TIEColorButton {
+        using TIEColorButton::TIEColorButton;
+        void Paint() override {}
+    } blank(&form);
+    blank.SetColor(clRed);
+    blank.RenderClient();
+    blank.SetColor(clBlue);
+    EXPECT_EQ(pixel(blank.RenderClient(), 10, 10), clRed);
 }
 
 TEST_F(ColorButtonTest, DialogOpensJustBelowTheButton) {

@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <span>
+#include <vector>
+
 namespace {
 struct LayoutCase {
     const char* Name;
@@ -212,6 +215,25 @@ TEST_F(PaletteTest, RealWheelEventsScrollUnlessAnEventHandledThem) {
     };
     Turn(-120);
     EXPECT_EQ(fPalette->ViewY(), 60);
+}
+
+TEST_F(PaletteTest, ThumbReleaseJumpedTheViewBackOneScrollUnit) {
+    // One column of 65536 cells of 22 pixels: 1441798 pixels of content,
+    // 22.0004 pixels per scroll unit.
+    fPalette->SetBounds(0, 0, 47, 200);
+    std::vector<TColor> colors(65536);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = static_cast<TColor>(i);
+    fPalette->AssignPalette(std::span<const TColor>(colors), false);
+    ASSERT_EQ(fPalette->ColCount(), 1);
+    ASSERT_EQ(fPalette->ExtentY(), 1441798);
+    QScrollBar* bar = fPalette->VertScrollBar();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(30000);
+    EXPECT_EQ(fPalette->ViewY(), 660012) << "trunc(30000 * 1441797 / 65535)";
+    bar->setSliderDown(false);
+    EXPECT_EQ(fPalette->ViewY(), 660012) << "not 659990, one unit back";
+    EXPECT_EQ(bar->value(), 29999) << "the position the view's offset gives";
 }
 
 TEST_F(PaletteTest, SelectingTheLastCellScrollsItsBottomIntoView) {

@@ -79,6 +79,32 @@ TEST_F(Scrolling, ThumbDragTracksThenReportsItsPosition) {
     EXPECT_EQ(fControl.VertScrollInfo().Pos, 0);
 }
 
+TEST_F(Scrolling, ThumbReleaseReportedTheControlsAnswerInsteadOfWhereTheUserLetGo) {
+    // A control whose pixel offset holds a thumb position one unit short,
+    // as rounding to pixels gives.
+    struct OneShort : ProbeControl {
+        using ProbeControl::ProbeControl;
+        void WMVScroll(TWMScroll& m) override {
+            ProbeControl::WMVScroll(m);
+            if (m.ScrollCode == SB_THUMBTRACK || m.ScrollCode == SB_THUMBPOSITION)
+                SetVertScrollInfo(0, 65535, 8556, m.Pos - 1, true);
+        }
+    } c(&fHost);
+    QScrollBar* bar = c.VertScrollBar();
+    c.SetVertScrollInfo(0, 65535, 8556, 0, true);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(3000);
+    EXPECT_EQ(bar->sliderPosition(), 3000) << "the thumb stays under the mouse";
+    EXPECT_EQ(c.VertScrollInfo().Pos, 2999);
+    bar->setSliderDown(false);
+    std::vector<std::pair<int, int>> codes;
+    for (const auto& m : c.fScrolls)
+        codes.emplace_back(m.ScrollCode, m.Pos);
+    EXPECT_EQ(codes,
+              (Codes{{SB_THUMBTRACK, 3000}, {SB_THUMBPOSITION, 3000}, {SB_ENDSCROLL, 3000}}));
+    EXPECT_EQ(bar->value(), 2999) << "released, the thumb takes the control's position";
+}
+
 TEST_F(Scrolling, AValueSetOnTheBarItselfIsAThumbPositionRequest) {
     fBar->setValue(5000); // as the bar's own "Scroll here" does
     EXPECT_EQ(Scrolls(), (Codes{{SB_THUMBPOSITION, 5000}}));
