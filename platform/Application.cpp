@@ -1,12 +1,14 @@
 #include <colorwheel/platform/Application.h>
 
+#include <colorwheel/color/TerminalText.h>
+
 #include <QtGlobal>
 
 void TApplication::HandleException(TObject* Sender, const std::exception& E) {
     if (OnException)
         OnException(Sender, E);
     else
-        qWarning("%s", E.what());
+        qWarning("%s", cw::terminalText(E.what()).c_str());
 }
 
 TApplication& Application() {

@@ -29,8 +29,8 @@ public:
     /// Converts the pixels; pfDevice and pfCustom leave the bitmap as it is.
     void SetPixelFormat(TPixelFormat Value);
 
-    /// Reads any image format Qt reads; raises EIEException "File not
-    /// found: <name>" or "Cannot read image file: <name>".
+    /// Reads any image format Qt reads; raises EIEException as
+    /// ReadImageFile describes.
     void LoadFromFile(const std::string& FileName);
 
     const QImage& Image() const { return fImage; }
@@ -39,7 +39,3 @@ public:
 private:
     QImage fImage;
 };
-
-/// Reads an image file with Qt's readers, raising EIEException as
-/// TBitmap::LoadFromFile describes.
-QImage ReadImageFile(const std::string& FileName);

@@ -1,6 +1,7 @@
 #include <colorwheel/platform/IEBitmap.h>
 
 #include <colorwheel/color/Exceptions.h>
+#include <colorwheel/platform/ImageFile.h>
 
 #include <algorithm>
 #include <string>

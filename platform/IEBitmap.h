@@ -48,8 +48,8 @@ public:
     void Assign(const TBitmap& Source);
 
     /// Reads any image format Qt reads (PNG, BMP, GIF, JPEG, ...): paletted
-    /// files become ie8p with their palette. Raises EIEException "File not
-    /// found: <name>" or "Cannot read image file: <name>".
+    /// files become ie8p with their palette. Raises EIEException as
+    /// ReadImageFile describes; a failed load leaves the bitmap as it was.
     void LoadFromFile(const std::string& FileName);
 
     /// Row y of an ie24RGB bitmap, blue first. Raises ERangeError for a row

@@ -16,6 +16,11 @@ namespace {
 
 constexpr const char* ColorHelp = "red, clRed, #FF8100, #F80, \"255 129 0\", $000081FF, 33023";
 
+// As many colors as quantize gives at most: a run of them prints in a
+// moment, and a count of billions would print for hours.
+constexpr int MaxGeneratedColors = 65536;
+constexpr const char* CountHelp = "How many colors, 0..65536";
+
 struct THueArgs {
     int Count{0};
     int MinHue{0};
@@ -44,7 +49,9 @@ void addHue(CLI::App& Generate, std::ostream& Out) {
     auto args = std::make_shared<THueArgs>();
     CLI::App* command = Generate.add_subcommand(
         "hue", "COUNT hues stepping from MINHUE toward MAXHUE at saturation S and value V.");
-    command->add_option("COUNT", args->Count, "How many colors")->required();
+    command->add_option("COUNT", args->Count, CountHelp)
+        ->required()
+        ->check(CLI::Range(0, MaxGeneratedColors));
     command->add_option("MINHUE", args->MinHue, "The first hue, in degrees")->required();
     command->add_option("MAXHUE", args->MaxHue, "The hue the run steps toward (not reached)")
         ->required();
@@ -64,7 +71,9 @@ void addLuminance(CLI::App& Generate, std::ostream& Out) {
         "luminance", "COUNT colors of COLOR's hue and saturation, from lightness 1 - MINL/255 "
                      "darkening toward 1 - MAXL/255.");
     command->add_option("COLOR", args->Color, std::string("The color: ") + ColorHelp)->required();
-    command->add_option("COUNT", args->Count, "How many colors")->required();
+    command->add_option("COUNT", args->Count, CountHelp)
+        ->required()
+        ->check(CLI::Range(0, MaxGeneratedColors));
     command->add_option("MINL", args->MinL, "0..255, subtracted from full lightness")->required();
     command->add_option("MAXL", args->MaxL, "0..255, subtracted from full lightness")->required();
     AddColorFormOption(*command, args->Form);
@@ -82,7 +91,9 @@ void addGradient(CLI::App& Generate, std::ostream& Out) {
     command->add_option("COLOR1", args->Color1, std::string("The first color: ") + ColorHelp)
         ->required();
     command->add_option("COLOR2", args->Color2, "The last color")->required();
-    command->add_option("COUNT", args->Count, "How many colors")->required();
+    command->add_option("COUNT", args->Count, CountHelp)
+        ->required()
+        ->check(CLI::Range(0, MaxGeneratedColors));
     AddColorFormOption(*command, args->Form);
     command->callback([args, &Out] {
         PrintColors(MakeGradientPalette(ParseColorArgument(args->Color1),

@@ -1,23 +1,24 @@
 // colortool quantize: the representative colors of an image file. The only
-// command that uses Qt: QImageReader from QtGui reads PNG, JPEG, BMP, GIF
-// and the other installed formats without an application object.
+// command that uses Qt: Qt's image readers from QtGui read PNG, JPEG, BMP,
+// GIF and the other installed formats without an application object.
 #include <colorwheel/app/colortool/Commands.h>
 
 #include <colorwheel/app/colortool/ColorForm.h>
 #include <colorwheel/app/colortool/PaletteArgument.h>
 
-#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/platform/ImageFile.h>
 #include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <CLI/CLI.hpp>
 
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
+#include <QtGlobal>
 
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace colortool {
 
@@ -30,17 +31,38 @@ struct TQuantizeArgs {
     TColorForm Form{TColorForm::Rgb};
 };
 
-QImage readImage(const std::string& FileName) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(FileName, ec);
-    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
-        throw EIEException("File not found: " + FileName);
-    QImageReader reader(QFile::decodeName(FileName.c_str()));
-    QImage image = reader.read();
-    if (image.isNull())
-        throw EInOutError("Cannot read image \"" + FileName +
-                          "\": " + reader.errorString().toStdString());
-    return image;
+// Qt's image readers warn on standard error, and libpng, under Qt's PNG
+// reader, prints its errors there itself. colortool says why an image
+// cannot be read in one message of its own, so their words go nowhere
+// while an image is read.
+class TQuietImageReaders {
+public:
+    TQuietImageReaders()
+        : fSavedHandler(
+              qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})),
+          fSavedError(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (fSavedError >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~TQuietImageReaders() {
+        if (fSavedError >= 0) {
+            ::dup2(fSavedError, STDERR_FILENO);
+            ::close(fSavedError);
+        }
+        qInstallMessageHandler(fSavedHandler);
+    }
+    TQuietImageReaders(const TQuietImageReaders&) = delete;
+    TQuietImageReaders& operator=(const TQuietImageReaders&) = delete;
+
+private:
+    QtMessageHandler fSavedHandler;
+    int fSavedError;
+};
+
+QImage readImage(const std::string& fileName) {
+    const TQuietImageReaders quiet;
+    return ReadImageFile(fileName);
 }
 
 // The image as 24-bit pixels, row by row, as the palette hands a bitmap to

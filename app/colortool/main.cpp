@@ -2,6 +2,7 @@
 // the command line, without a display.
 #include <colorwheel/app/Version.h>
 #include <colorwheel/app/colortool/Commands.h>
+#include <colorwheel/color/TerminalText.h>
 #include <colorwheel/controls/SafeFileWriter.h>
 
 #include <CLI/CLI.hpp>
@@ -58,11 +59,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "colortool: " << e.what() << "\n"
+        std::cerr << "colortool: " << cw::terminalText(e.what()) << "\n"
                   << usageLine(app) << "Run with --help for more information.\n";
         return kUsageError;
     } catch (const std::exception& e) {
-        std::cerr << "colortool: " << e.what() << "\n";
+        // Messages quote file names and the bytes of files.
+        std::cerr << "colortool: " << cw::terminalText(e.what()) << "\n";
         return kFailure;
     }
     return 0;

@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QString>
+
+#include <chrono>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +120,64 @@ TEST_F(ColortoolQuantize, ErrorsLeaveTheOutputAlone) {
         EXPECT_TRUE(run.err.starts_with("colortool: " + c.message)) << run.err;
         EXPECT_EQ(readFile(File("old.pal")), "JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n");
     }
+}
+
+// A cut BMP was quantized from uninitialised memory (its colors changed from
+// run to run) and a cut JPEG from the decoder's gray fill; libpng printed
+// its own error above colortool's.
+TEST_F(ColortoolQuantize, CutImagesAreRefusedInOneMessage) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) & 255));
+    const auto encoded = [&image](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, format)) << format;
+        return bytes;
+    };
+    const std::pair<const char*, QByteArray> files[] = {{"bmp", encoded("BMP")},
+                                                        {"jpg", encoded("JPEG")},
+                                                        {"png", encoded("PNG")},
+                                                        {"gif", QByteArray::fromStdString(RedGif)}};
+    for (const auto& [format, whole] : files) {
+        const std::string cut = File(std::string("cut.") + format);
+        for (const qsizetype length : {whole.size() / 4, whole.size() / 2, whole.size() - 9}) {
+            writeFile(cut, whole.left(length).toStdString());
+            const ToolRun run = colortool({"quantize", cut, "16"});
+            EXPECT_EQ(run.exitCode, 1) << format << " cut to " << length;
+            EXPECT_EQ(run.out, "");
+            // One line: nothing from Qt or the libraries under it.
+            EXPECT_TRUE(run.err.starts_with("colortool: Cannot read image \"" + cut + "\": "))
+                << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    writeFile(File("cut.bmp"), readFile(WriteThreeColorImage("three.bmp", "BMP")).substr(0, 100));
+    EXPECT_EQ(colortool({"quantize", File("cut.bmp"), "4"}).err,
+              "colortool: Cannot read image \"" + File("cut.bmp") + "\": the file is cut short\n");
+}
+
+// quantize on a FIFO waited for a writer for ever.
+TEST_F(ColortoolQuantize, FifoIsRefusedWithoutWaiting) {
+    const std::string fifo = File("image.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = startColortool({"quantize", fifo, "4"}, STDOUT_FILENO);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            FAIL() << "quantize waits on a FIFO";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const ToolRun run = colortool({"quantize", fifo, "4"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "colortool: Cannot read image \"" + fifo + "\": not a regular file\n");
 }
 
 TEST_F(ColortoolQuantize, UsageErrorsExitWithTwo) {

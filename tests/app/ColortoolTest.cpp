@@ -1,9 +1,12 @@
 // colortool's color commands run as a separate program: scheme, info and
 // generate.
+#include "tests/TestFolder.h"
 #include "tests/app/ColortoolRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -191,6 +194,9 @@ TEST(Colortool, GenerateRunsOfColors) {
         EXPECT_EQ(run.exitCode, 0) << c.args[0] << ": " << run.err;
         EXPECT_EQ(run.out, c.out) << c.args[0] << " " << c.args[1];
     }
+    const ToolRun most = colortool({"generate", "gradient", "black", "white", "65536"});
+    EXPECT_EQ(most.exitCode, 0) << most.err;
+    EXPECT_EQ(std::count(most.out.begin(), most.out.end(), '\n'), 65536);
     const ToolRun hues =
         colortool({"generate", "hue", "12", "0", "360", "99", "99", "--as", "html"});
     EXPECT_EQ(hues.out, "#FF0000\n#FF8100\n#FFFF00\n#81FF00\n#00FF00\n#00FF81\n#00FFFF\n"
@@ -203,14 +209,32 @@ TEST(Colortool, GenerateFailures) {
         int exitCode;
         std::string firstLine;
     } cases[] = {
-        {{"gradient", "red", "blue", "-1"}, 1, "colortool: Range check error"},
-        {{"luminance", "red", "-2", "0", "255"}, 1, "colortool: Range check error"},
-        {{"hue", "-3", "0", "360", "99", "99"}, 1, "colortool: Range check error"},
+        {{"gradient", "red", "blue", "-1"},
+         2,
+         "colortool: COUNT: Value -1 not in range 0 to 65536"},
+        {{"luminance", "red", "-2", "0", "255"},
+         2,
+         "colortool: COUNT: Value -2 not in range 0 to 65536"},
+        {{"hue", "-3", "0", "360", "99", "99"},
+         2,
+         "colortool: COUNT: Value -3 not in range 0 to 65536"},
+        // A count of 2^31 - 1 printed for a quarter of an hour.
+        {{"gradient", "red", "blue", "65537"},
+         2,
+         "colortool: COUNT: Value 65537 not in range 0 to 65536"},
+        {{"luminance", "red", "2147483647", "0", "255"},
+         2,
+         "colortool: COUNT: Value 2147483647 not in range 0 to 65536"},
+        {{"hue", "100000", "0", "360", "99", "99"},
+         2,
+         "colortool: COUNT: Value 100000 not in range 0 to 65536"},
         {{"gradient", "red", "bleu", "2"}, 1, "colortool: Invalid RGB format"},
         {{}, 2, "colortool: A subcommand is required"},
         {{"spiral"}, 2, "colortool: A subcommand is required"},
         {{"hue", "12", "0", "360", "99"}, 2, "colortool: V is required"},
-        {{"gradient", "red", "blue", "many"}, 2, "colortool: Could not convert: COUNT = many"},
+        {{"gradient", "red", "blue", "many"},
+         2,
+         "colortool: COUNT: Value many not in range 0 to 65536"},
         {{"luminance", "red", "3", "0", "255", "--as", "cmyk"},
          2,
          "colortool: --as: no color form 'cmyk' (rgb|html|line)"},
@@ -227,6 +251,33 @@ TEST(Colortool, GenerateFailures) {
         }
         EXPECT_EQ(run.out, "") << shown;
     }
+}
+
+// An escape sequence in a file cleared the terminal, and a line feed in a
+// file name split the message.
+TEST(Colortool, MessagesWriteOutTheControlCharactersTheyQuote) {
+    const TestFolder dir("colortool-messages");
+    // One ASE swatch whose color model is "ESC [2J", which clears a terminal.
+    const std::string ase("ASEF\0\1\0\0\0\0\0\1"
+                          "\0\1\0\0\0\x16\0\1\0\0\x1B[2J"
+                          "\0\0\0\0\0\0\0\0\0\0\0\0\0\2",
+                          40);
+    writeFile(dir.File("clear.ase"), ase);
+    ToolRun run = colortool({"show", dir.File("clear.ase")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "colortool: Unsupported ASE color model \\x1B[2J\n");
+
+    const std::string name = dir.File("two\nlines\x1B]0;title\a.png");
+    writeFile(name, "not an image");
+    run = colortool({"quantize", name, "4"});
+    EXPECT_EQ(run.err, "colortool: Cannot read image \"" +
+                           dir.File("two\\nlines\\x1B]0;title\\x07.png") +
+                           "\": Unsupported image format\n");
+
+    run = colortool({"scheme", "red", "--combination", "A\nB"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.starts_with("colortool: --combination: no combination 'A\\nB' "))
+        << run.err;
 }
 
 TEST(Colortool, UsageErrorsExitWithTwo) {

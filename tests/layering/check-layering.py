@@ -24,17 +24,19 @@ ALLOWED = {
     "cw_quantizer": {"cw_color"},
     "cw_palette_core": {"cw_color"},
     "cw_scheme": {"cw_color", "cw_palette_core"},
-    "cw_platform": {"cw_color", "cw_quantizer"},
+    "cw_imagefile": {"cw_color"},
+    "cw_platform": {"cw_color", "cw_quantizer", "cw_imagefile"},
     "cw_controls": {"cw_color", "cw_palette_core", "cw_platform"},
     "cw_app": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls"},
     "colorwheel": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls",
                    "cw_app", "version"},
-    "colortool": {"cw_color", "cw_quantizer", "cw_palette_core", "cw_scheme", "version"},
+    "colortool": {"cw_color", "cw_quantizer", "cw_palette_core", "cw_scheme", "cw_imagefile",
+                  "version"},
 }
 # How much of Qt each target may use: none, QtCore and QtGui without
 # QtWidgets, or all of it (targets not named here).
 NO_QT = {"cw_color", "cw_quantizer", "cw_palette_core", "cw_scheme"}
-NO_WIDGETS = {"colortool"}
+NO_WIDGETS = {"colortool", "cw_imagefile"}
 # Generated headers and the pseudo-target that owns them.
 GENERATED = {"app/Version.h": "version"}
 

@@ -234,9 +234,10 @@ TEST(ImageFileErrors, MissingDirectoryAndGarbage) {
     junk.write("not an image at all");
     junk.close();
     const std::string garbage = dir.filePath("junk.png").toStdString();
-    const Case cases[] = {{missing, "File not found: " + missing},
-                          {dir.path().toStdString(), "File not found: " + dir.path().toStdString()},
-                          {garbage, "Cannot read image file: " + garbage}};
+    const Case cases[] = {
+        {missing, "File not found: " + missing},
+        {dir.path().toStdString(), "File not found: " + dir.path().toStdString()},
+        {garbage, "Cannot read image \"" + garbage + "\": Unsupported image format"}};
     for (const Case& c : cases) {
         try {
             bitmap.LoadFromFile(c.file);
