@@ -10,7 +10,6 @@
 #include <colorwheel/controls/SafeFileWriter.h>
 
 #include <algorithm>
-#include <limits>
 
 using cw::palettefiles::TBigEndianWriter;
 
@@ -28,30 +27,41 @@ void WriteEntry(TBigEndianWriter& Out, const TRGB& C) {
 } // namespace
 
 std::string AcoBytes(const TNamedSwatches& Swatches) {
-    const auto Count = static_cast<std::uint16_t>(
-        std::min<std::size_t>(Swatches.Colors.size(), std::numeric_limits<std::uint16_t>::max()));
-    TBigEndianWriter Out;
-    Out.Word(1);
-    Out.Word(Count);
-    for (std::size_t i = 0; i < Count; ++i)
-        WriteEntry(Out, Swatches.Colors[i]);
-    Out.Word(2);
-    Out.Word(Count);
-    for (std::size_t i = 0; i < Count; ++i) {
-        WriteEntry(Out, Swatches.Colors[i]);
-        const std::u16string Name = cw::palettefiles::Utf8ToUtf16(
-            i < Swatches.Names.size() ? Swatches.Names[i] : std::string());
+    // The count word of a section.
+    constexpr std::size_t MaxCount = 65535;
+    const std::size_t count = Swatches.Colors.size();
+    if (count > MaxCount)
+        throw EIEException("Too many colors for an ACO file: " + std::to_string(count) +
+                           " (at most " + std::to_string(MaxCount) + ")");
+    const std::vector<std::u16string> names =
+        cw::palettefiles::SwatchNames(Swatches.Names, count, "ACO");
+    // Two headers and the plain entries; then each entry again with the
+    // length of its name, its units and the terminating zero.
+    std::uint64_t bytes = 8 + 10 * std::uint64_t{count};
+    for (const std::u16string& name : names)
+        bytes += 16 + 2 * std::uint64_t{name.size()};
+    cw::palettefiles::RequireReadableSize(bytes);
+    TBigEndianWriter out;
+    out.Word(1);
+    out.Word(static_cast<std::uint16_t>(count));
+    for (const TRGB& color : Swatches.Colors)
+        WriteEntry(out, color);
+    out.Word(2);
+    out.Word(static_cast<std::uint16_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        WriteEntry(out, Swatches.Colors[i]);
         // The length counts the terminating zero.
-        Out.DoubleWord(static_cast<std::uint32_t>(Name.size() + 1));
-        Out.Utf16z(Name);
+        out.DoubleWord(static_cast<std::uint32_t>(names[i].size() + 1));
+        out.Utf16z(names[i]);
     }
-    return Out.Bytes();
+    return out.Bytes();
 }
 
 void WriteAcoFile(const std::string& FileName, const TNamedSwatches& Swatches) {
-    cw::palettefiles::TSafeFileWriter File(FileName);
-    File.Write(AcoBytes(Swatches));
-    File.Commit();
+    const std::string bytes = AcoBytes(Swatches);
+    cw::palettefiles::TSafeFileWriter file(FileName);
+    file.Write(bytes);
+    file.Commit();
 }
 
 namespace {

@@ -24,7 +24,12 @@ struct TNamedSwatches {
 };
 
 /// ACO: a version 1 section of RGB entries, then the same entries as a
-/// version 2 section with their UTF-16 names. At most 65535 entries.
+/// version 2 section with their UTF-16 names. What the format or the readers
+/// cannot take is refused, before any file is touched, with an EIEException:
+/// "Too many colors for an ACO file: N (at most 65535)", "Color name too
+/// long for an ACO file: color N has M UTF-16 code units (at most 65534)",
+/// "Palette too large for one file: N bytes (palette files are read up to
+/// 1 GiB)".
 void WriteAcoFile(const std::string& FileName, const TNamedSwatches& Swatches);
 std::string AcoBytes(const TNamedSwatches& Swatches);
 /// The colors of the first section and the names of the version 2 section
@@ -35,6 +40,7 @@ TNamedSwatches ReadAcoFileWithNames(const std::string& FileName);
 TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data);
 
 /// ASE 1.0: every swatch a global RGB color entry with its name, no groups.
+/// Names and sizes are refused as for ACO ("... for an ASE file ...").
 void WriteAseFile(const std::string& FileName, const TNamedSwatches& Swatches);
 std::string AseBytes(const TNamedSwatches& Swatches);
 /// Every color entry, inside groups or not: RGB, CMYK, LAB (L 0..1 for

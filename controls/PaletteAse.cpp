@@ -53,33 +53,41 @@ template <typename FloatReader> TRGB ReadModel(const std::string& Name, FloatRea
 } // namespace
 
 std::string AseBytes(const TNamedSwatches& Swatches) {
-    TBigEndianWriter Out;
-    Out.Text("ASEF");
-    Out.Word(1);
-    Out.Word(0);
-    Out.DoubleWord(static_cast<std::uint32_t>(Swatches.Colors.size()));
-    for (std::size_t i = 0; i < Swatches.Colors.size(); ++i) {
-        const std::u16string Name = cw::palettefiles::Utf8ToUtf16(
-            i < Swatches.Names.size() ? Swatches.Names[i] : std::string());
-        TBigEndianWriter Block;
-        Block.Word(static_cast<std::uint16_t>(Name.size() + 1));
-        Block.Utf16z(Name);
-        Block.Text("RGB ");
-        const TRGB& C = Swatches.Colors[i];
-        for (std::uint8_t Channel : {C.r, C.g, C.b})
-            Block.Float(static_cast<float>(Channel) / 255.0f);
-        Block.Word(GlobalColor);
-        Out.Word(ColorEntry);
-        Out.DoubleWord(static_cast<std::uint32_t>(Block.Bytes().size()));
-        Out.Text(Block.Bytes());
+    const std::size_t count = Swatches.Colors.size();
+    const std::vector<std::u16string> names =
+        cw::palettefiles::SwatchNames(Swatches.Names, count, "ASE");
+    // The header; each block its type and length, the name's length, units
+    // and terminating zero, the model, three floats and the color type.
+    std::uint64_t bytes = 12;
+    for (const std::u16string& name : names)
+        bytes += 26 + 2 * std::uint64_t{name.size()};
+    cw::palettefiles::RequireReadableSize(bytes);
+    TBigEndianWriter out;
+    out.Text("ASEF");
+    out.Word(1);
+    out.Word(0);
+    out.DoubleWord(static_cast<std::uint32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        TBigEndianWriter block;
+        block.Word(static_cast<std::uint16_t>(names[i].size() + 1));
+        block.Utf16z(names[i]);
+        block.Text("RGB ");
+        const TRGB& color = Swatches.Colors[i];
+        for (const std::uint8_t channel : {color.r, color.g, color.b})
+            block.Float(static_cast<float>(channel) / 255.0f);
+        block.Word(GlobalColor);
+        out.Word(ColorEntry);
+        out.DoubleWord(static_cast<std::uint32_t>(block.Bytes().size()));
+        out.Text(block.Bytes());
     }
-    return Out.Bytes();
+    return out.Bytes();
 }
 
 void WriteAseFile(const std::string& FileName, const TNamedSwatches& Swatches) {
-    cw::palettefiles::TSafeFileWriter File(FileName);
-    File.Write(AseBytes(Swatches));
-    File.Commit();
+    const std::string bytes = AseBytes(Swatches);
+    cw::palettefiles::TSafeFileWriter file(FileName);
+    file.Write(bytes);
+    file.Commit();
 }
 
 namespace {
@@ -89,39 +97,39 @@ TNamedSwatches ReadAse(TWordReader& In) {
         if (In.AtEnd() || In.Byte() != c) throw EIEException("Invalid ASE file");
     In.Word(); // version 1.0; later versions keep the block layout
     In.Word();
-    const std::uint32_t Blocks = In.DoubleWord();
-    cw::palettefiles::TBlockList<TRGB> Colors;
-    cw::palettefiles::TBlockList<std::string> Names;
-    for (std::uint32_t n = 0; n < Blocks; ++n) {
-        const std::uint16_t Type = In.Word();
-        const std::uint32_t Length = In.DoubleWord();
-        In.Need(Length);
-        if (Type != ColorEntry) {
-            In.Skip(Length);
+    const std::uint32_t blocks = In.DoubleWord();
+    cw::palettefiles::TBlockList<TRGB> colors;
+    cw::palettefiles::TBlockList<std::string> names;
+    for (std::uint32_t n = 0; n < blocks; ++n) {
+        const std::uint16_t type = In.Word();
+        const std::uint32_t length = In.DoubleWord();
+        In.Need(length);
+        if (type != ColorEntry) {
+            In.Skip(length);
             continue;
         }
         // The entry's fields lie inside its block; the rest of the block,
         // the color type among it, is skipped.
-        const std::uint64_t BlockEnd = In.Position() + Length;
-        const auto Field = [&In, BlockEnd](std::size_t Bytes) {
-            if (In.Position() + Bytes > BlockEnd) throw EReadBeyondEndOfFile();
+        const std::uint64_t blockEnd = In.Position() + length;
+        const auto field = [&In, blockEnd](std::size_t Bytes) {
+            if (In.Position() + Bytes > blockEnd) throw EReadBeyondEndOfFile();
             return In.Bytes(Bytes);
         };
-        const auto UnitsBytes = Field(2);
-        const std::size_t Units = UnitsBytes[0] << 8 | UnitsBytes[1];
+        const auto unitsBytes = field(2);
+        const std::size_t units = unitsBytes[0] << 8 | unitsBytes[1];
         // The name's length counts its terminating zero.
-        Names.Add(cw::palettefiles::Utf16BEToUtf8(Field(2 * (Units > 0 ? Units - 1 : 0))));
-        if (Units > 0) Field(2);
-        const auto ModelBytes = Field(4);
-        const std::string Model(ModelBytes.begin(), ModelBytes.end());
-        Colors.Add(ReadModel(Model, [&Field] {
-            const auto b = Field(4);
+        names.Add(cw::palettefiles::Utf16BEToUtf8(field(2 * (units > 0 ? units - 1 : 0))));
+        if (units > 0) field(2);
+        const auto modelBytes = field(4);
+        const std::string model(modelBytes.begin(), modelBytes.end());
+        colors.Add(ReadModel(model, [&field] {
+            const auto b = field(4);
             return std::bit_cast<float>(std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
                                         std::uint32_t{b[2]} << 8 | b[3]);
         }));
-        In.Skip(BlockEnd - In.Position());
+        In.Skip(blockEnd - In.Position());
     }
-    return {Colors.Take(), Names.Take()};
+    return {colors.Take(), names.Take()};
 }
 
 } // namespace

@@ -86,4 +86,18 @@ std::u16string Utf8ToUtf16(std::string_view Text) {
     return Units;
 }
 
+std::vector<std::u16string> SwatchNames(const std::vector<std::string>& Names, std::size_t Count,
+                                        const char* Format) {
+    std::vector<std::u16string> units(Count);
+    for (std::size_t i = 0; i < Count && i < Names.size(); ++i) {
+        units[i] = Utf8ToUtf16(Names[i]);
+        if (units[i].size() > MaxSwatchNameUnits)
+            throw EIEException("Color name too long for an " + std::string(Format) +
+                               " file: color " + std::to_string(i + 1) + " has " +
+                               std::to_string(units[i].size()) + " UTF-16 code units (at most " +
+                               std::to_string(MaxSwatchNameUnits) + ")");
+    }
+    return units;
+}
+
 } // namespace cw::palettefiles

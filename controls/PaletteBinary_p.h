@@ -142,6 +142,16 @@ inline std::string Utf16BEToUtf8(std::span<const std::uint8_t> Bytes) {
 /// malformed byte becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view Text);
 
+/// The most UTF-16 code units of a swatch name in ACO and ASE files: their
+/// length word counts the terminating zero too.
+inline constexpr std::size_t MaxSwatchNameUnits = 65534;
+/// The names of Count swatches in UTF-16, "" for those past the end of
+/// Names. Raises EIEException("Color name too long for an <Format> file:
+/// color N has M UTF-16 code units (at most 65534)"), N counted from 1, for
+/// a name that the format cannot hold.
+std::vector<std::u16string> SwatchNames(const std::vector<std::string>& Names, std::size_t Count,
+                                        const char* Format);
+
 /// Appends big-endian words, double words and floats to a byte string.
 class TBigEndianWriter {
 public:

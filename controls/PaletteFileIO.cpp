@@ -16,6 +16,12 @@ void RaiseIOError(const char* What, const std::string& FileName, int Error) {
     throw EInOutError(std::string(What) + " \"" + FileName + "\": " + std::strerror(Error), Error);
 }
 
+void RequireReadableSize(std::uint64_t Bytes) {
+    if (Bytes > MaxPaletteFileBytes)
+        throw EIEException("Palette too large for one file: " + std::to_string(Bytes) +
+                           " bytes (palette files are read up to 1 GiB)");
+}
+
 TPaletteFile::TPaletteFile(const std::string& FileName) : fName(FileName) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     fFd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

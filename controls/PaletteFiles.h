@@ -75,5 +75,7 @@ TRGB AcoColorToRGB(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::u
 /// and one "r g b" line per color, at most 256 of them when Truncate. The
 /// text goes to a temporary file beside FileName that replaces it only once
 /// completely written, so a failed save leaves any old file as it was.
-/// Failures raise EInOutError with the cause.
+/// Failures raise EInOutError with the cause; a text above 1 GiB, which no
+/// reader would take back, raises EIEException("Palette too large for one
+/// file: N bytes (palette files are read up to 1 GiB)") before any write.
 void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette, bool Truncate);

@@ -184,6 +184,21 @@ TGimpPalette ReadGimpPaletteFile(const std::string& FileName) {
 }
 
 std::string GimpPaletteText(const TGimpPalette& Palette) {
+    using cw::palettefiles::MaxGimpLineBytes;
+    if (Palette.Columns < 0 || Palette.Columns > MaxColumns)
+        throw EIEException(
+            "Columns out of range for a GIMP palette: " + std::to_string(Palette.Columns) +
+            " (0 to " + std::to_string(MaxColumns) + ")");
+    const auto requireLine = [](std::size_t Bytes, std::size_t Before, const std::string& What) {
+        if (Before + Bytes > MaxGimpLineBytes)
+            throw EIEException(What + " too long for a GIMP palette: " + std::to_string(Bytes) +
+                               " bytes (at most " + std::to_string(MaxGimpLineBytes - Before) +
+                               ")");
+    };
+    // "Name: " before the palette's name, "RRR GGG BBB<TAB>" before a color's.
+    requireLine(Palette.Name.size(), NameKey.size() + 1, "Palette name");
+    for (std::size_t i = 0; i < Palette.ColorNames.size() && i < Palette.Colors.size(); ++i)
+        requireLine(Palette.ColorNames[i].size(), 12, "Name of color " + std::to_string(i + 1));
     std::string text;
     text.reserve(64 + Palette.Colors.size() * 24);
     text.append(Header).append("\n");
@@ -206,11 +221,13 @@ std::string GimpPaletteText(const TGimpPalette& Palette) {
             text.append(ColorToHTML(RGBRecToColor(c), false));
         text.push_back('\n');
     }
+    cw::palettefiles::RequireReadableSize(text.size());
     return text;
 }
 
 void WriteGimpPaletteFile(const std::string& FileName, const TGimpPalette& Palette) {
+    const std::string text = GimpPaletteText(Palette);
     cw::palettefiles::TSafeFileWriter file(FileName);
-    file.Write(GimpPaletteText(Palette));
+    file.Write(text);
     file.Commit();
 }

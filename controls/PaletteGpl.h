@@ -41,7 +41,12 @@ TGimpPalette ReadGimpPaletteFile(const std::string& FileName);
 /// "RRR GGG BBB<TAB>name" line per color with the numbers right-aligned in
 /// three places, all ended by LF. A color without a name (ColorNames shorter
 /// than Colors, or an empty name) is named by its HTML code; line breaks in
-/// names become spaces.
+/// names become spaces. What the reader would refuse raises an EIEException:
+/// "Columns out of range for a GIMP palette: N (0 to 256)", "Palette name
+/// too long for a GIMP palette: N bytes (at most 1048570)", "Name of color N
+/// too long for a GIMP palette: M bytes (at most 1048564)" (a line of 1 MiB),
+/// "Palette too large for one file: N bytes (palette files are read up to
+/// 1 GiB)".
 std::string GimpPaletteText(const TGimpPalette& Palette);
 /// Writes GimpPaletteText(Palette) to a temporary file beside FileName that
 /// replaces it only once completely written.

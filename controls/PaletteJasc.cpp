@@ -289,12 +289,19 @@ void ReadJascPalFile(const std::string& FileName, TIEArrayOfTRGB& Palette) {
 }
 
 void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette, bool Truncate) {
-    cw::palettefiles::TSafeFileWriter file(FileName);
-    constexpr std::size_t ChunkBytes = 1 << 16;
-    std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
-    text.reserve(ChunkBytes + 16);
+    constexpr std::string_view Header = "JASC-PAL\r\n0100\r\n256\r\n";
     const std::size_t count =
         Truncate ? std::min<std::size_t>(Palette.size(), 256) : Palette.size();
+    // Each line: the digits, two spaces and CR LF.
+    std::uint64_t bytes = Header.size();
+    const auto digits = [](std::uint8_t V) { return V >= 100 ? 3 : V >= 10 ? 2 : 1; };
+    for (std::size_t i = 0; i < count; ++i)
+        bytes += digits(Palette[i].r) + digits(Palette[i].g) + digits(Palette[i].b) + 4;
+    cw::palettefiles::RequireReadableSize(bytes);
+    cw::palettefiles::TSafeFileWriter file(FileName);
+    constexpr std::size_t ChunkBytes = 1 << 16;
+    std::string text(Header);
+    text.reserve(ChunkBytes + 16);
     for (std::size_t i = 0; i < count; ++i) {
         AppendNumber(text, Palette[i].r);
         text.push_back(' ');

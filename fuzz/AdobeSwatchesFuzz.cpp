@@ -1,7 +1,7 @@
 // The named Adobe swatch readers on arbitrary bytes: the first byte picks
 // Adobe Swatch Exchange or a color swatch file with its names section. Each
 // gives swatches or raises the system's own exception, and the bytes
-// written from swatches read back to the same colors (and, for ASE, names).
+// written from swatches read back to the same colors and names.
 #include <colorwheel/color/Exceptions.h>
 #include <colorwheel/controls/PaletteAdobe.h>
 
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,9 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const TNamedSwatches back = ParseAse(BytesOf(AseBytes(swatches)));
         if (back.Colors != swatches.Colors || back.Names != swatches.Names)
             Fail("ASE swatches do not read back");
-    } else if (swatches.Colors.size() <= 65535) {
+    } else {
+        // The writer names every swatch, "" where it has no name.
         const TNamedSwatches back = ParseAcoWithNames(BytesOf(AcoBytes(swatches)));
-        if (back.Colors != swatches.Colors) Fail("ACO swatches do not read back");
+        std::vector<std::string> names = swatches.Names;
+        names.resize(swatches.Colors.size());
+        if (back.Colors != swatches.Colors || back.Names != names)
+            Fail("ACO swatches do not read back");
     }
     return 0;
 }

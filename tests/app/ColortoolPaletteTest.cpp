@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -224,6 +225,22 @@ TEST_F(ColortoolFiles, AcoWhoseNamesSectionIsCutReadsTheColorsOfTheFirstSection)
                                          "#\n"
                                          "255   0   0\t#FF0000\n"
                                          "  0 255   0\t#00FF00\n");
+}
+
+// ACO counts its colors in a word: more than 65,535 are refused, not cut.
+TEST_F(ColortoolFiles, ConvertRefusesWhatTheOutputFormatCannotHold) {
+    std::string jasc;
+    for (int i = 0; i < 65536; ++i)
+        jasc += std::to_string(i % 256) + " " + std::to_string(i / 256 % 256) + " 0\n";
+    const std::string pal = Write("many.pal", jasc);
+    ToolRun run = colortool({"convert", pal, File("many.aco")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "colortool: Too many colors for an ACO file: 65536 (at most 65535)\n");
+    EXPECT_FALSE(fs::exists(File("many.aco")));
+    run = colortool({"convert", "--truncate", pal, File("many.aco")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string shown = colortool({"show", File("many.aco")}).out;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 256);
 }
 
 TEST_F(ColortoolFiles, ConvertWritesAllColorsOrTheFirst256) {

@@ -63,30 +63,30 @@ TEST_F(PaletteAdobeTest, AcoLayoutOfOneEntry) {
 // The version 1 section is the palette; the version 2 section after it only
 // adds names. Cut anywhere inside the names, the file still gives its colors.
 TEST_F(PaletteAdobeTest, AcoWithADamagedNamesSectionGivesTheColorsOfTheFirst) {
-    const std::string Whole = AcoBytes(Sample);
-    const std::size_t Second = 4 + 10 * Sample.Colors.size();
-    for (std::size_t Cut = 0; Cut < Whole.size(); ++Cut) {
-        const auto Read = [&] { return ParseAcoWithNames(Bytes(Whole.substr(0, Cut))); };
-        if (Cut < Second) {
-            EXPECT_EQ(messageOf(Read), "Read beyond end of file") << Cut;
+    const std::string whole = AcoBytes(Sample);
+    const std::size_t second = 4 + 10 * Sample.Colors.size();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        const auto read = [&] { return ParseAcoWithNames(Bytes(whole.substr(0, cut))); };
+        if (cut < second) {
+            EXPECT_EQ(messageOf(read), "Read beyond end of file") << cut;
             continue;
         }
-        const TNamedSwatches Back = Read();
-        EXPECT_EQ(Back.Colors, Sample.Colors) << Cut;
-        EXPECT_TRUE(Back.Names.empty()) << Cut;
+        const TNamedSwatches back = read();
+        EXPECT_EQ(back.Colors, Sample.Colors) << cut;
+        EXPECT_TRUE(back.Names.empty()) << cut;
     }
     // Also from a file, where the cut falls after a piece of the reader.
     {
-        std::ofstream Out(File("cut.aco"), std::ios::binary);
-        Out << Whole.substr(0, Whole.size() - 3);
+        std::ofstream out(File("cut.aco"), std::ios::binary);
+        out << whole.substr(0, whole.size() - 3);
     }
     EXPECT_EQ(ReadAcoFileWithNames(File("cut.aco")).Colors, Sample.Colors);
     // A names section of another length names other colors: it is left out too.
-    std::string Other = Whole;
-    Other[Second + 3] = static_cast<char>(Sample.Colors.size() + 1);
-    const TNamedSwatches Back = ParseAcoWithNames(Bytes(Other));
-    EXPECT_EQ(Back.Colors, Sample.Colors);
-    EXPECT_TRUE(Back.Names.empty());
+    std::string other = whole;
+    other[second + 3] = static_cast<char>(Sample.Colors.size() + 1);
+    const TNamedSwatches back = ParseAcoWithNames(Bytes(other));
+    EXPECT_EQ(back.Colors, Sample.Colors);
+    EXPECT_TRUE(back.Names.empty());
 }
 
 TEST_F(PaletteAdobeTest, AseReadsBackWithColorsAndNames) {
@@ -156,6 +156,64 @@ TEST_F(PaletteAdobeTest, BadAseFilesFailWithTheirErrors) {
         EXPECT_EQ(E.Message(), "Unsupported ASE color model HSV ");
     }
     EXPECT_THROW(ReadAseFile(File("missing.ase")), EInOutError);
+}
+
+// A name's length word counts its terminating zero, so 65,534 UTF-16 units
+// is the longest name: a longer one wrote a file that could not be read back
+// (ASE) or whose names moved to other colors (ACO).
+TEST_F(PaletteAdobeTest, NamesLongerThanTheFormatHoldsAreRefused) {
+    const std::string longest(65534, 'n');
+    std::string emoji; // 32,767 of them are 65,534 units
+    for (int i = 0; i < 32767; ++i)
+        emoji += "\xF0\x9F\x8E\xA8";
+    const TNamedSwatches fits{{MakeRGB(1, 2, 3), MakeRGB(4, 5, 6), MakeRGB(7, 8, 9)},
+                              {longest, "short", emoji}};
+    WriteAcoFile(File("long.aco"), fits);
+    EXPECT_EQ(ReadAcoFileWithNames(File("long.aco")).Names, fits.Names);
+    WriteAseFile(File("long.ase"), fits);
+    EXPECT_EQ(ReadAseFile(File("long.ase")).Names, fits.Names);
+
+    struct Case {
+        const char* what;
+        std::string name;
+        std::size_t units;
+    } cases[] = {{"65,535 characters", longest + "n", 65535},
+                 {"a character more, of two units", emoji + "\xF0\x9F\x8E\xA8", 65536},
+                 {"a megabyte", std::string(1 << 20, 'x'), 1 << 20}};
+    for (const Case& c : cases) {
+        const TNamedSwatches tooLong{fits.Colors, {"short", c.name}};
+        const std::string tail =
+            ": color 2 has " + std::to_string(c.units) + " UTF-16 code units (at most 65534)";
+        EXPECT_EQ(messageOf([&] { WriteAcoFile(File("long.aco"), tooLong); }),
+                  "Color name too long for an ACO file" + tail)
+            << c.what;
+        EXPECT_EQ(messageOf([&] { WriteAseFile(File("long.ase"), tooLong); }),
+                  "Color name too long for an ASE file" + tail)
+            << c.what;
+    }
+    // The refused saves left the files of the first ones.
+    EXPECT_EQ(ReadAcoFileWithNames(File("long.aco")).Names, fits.Names);
+    EXPECT_EQ(ReadAseFile(File("long.ase")).Names, fits.Names);
+    EXPECT_EQ(fDir.EntryCount(), 2u);
+}
+
+// A section counts its entries in one word: the 65,536th color used to be
+// left out without a word.
+TEST_F(PaletteAdobeTest, AcoOfMoreThan65535ColorsIsRefused) {
+    TNamedSwatches most;
+    for (std::size_t i = 0; i < 65535; ++i)
+        most.Colors.push_back(
+            MakeRGB(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7));
+    WriteAcoFile(File("most.aco"), most);
+    const TNamedSwatches back = ReadAcoFileWithNames(File("most.aco"));
+    EXPECT_EQ(back.Colors, most.Colors);
+    EXPECT_EQ(back.Names, std::vector<std::string>(65535));
+    most.Colors.push_back(MakeRGB(1, 1, 1));
+    EXPECT_EQ(messageOf([&] { AcoBytes(most); }),
+              "Too many colors for an ACO file: 65536 (at most 65535)");
+    EXPECT_EQ(messageOf([&] { WriteAcoFile(File("more.aco"), most); }),
+              "Too many colors for an ACO file: 65536 (at most 65535)");
+    EXPECT_FALSE(fs::exists(File("more.aco")));
 }
 
 TEST_F(PaletteAdobeTest, FailedWriteLeavesTheOldFile) {

@@ -153,6 +153,37 @@ TEST(GplWrite, TextReadsBackIntoTheSameColorsAndNames) {
     EXPECT_EQ(back.Columns, 0);
 }
 
+// The reader takes lines of up to 1 MiB and columns of up to 256: the
+// writer refuses what would give it more.
+TEST(GplWrite, WhatTheReaderWouldRefuseIsNotWritten) {
+    const std::size_t line = std::size_t{1} << 20;
+    TGimpPalette palette;
+    palette.Name = std::string(line - 6, 'p');
+    palette.Columns = 256;
+    palette.Colors = {MakeRGB(1, 2, 3), MakeRGB(4, 5, 6)};
+    palette.ColorNames = {"first", std::string(line - 12, 'c')};
+    const TGimpPalette back = ParseGimpPalette(GimpPaletteText(palette));
+    EXPECT_EQ(back.Name, palette.Name);
+    EXPECT_EQ(back.ColorNames, palette.ColorNames);
+    EXPECT_EQ(back.Columns, 256);
+
+    TGimpPalette longName = palette;
+    longName.ColorNames[1] += 'c';
+    EXPECT_EQ(messageOf([&] { GimpPaletteText(longName); }),
+              "Name of color 2 too long for a GIMP palette: 1048565 bytes (at most 1048564)");
+    TGimpPalette longTitle = palette;
+    longTitle.Name += 'p';
+    EXPECT_EQ(messageOf([&] { GimpPaletteText(longTitle); }),
+              "Palette name too long for a GIMP palette: 1048571 bytes (at most 1048570)");
+    for (const int columns : {-1, 257}) {
+        TGimpPalette wide = palette;
+        wide.Columns = columns;
+        EXPECT_EQ(messageOf([&] { GimpPaletteText(wide); }),
+                  "Columns out of range for a GIMP palette: " + std::to_string(columns) +
+                      " (0 to 256)");
+    }
+}
+
 class GplFiles : public ::testing::Test {
 protected:
     std::string File(const std::string& name) const { return fDir.File(name); }

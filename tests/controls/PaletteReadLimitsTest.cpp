@@ -141,6 +141,13 @@ TEST_F(ReadLimits, TheLimitIsExactly1GiB) {
               TooLarge(above));
 }
 
+TEST_F(ReadLimits, WritersRefuseFilesLargerThanTheReadersTake) {
+    cw::palettefiles::RequireReadableSize(MaxPaletteFileBytes);
+    EXPECT_EQ(messageOf([] { cw::palettefiles::RequireReadableSize(MaxPaletteFileBytes + 1); }),
+              "Palette too large for one file: 1073741825 bytes (palette files are read up to "
+              "1 GiB)");
+}
+
 // A binary format may point past its limit with block lengths: the reader
 // stops there instead of reading or skipping on.
 TEST_F(ReadLimits, BinaryReadersRefuseToGoPast1GiB) {
