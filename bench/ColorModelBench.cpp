@@ -1,72 +1,121 @@
 // Throughput of the color model's hot paths: the HSV grid conversions that
-// every wheel rebuild and hue palette run, and the text forms that palette
-// lines and hints use.
+// every wheel rebuild and hue palette run, the scheme of a base color, and
+// the text forms that palette lines and hints use. The colors come in a
+// random order, so that neither the branch predictor nor the caches see a
+// pattern that real palettes would not have.
 #include <colorwheel/app/SchemeEngine.h>
 #include <colorwheel/color/Color.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-void BM_HSVRoundTrip(benchmark::State& state) {
-    std::uint32_t c = 0;
+constexpr std::size_t Count = 1 << 16;
+
+// Random plain colors, 0x00BBGGRR.
+const std::vector<TColor>& randomColors() {
+    static const std::vector<TColor> colors = [] {
+        std::mt19937 random(23);
+        std::vector<TColor> list(Count);
+        for (TColor& c : list)
+            c = static_cast<TColor>(random() & 0xFFFFFF);
+        return list;
+    }();
+    return colors;
+}
+
+// Runs Step on every input in turn, one input per iteration.
+template <typename Input, typename Step>
+void run(benchmark::State& state, const std::vector<Input>& inputs, Step step) {
+    std::size_t i = 0;
     for (auto _ : state) {
-        int h, s, v;
-        ColorToHSV(static_cast<TColor>(c & 0x00FFFFFF), h, s, v);
-        benchmark::DoNotOptimize(HSVToColor(h, s, v));
-        c += 0x010305;
+        step(inputs[i]);
+        i = (i + 1) % inputs.size();
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_HSVRoundTrip(benchmark::State& state) {
+    run(state, randomColors(), [](TColor c) {
+        int h, s, v;
+        ColorToHSV(c, h, s, v);
+        benchmark::DoNotOptimize(HSVToColor(h, s, v));
+    });
 }
 BENCHMARK(BM_HSVRoundTrip);
 
 void BM_HSLRoundTrip(benchmark::State& state) {
-    std::uint32_t c = 0;
-    for (auto _ : state) {
+    run(state, randomColors(), [](TColor c) {
         double h, s, l;
-        ColorToHSL(static_cast<TColor>(c & 0x00FFFFFF), h, s, l);
+        ColorToHSL(c, h, s, l);
         benchmark::DoNotOptimize(HSLToColor(h, s, l));
-        c += 0x010305;
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_HSLRoundTrip);
 
 void BM_Scheme(benchmark::State& state) {
     const TCellSet all = CombinationCells(0, TCellSet{});
-    TColor base = 0x003C14DC;
-    for (auto _ : state) {
+    run(state, randomColors(), [&all](TColor base) {
         const TWheelColors wheel = WheelColors(base, all, clBtnFace);
         benchmark::DoNotOptimize(ShadeColors(0, wheel[0], all));
         benchmark::DoNotOptimize(HarmonyColors(base));
-        base = (base + 0x010305) & 0x00FFFFFF;
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_Scheme);
 
-// An unnamed value scans the whole name table before the "$" form.
-void BM_ColorToPaletteTextUnnamed(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ColorToPaletteText(0x00123456));
-    state.SetItemsProcessed(state.iterations());
+// A random color is almost never named: the whole name table is scanned
+// before the "$" form.
+void BM_ColorToPaletteText(benchmark::State& state) {
+    run(state, randomColors(), [](TColor c) { benchmark::DoNotOptimize(ColorToPaletteText(c)); });
 }
-BENCHMARK(BM_ColorToPaletteTextUnnamed);
+BENCHMARK(BM_ColorToPaletteText);
 
-void BM_PaletteTextToColor(benchmark::State& state, const char* line) {
-    const std::string text = line;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PaletteTextToColor(text));
-    state.SetItemsProcessed(state.iterations());
+// The random colors written in one text form, then read back.
+void BM_PaletteTextToColor(benchmark::State& state, std::string (*form)(TColor)) {
+    std::vector<std::string> lines;
+    lines.reserve(Count);
+    for (const TColor c : randomColors())
+        lines.push_back(form(c));
+    run(state, lines,
+        [](const std::string& line) { benchmark::DoNotOptimize(PaletteTextToColor(line)); });
 }
-BENCHMARK_CAPTURE(BM_PaletteTextToColor, FirstName, "clBlack");
-BENCHMARK_CAPTURE(BM_PaletteTextToColor, LastName, "clNull");
-BENCHMARK_CAPTURE(BM_PaletteTextToColor, Hex, "$00123456");
-BENCHMARK_CAPTURE(BM_PaletteTextToColor, Html, "#FF8100");
-BENCHMARK_CAPTURE(BM_PaletteTextToColor, Triple, "255 129 0");
+
+std::string named(TColor c) {
+    // The names of the system colors and the named colors, at random.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (int i = 0; i < 31; ++i)
+            list.push_back(ColorToPaletteText(static_cast<TColor>(0xFF000000u | i)));
+        for (const TColor n : {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal,
+                               clGray, clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua,
+                               clWhite, clNone, clCustom, clTransparent})
+            list.push_back(ColorToPaletteText(n));
+        return list;
+    }();
+    return names[static_cast<std::uint32_t>(c) % names.size()];
+}
+std::string hex(TColor c) {
+    return ColorToString(c);
+}
+std::string html(TColor c) {
+    const TRGB rgb = ColorToRGBRec(c);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", rgb.r, rgb.g, rgb.b);
+    return text;
+}
+std::string triple(TColor c) {
+    const TRGB rgb = ColorToRGBRec(c);
+    return std::to_string(rgb.r) + " " + std::to_string(rgb.g) + " " + std::to_string(rgb.b);
+}
+BENCHMARK_CAPTURE(BM_PaletteTextToColor, Name, named);
+BENCHMARK_CAPTURE(BM_PaletteTextToColor, Hex, hex);
+BENCHMARK_CAPTURE(BM_PaletteTextToColor, Html, html);
+BENCHMARK_CAPTURE(BM_PaletteTextToColor, Triple, triple);
 
 } // namespace
