@@ -1,11 +1,7 @@
 #include <colorwheel/app/AppIcon.h>
 
-#include <QApplication>
-#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -39,23 +35,6 @@ QPixmap WheelPixmap(int Size) {
     return Pixmap;
 }
 
-// Waits for the first paint event of its window, then sets the icon from
-// the event loop, after that frame has gone to the display.
-class TFirstFrameIcon : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint) {
-            Watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(ColorWheelIcon());
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 QIcon ColorWheelIcon() {
@@ -63,8 +42,4 @@ QIcon ColorWheelIcon() {
     for (int Size : {16, 32, 48, 64, 128, 256})
         Icon.addPixmap(WheelPixmap(Size));
     return Icon;
-}
-
-void SetWindowIconAfterFirstFrame(QWidget& Window) {
-    Window.installEventFilter(new TFirstFrameIcon(&Window));
 }

@@ -2,6 +2,7 @@
 #include <colorwheel/app/AppIcon.h>
 #include <colorwheel/app/CommandLine.h>
 #include <colorwheel/app/DisplayCheck.h>
+#include <colorwheel/app/FirstFrame.h>
 #include <colorwheel/app/Unit1.h>
 #include <colorwheel/app/Version.h>
 #include <colorwheel/controls/SafeFileWriter.h>
@@ -10,6 +11,8 @@
 #include <colorwheel/platform/SysColorsQt.h>
 
 #include <QApplication>
+
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -49,7 +52,13 @@ int main(int argc, char* argv[]) {
     TForm1 Form1;
     // Dialogs find their monitor through the main form.
     SetMainForm(&Form1);
-    SetWindowIconAfterFirstFrame(Form1);
+    // The icon is not needed before the window is on screen, and drawing its
+    // six sizes costs about as much as the first frame; start-up has also
+    // freed much of what it allocated, which goes back to the system.
+    AfterFirstFrame(Form1, [] {
+        QApplication::setWindowIcon(ColorWheelIcon());
+        malloc_trim(0);
+    });
     Form1.show();
     return QApplication::exec();
 }

@@ -1,0 +1,38 @@
+#include <colorwheel/app/FirstFrame.h>
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// Waits for the first paint event of its window; the zero timer then runs
+// the work after that pass has been flushed to the display.
+class TFirstFrameWatcher : public QObject {
+public:
+    TFirstFrameWatcher(QWidget& Window, std::function<void()> Work)
+        : QObject(&Window), fWork(std::move(Work)) {
+        Window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            Watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                fWork();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> fWork;
+};
+
+} // namespace
+
+void AfterFirstFrame(QWidget& Window, std::function<void()> Work) {
+    new TFirstFrameWatcher(Window, std::move(Work));
+}
