@@ -20,8 +20,8 @@ struct TChannels {
     int b;
 };
 
-TChannels channelsOf(TColor Color) {
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
+TChannels channelsOf(TColor color) {
+    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
     return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
             static_cast<int>((rgb >> 16) & 0xFF)};
 }
@@ -30,14 +30,14 @@ int roundedPermille(double v) {
     return static_cast<int>(std::nearbyint(v * 1000.0));
 }
 
-// Num / Den to the nearest integer, for Num >= 0 and Den > 0. False when the
+// The quotient num / den to the nearest integer, for num >= 0 and den > 0. False when the
 // quotient lies exactly halfway between two integers: there the last bit of
 // a floating-point evaluation decides the rounding, so only the
 // floating-point definition can say which way it goes.
-bool roundedQuotient(int Num, int Den, int& Result) {
-    const int twiceRest = 2 * (Num % Den);
-    Result = Num / Den + (twiceRest > Den);
-    return twiceRest != Den;
+bool roundedQuotient(int num, int den, int& result) {
+    const int twiceRest = 2 * (num % den);
+    result = num / den + (twiceRest > den);
+    return twiceRest != den;
 }
 
 // The HSL keys from the bytes of the color. Each HSL component is a quotient
@@ -45,8 +45,8 @@ bool roundedQuotient(int Num, int Den, int& Result) {
 // at least 1 / 1530, far more than the error of the double evaluation, so
 // the rounded quotient equals the rounded double except exactly on a
 // boundary, where the definition is asked.
-TSortKeys fastHSLKeys(TColor Color, TIESortMethod Method) {
-    const TChannels c = channelsOf(Color);
+TSortKeys fastHSLKeys(TColor color, TIESortMethod method) {
+    const TChannels c = channelsOf(color);
     const int max = std::max({c.r, c.g, c.b});
     const int min = std::min({c.r, c.g, c.b});
     const int sum = max + min;
@@ -55,15 +55,15 @@ TSortKeys fastHSLKeys(TColor Color, TIESortMethod Method) {
     // quotient is even.
     const int l = (200 * sum + 51) / 102;
     if (delta == 0) {
-        if (Method == iesmHSLLuminance) return {l, 0};
-        return {0, Method == iesmHSLSaturation ? l : 0};
+        if (method == iesmHSLLuminance) return {l, 0};
+        return {0, method == iesmHSLSaturation ? l : 0};
     }
     // Both formulas agree at sum = 255, where L = 0.5 selects the second.
     int s = 0;
     if (!roundedQuotient(1000 * delta, sum < 255 ? sum : 510 - sum, s))
-        return SortKeysOf(Color, Method);
-    if (Method == iesmHSLSaturation) return {s, l};
-    if (Method == iesmHSLLuminance) return {l, s};
+        return SortKeysOf(color, method);
+    if (method == iesmHSLSaturation) return {s, l};
+    if (method == iesmHSLLuminance) return {l, s};
     // H × 6 × delta; red wins a tie for the maximum, then green.
     int sixths = 0;
     if (max == c.r)
@@ -73,7 +73,7 @@ TSortKeys fastHSLKeys(TColor Color, TIESortMethod Method) {
     else
         sixths = c.r - c.g + 4 * delta;
     int h = 0;
-    if (!roundedQuotient(500 * sixths, 3 * delta, h)) return SortKeysOf(Color, Method);
+    if (!roundedQuotient(500 * sixths, 3 * delta, h)) return SortKeysOf(color, method);
     return {h, s};
 }
 
@@ -87,9 +87,9 @@ template <typename T> int sign(T a, T b) {
 constexpr int OrderKeyBits = 20;
 constexpr std::uint32_t OrderKeyMask = (1u << OrderKeyBits) - 1;
 
-std::uint32_t orderKey(TColor Color, TIESortMethod Method) {
-    if (Color == clTransparent) return 0;
-    const TSortKeys k = FastSortKeysOf(Color, Method);
+std::uint32_t orderKey(TColor color, TIESortMethod method) {
+    if (color == clTransparent) return 0;
+    const TSortKeys k = FastSortKeysOf(color, method);
     return (static_cast<std::uint32_t>(k.Primary + 1) << 10) | static_cast<std::uint32_t>(k.Tie);
 }
 
@@ -97,43 +97,43 @@ std::uint32_t orderKey(TColor Color, TIESortMethod Method) {
 // sort's counters.
 constexpr std::size_t RadixSortFrom = 256;
 
-// Stable least-significant-digit radix sort of Items by their bits LowBit
-// up to HighBit, DigitBits at a time. A digit that all items share leaves
+// Stable least-significant-digit radix sort of items by their bits lowBit
+// up to highBit, DigitBits at a time. A digit that all items share leaves
 // the order as it is and is skipped.
 template <int DigitBits, typename T>
-void radixSort(std::vector<T>& Items, int LowBit, int HighBit) {
+void radixSort(std::vector<T>& items, int lowBit, int highBit) {
     constexpr std::size_t buckets = std::size_t{1} << DigitBits;
     const auto digitOf = [](T item, int shift) {
         return static_cast<std::size_t>(item >> shift) & (buckets - 1);
     };
-    std::vector<T> scratch(Items.size());
-    for (int shift = LowBit; shift < HighBit; shift += DigitBits) {
+    std::vector<T> scratch(items.size());
+    for (int shift = lowBit; shift < highBit; shift += DigitBits) {
         std::array<std::size_t, buckets> next{};
-        for (const T item : Items)
+        for (const T item : items)
             ++next[digitOf(item, shift)];
-        if (next[digitOf(Items.front(), shift)] == Items.size()) continue;
+        if (next[digitOf(items.front(), shift)] == items.size()) continue;
         std::exclusive_scan(next.begin(), next.end(), next.begin(), std::size_t{0});
-        for (const T item : Items)
+        for (const T item : items)
             scratch[next[digitOf(item, shift)]++] = item;
-        Items.swap(scratch);
+        items.swap(scratch);
     }
 }
 
 // Each entry carries its order key (flipped for descending order) above the
 // color itself; the stable sort of the keys leaves equal entries in list
 // order.
-void sortByKeys(std::span<TColor> Colors, TIESortMethod Method, TIESortOrder Order) {
-    const std::uint32_t flip = Order == iesoDescending ? OrderKeyMask : 0;
-    std::vector<std::uint64_t> items(Colors.size());
-    std::transform(Colors.begin(), Colors.end(), items.begin(), [Method, flip](TColor c) {
-        return (std::uint64_t{orderKey(c, Method) ^ flip} << 32) | static_cast<std::uint32_t>(c);
+void sortByKeys(std::span<TColor> colors, TIESortMethod method, TIESortOrder order) {
+    const std::uint32_t flip = order == iesoDescending ? OrderKeyMask : 0;
+    std::vector<std::uint64_t> items(colors.size());
+    std::transform(colors.begin(), colors.end(), items.begin(), [method, flip](TColor c) {
+        return (std::uint64_t{orderKey(c, method) ^ flip} << 32) | static_cast<std::uint32_t>(c);
     });
     if (items.size() < RadixSortFrom)
         std::stable_sort(items.begin(), items.end(),
                          [](std::uint64_t a, std::uint64_t b) { return a >> 32 < b >> 32; });
     else
         radixSort<10>(items, 32, 32 + OrderKeyBits);
-    std::transform(items.begin(), items.end(), Colors.begin(),
+    std::transform(items.begin(), items.end(), colors.begin(),
                    [](std::uint64_t item) { return static_cast<TColor>(item & 0xFFFFFFFFu); });
 }
 
@@ -141,19 +141,19 @@ void sortByKeys(std::span<TColor> Colors, TIESortMethod Method, TIESortOrder Ord
 // does (every bit flipped but the sign bit for descending order), and
 // recovers the value. The clTransparent entries, which the comparison puts
 // before all others, are left out and written at their end.
-void sortBySignedValue(std::span<TColor> Colors, TIESortOrder Order) {
-    const std::uint32_t flip = Order == iesoDescending ? 0x7FFFFFFFu : 0x80000000u;
+void sortBySignedValue(std::span<TColor> colors, TIESortOrder order) {
+    const std::uint32_t flip = order == iesoDescending ? 0x7FFFFFFFu : 0x80000000u;
     std::vector<std::uint32_t> items;
-    items.reserve(Colors.size());
-    for (const TColor c : Colors)
+    items.reserve(colors.size());
+    for (const TColor c : colors)
         if (c != clTransparent) items.push_back(static_cast<std::uint32_t>(c) ^ flip);
     if (items.size() < RadixSortFrom)
         std::sort(items.begin(), items.end());
     else
         radixSort<11>(items, 0, 32);
-    const std::size_t transparent = Colors.size() - items.size();
-    const auto firstSorted = Colors.begin() + (Order == iesoAscending ? transparent : 0);
-    std::fill_n(Order == iesoAscending ? Colors.begin() : Colors.end() - transparent, transparent,
+    const std::size_t transparent = colors.size() - items.size();
+    const auto firstSorted = colors.begin() + (order == iesoAscending ? transparent : 0);
+    std::fill_n(order == iesoAscending ? colors.begin() : colors.end() - transparent, transparent,
                 clTransparent);
     std::transform(items.begin(), items.end(), firstSorted,
                    [flip](std::uint32_t item) { return static_cast<TColor>(item ^ flip); });
@@ -176,24 +176,24 @@ TSortKeys SortKeysOf(TColor Color, TIESortMethod Method) {
     case iesmHSLHue:
     case iesmHSLSaturation:
     case iesmHSLLuminance: {
-        double H = 0;
-        double S = 0;
-        double L = 0;
-        ColorToHSL(Color, H, S, L);
-        if (Method == iesmHSLHue) return {roundedPermille(H), roundedPermille(S)};
-        if (Method == iesmHSLSaturation) return {roundedPermille(S), roundedPermille(L)};
-        return {roundedPermille(L), roundedPermille(S)};
+        double h = 0;
+        double s = 0;
+        double l = 0;
+        ColorToHSL(Color, h, s, l);
+        if (Method == iesmHSLHue) return {roundedPermille(h), roundedPermille(s)};
+        if (Method == iesmHSLSaturation) return {roundedPermille(s), roundedPermille(l)};
+        return {roundedPermille(l), roundedPermille(s)};
     }
     case iesmHSVHue:
     case iesmHSVSaturation:
     case iesmHSVValue: {
-        int H = 0;
-        int S = 0;
-        int V = 0;
-        ColorToHSV(Color, H, S, V);
-        if (Method == iesmHSVHue) return {H, S};
-        if (Method == iesmHSVSaturation) return {S, V};
-        return {V, S};
+        int h = 0;
+        int s = 0;
+        int v = 0;
+        ColorToHSV(Color, h, s, v);
+        if (Method == iesmHSVHue) return {h, s};
+        if (Method == iesmHSVSaturation) return {s, v};
+        return {v, s};
     }
     case iesmCyan:
     case iesmMagenta:

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kPosLimit = 16000;
-constexpr int kPosBase = 32767;
+constexpr int PosLimit = 16000;
+constexpr int PosBase = 32767;
 // 16000 * 32768: shifts both coordinates to non-negative terms.
-constexpr int kPosOffset = 524288000;
+constexpr int PosOffset = 524288000;
 
 } // namespace
 
@@ -40,13 +40,13 @@ bool ShowPaletteColorDialog(TColor& Color, PRGBROW Palette, int NumCol, int X, i
 }
 
 int PackDialogPos(int X, int Y) {
-    if (X < -kPosLimit || X > kPosLimit || Y < -kPosLimit || Y > kPosLimit) return 0;
-    return X + Y * kPosBase + kPosOffset;
+    if (X < -PosLimit || X > PosLimit || Y < -PosLimit || Y > PosLimit) return 0;
+    return X + Y * PosBase + PosOffset;
 }
 
 TPoint UnpackDialogPos(int Value) {
     if (Value == 0) return {};
-    return {Value % kPosBase - kPosLimit, Value / kPosBase - kPosLimit};
+    return {Value % PosBase - PosLimit, Value / PosBase - PosLimit};
 }
 
 void MoveDialogOnShow(TObject* Sender) {

@@ -38,18 +38,18 @@ void TIEColorPalette::AssignPalette(std::span<const TColor> Palette, bool Append
 
 void TIEColorPalette::AssignPalette(TObject* Source, bool Append, bool UsedColorsOnly) {
     SetDefaultColors(false);
-    if (auto* Lines = dynamic_cast<TStrings*>(Source)) {
-        SetColors(*Lines);
+    if (auto* lines = dynamic_cast<TStrings*>(Source)) {
+        SetColors(*lines);
         return;
     }
-    if (auto* Image = dynamic_cast<TIEBitmap*>(Source)) {
-        AssignImageColors(*Image, Append, UsedColorsOnly);
+    if (auto* image = dynamic_cast<TIEBitmap*>(Source)) {
+        AssignImageColors(*image, Append, UsedColorsOnly);
         return;
     }
-    if (auto* Bitmap = dynamic_cast<TBitmap*>(Source)) {
-        TIEBitmap Copy;
-        Copy.Assign(*Bitmap);
-        AssignPalette(&Copy, Append, UsedColorsOnly);
+    if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
+        TIEBitmap copy;
+        copy.Assign(*bitmap);
+        AssignPalette(&copy, Append, UsedColorsOnly);
         return;
     }
     throw EIEException("Invalid Source");
@@ -61,22 +61,22 @@ void TIEColorPalette::AssignImageColors(const TIEBitmap& Image, bool Append, boo
         // The limit chosen here stays in MaxColors afterwards.
         if (fMaxColors == 0) SetMaxColors(DefaultImageColors);
         if (fMaxColors > QuantizerMapSize) SetMaxColors(QuantizerMapSize);
-        std::optional<TIEBitmap> Converted;
+        std::optional<TIEBitmap> converted;
         if (Image.PixelFormat() != ie24RGB) {
-            Converted.emplace();
-            Converted->Assign(Image);
-            Converted->SetPixelFormat(ie24RGB);
+            converted.emplace();
+            converted->Assign(Image);
+            converted->SetPixelFormat(ie24RGB);
         }
-        std::vector<TRGB> ColorMap(QuantizerMapSize);
-        const TIEQuantizer Quantizer(Converted ? *Converted : Image, ColorMap, fMaxColors, false);
-        for (int I = 0; I < Quantizer.fFoundColors; ++I)
-            fColorList.push_back(RGBRecToColor(ColorMap[static_cast<std::size_t>(I)]));
+        std::vector<TRGB> colorMap(QuantizerMapSize);
+        const TIEQuantizer quantizer(converted ? *converted : Image, colorMap, fMaxColors, false);
+        for (int i = 0; i < quantizer.fFoundColors; ++i)
+            fColorList.push_back(RGBRecToColor(colorMap[static_cast<std::size_t>(i)]));
     } else {
         // With a limit, the entry that reaches it is still appended; the
         // pipeline trims the list back to MaxColors.
-        for (int I = 0; I < Image.GetPaletteLen(); ++I) {
-            fColorList.push_back(RGBRecToColor(Image.GetPalette(I)));
-            if (fMaxColors > 0 && I >= fMaxColors) break;
+        for (int i = 0; i < Image.GetPaletteLen(); ++i) {
+            fColorList.push_back(RGBRecToColor(Image.GetPalette(i)));
+            if (fMaxColors > 0 && i >= fMaxColors) break;
         }
     }
     EndReplace();

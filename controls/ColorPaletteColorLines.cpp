@@ -11,8 +11,8 @@ TStrings& TIEColorPalette::Colors() {
     fStrColors.BeginUpdate();
     fStrColors.Clear();
     if (!fDefaultColors)
-        for (TColor C : fColorList)
-            fStrColors.Add(ColorToPaletteText(C));
+        for (TColor c : fColorList)
+            fStrColors.Add(ColorToPaletteText(c));
     fStrColors.EndUpdate();
     fInternalChange = false;
     fColorsPropValid = true;
@@ -32,10 +32,10 @@ void TIEColorPalette::StrColorsChange(TObject* /*Sender*/) {
     if (fInternalChange) return;
     SetDefaultColors(false);
     BeginReplace(false);
-    for (const std::string& Line : fStrColors.Lines()) {
-        if (Line.empty()) continue;
+    for (const std::string& line : fStrColors.Lines()) {
+        if (line.empty()) continue;
         try {
-            fColorList.push_back(PaletteTextToColor(Line));
+            fColorList.push_back(PaletteTextToColor(line));
         } catch (const EConvertError&) {
             // An unreadable line is dropped; the others are used.
         }

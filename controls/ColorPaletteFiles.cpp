@@ -7,9 +7,9 @@ void TIEColorPalette::LoadFromFile(const std::string& FileName, int Format) {
     // A failing read leaves the palette cleared: Clear runs first and the
     // assignment only once the whole file is read.
     Clear();
-    TIEArrayOfTRGB Loaded;
-    LoadPaletteFile(FileName, Format, nullptr, Loaded);
-    AssignPalette(Loaded, false);
+    TIEArrayOfTRGB loaded;
+    LoadPaletteFile(FileName, Format, nullptr, loaded);
+    AssignPalette(loaded, false);
 }
 
 void TIEColorPalette::SaveToFile(const std::string& FileName, bool Truncate) {

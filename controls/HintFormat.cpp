@@ -10,10 +10,10 @@
 namespace {
 
 // Left to right; the search goes on after each inserted text.
-void replaceAll(std::string& S, const std::string& Token, const std::string& Text) {
-    for (std::size_t at = S.find(Token); at != std::string::npos;
-         at = S.find(Token, at + Text.size())) {
-        S.replace(at, Token.size(), Text);
+void replaceAll(std::string& s, const std::string& token, const std::string& text) {
+    for (std::size_t at = s.find(token); at != std::string::npos;
+         at = s.find(token, at + text.size())) {
+        s.replace(at, token.size(), text);
     }
 }
 
@@ -31,33 +31,33 @@ void ReplaceNumberToken(std::string& S, TColor Color, const std::string& Token, 
 
 std::string ExpandHintFormat(int Index, const std::string& Format, TColor Color) {
     const bool transparent = Color == clTransparent;
-    std::string S = Format;
-    replaceAll(S, "%INDEX%", std::to_string(Index));
-    replaceAll(S, "%DELPHI%", transparent ? std::string("clTransparent") : ColorToString(Color));
-    replaceAll(S, "%HTML%", transparent ? std::string("Alpha") : ColorToHTML(Color, false));
+    std::string text = Format;
+    replaceAll(text, "%INDEX%", std::to_string(Index));
+    replaceAll(text, "%DELPHI%", transparent ? std::string("clTransparent") : ColorToString(Color));
+    replaceAll(text, "%HTML%", transparent ? std::string("Alpha") : ColorToHTML(Color, false));
 
     // The RGB and CMYK tokens read the stored bytes; a system color is not resolved.
     const auto raw = static_cast<std::uint32_t>(Color);
-    ReplaceNumberToken(S, Color, "%RGB_R%", static_cast<int>(raw & 0xFF));
-    ReplaceNumberToken(S, Color, "%RGB_G%", static_cast<int>((raw >> 8) & 0xFF));
-    ReplaceNumberToken(S, Color, "%RGB_B%", static_cast<int>((raw >> 16) & 0xFF));
+    ReplaceNumberToken(text, Color, "%RGB_R%", static_cast<int>(raw & 0xFF));
+    ReplaceNumberToken(text, Color, "%RGB_G%", static_cast<int>((raw >> 8) & 0xFF));
+    ReplaceNumberToken(text, Color, "%RGB_B%", static_cast<int>((raw >> 16) & 0xFF));
 
     double h = 0, s = 0, l = 0;
     ColorToHSL(Color, h, s, l);
-    ReplaceNumberToken(S, Color, "%HSL_H%", scaled255(h));
-    ReplaceNumberToken(S, Color, "%HSL_S%", scaled255(s));
-    ReplaceNumberToken(S, Color, "%HSL_L%", scaled255(l));
+    ReplaceNumberToken(text, Color, "%HSL_H%", scaled255(h));
+    ReplaceNumberToken(text, Color, "%HSL_S%", scaled255(s));
+    ReplaceNumberToken(text, Color, "%HSL_L%", scaled255(l));
 
     int hue = 0, saturation = 0, value = 0;
     ColorToHSV(Color, hue, saturation, value);
-    ReplaceNumberToken(S, Color, "%HSV_H%", hue);
-    ReplaceNumberToken(S, Color, "%HSV_S%", saturation);
-    ReplaceNumberToken(S, Color, "%HSV_V%", value);
+    ReplaceNumberToken(text, Color, "%HSV_H%", hue);
+    ReplaceNumberToken(text, Color, "%HSV_S%", saturation);
+    ReplaceNumberToken(text, Color, "%HSV_V%", value);
 
     const TCMYKReading cmyk = ColorToCMYKReading(Color);
-    ReplaceNumberToken(S, Color, "%CMYK_C%", cmyk.C);
-    ReplaceNumberToken(S, Color, "%CMYK_M%", cmyk.M);
-    ReplaceNumberToken(S, Color, "%CMYK_Y%", cmyk.Y);
-    ReplaceNumberToken(S, Color, "%CMYK_K%", cmyk.K);
-    return S;
+    ReplaceNumberToken(text, Color, "%CMYK_C%", cmyk.C);
+    ReplaceNumberToken(text, Color, "%CMYK_M%", cmyk.M);
+    ReplaceNumberToken(text, Color, "%CMYK_Y%", cmyk.Y);
+    ReplaceNumberToken(text, Color, "%CMYK_K%", cmyk.K);
+    return text;
 }

@@ -16,37 +16,37 @@ using cw::palettefiles::AppendUtf8;
 using cw::palettefiles::TWordReader;
 using cw::palettefiles::Utf16BEToUtf8;
 
-std::string Latin1ToUtf8(std::span<const std::uint8_t> Bytes) {
+std::string latin1ToUtf8(std::span<const std::uint8_t> bytes) {
     std::string name;
-    for (const std::uint8_t c : Bytes)
+    for (const std::uint8_t c : bytes)
         AppendUtf8(name, c);
     return name;
 }
 
-// Most names are short and ASCII: those are made in their place in Names.
-void AddName(std::vector<std::string>& Names, std::span<const std::uint8_t> Utf16) {
+// Most names are short and ASCII: those are made in their place in names.
+void addName(std::vector<std::string>& names, std::span<const std::uint8_t> utf16) {
     char ascii[64];
-    if (Utf16.size() <= 2 * sizeof ascii && cw::palettefiles::AsciiOfUtf16BE(Utf16, ascii))
-        Names.emplace_back(ascii, Utf16.size() / 2);
+    if (utf16.size() <= 2 * sizeof ascii && cw::palettefiles::AsciiOfUtf16BE(utf16, ascii))
+        names.emplace_back(ascii, utf16.size() / 2);
     else
-        Names.push_back(Utf16BEToUtf8(Utf16));
+        names.push_back(Utf16BEToUtf8(utf16));
 }
 
-int RoundHalfEven(double v) {
+int roundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
 // An ink percentage (0 none .. 100 full) on the byte scale of the CMYK
 // conversion, 255 meaning no ink and 0 full ink; halves round up.
-int InkByte(int Percent) {
-    return (255 * (100 - std::clamp(Percent, 0, 100)) + 50) / 100;
+int inkByte(int percent) {
+    return (255 * (100 - std::clamp(percent, 0, 100)) + 50) / 100;
 }
 
-TRGB CmykToRGB(int C, int M, int Y, int K) {
-    const int k = InkByte(K);
-    return MakeRGB(static_cast<std::uint8_t>(k * InkByte(C) / 255),
-                   static_cast<std::uint8_t>(k * InkByte(M) / 255),
-                   static_cast<std::uint8_t>(k * InkByte(Y) / 255));
+TRGB cmykToRgb(int c, int m, int y, int k) {
+    const int black = inkByte(k);
+    return MakeRGB(static_cast<std::uint8_t>(black * inkByte(c) / 255),
+                   static_cast<std::uint8_t>(black * inkByte(m) / 255),
+                   static_cast<std::uint8_t>(black * inkByte(y) / 255));
 }
 
 } // namespace
@@ -60,22 +60,22 @@ namespace cw::palettefiles {
 
 TPackedRGB AcoColorPacked(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
                           std::uint16_t Z) {
-    const auto packed = [](TRGB C) { return PackRGB(C.r, C.g, C.b); };
+    const auto packed = [](TRGB c) { return PackRGB(c.r, c.g, c.b); };
     switch (Space) {
     case 1: // HSB: hue 0..65535 for 0..360 degrees, saturation and brightness 0..65535.
-        return packed(HSVToRGB(RoundHalfEven(W / 182.04), RoundHalfEven(X / 655.35),
-                               RoundHalfEven(Y / 655.35)));
+        return packed(HSVToRGB(roundHalfEven(W / 182.04), roundHalfEven(X / 655.35),
+                               roundHalfEven(Y / 655.35)));
     case 2: // CMYK: 0 is full ink, 65535 none.
-        return packed(CmykToRGB(100 - RoundHalfEven(W / 655.35), 100 - RoundHalfEven(X / 655.35),
-                                100 - RoundHalfEven(Y / 655.35), 100 - RoundHalfEven(Z / 655.35)));
+        return packed(cmykToRgb(100 - roundHalfEven(W / 655.35), 100 - roundHalfEven(X / 655.35),
+                                100 - roundHalfEven(Y / 655.35), 100 - roundHalfEven(Z / 655.35)));
     case 7: // Lab: L 0..10000, a and b signed -12800..12700, all in hundredths.
         return AcoLabPacked(W, X, Y);
     case 8: { // Grayscale: 0..10000, 0 black.
-        const auto gray = static_cast<std::uint8_t>(std::min(RoundHalfEven(W / 39.0625), 255));
+        const auto gray = static_cast<std::uint8_t>(std::min(roundHalfEven(W / 39.0625), 255));
         return PackRGB(gray, gray, gray);
     }
     case 9: // Wide CMYK: 0..10000, 10000 full ink.
-        return packed(CmykToRGB(W / 100, X / 100, Y / 100, Z / 100));
+        return packed(cmykToRgb(W / 100, X / 100, Y / 100, Z / 100));
     default: // RGB, and every space this reader does not know.
         return PackRGB(static_cast<std::uint8_t>(W >> 8), static_cast<std::uint8_t>(X >> 8),
                        static_cast<std::uint8_t>(Y >> 8));
@@ -107,11 +107,11 @@ void ReadAcoEntries(TWordReader& In, const TAcoSection& Section, TIEArrayOfTRGB*
                 UnpackRGB(AcoColorPacked(word(0), word(1), word(2), word(3), word(4)));
         if (Section.Version == 0) {
             const auto name = In.Bytes(In.Byte());
-            if (Names) Names->push_back(Latin1ToUtf8(name));
+            if (Names) Names->push_back(latin1ToUtf8(name));
         } else if (Section.Version == 2) {
             // The name's units, then the final word, which holds the zero.
             const auto name = In.Bytes(2 * std::max<std::size_t>(word(6), 1));
-            if (Names) AddName(*Names, name.first(name.size() - 2));
+            if (Names) addName(*Names, name.first(name.size() - 2));
         }
     }
 }
@@ -120,14 +120,14 @@ void ReadAcoEntries(TWordReader& In, const TAcoSection& Section, TIEArrayOfTRGB*
 
 namespace {
 
-void ReadFirstSection(cw::palettefiles::TWordReader& In, TIEArrayOfTRGB& Palette,
-                      std::vector<std::string>* Names) {
+void readFirstSection(cw::palettefiles::TWordReader& in, TIEArrayOfTRGB& palette,
+                      std::vector<std::string>* names) {
     TIEArrayOfTRGB colors;
-    std::vector<std::string> names;
-    cw::palettefiles::ReadAcoEntries(In, cw::palettefiles::ReadAcoHeader(In), &colors,
-                                     Names ? &names : nullptr);
-    Palette = std::move(colors);
-    if (Names) *Names = std::move(names);
+    std::vector<std::string> readNames;
+    cw::palettefiles::ReadAcoEntries(in, cw::palettefiles::ReadAcoHeader(in), &colors,
+                                     names ? &readNames : nullptr);
+    palette = std::move(colors);
+    if (names) *names = std::move(readNames);
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void ParseAco(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette,
               std::vector<std::string>* Names) {
     if (Names) Names->clear();
     TWordReader in(Data);
-    ReadFirstSection(in, Palette, Names);
+    readFirstSection(in, Palette, Names);
 }
 
 void ReadAcoFile(const std::string& FileName, TIEArrayOfTRGB& Palette,
@@ -145,5 +145,5 @@ void ReadAcoFile(const std::string& FileName, TIEArrayOfTRGB& Palette,
     if (Names) Names->clear();
     cw::palettefiles::TPaletteFile file(FileName);
     TWordReader in(file);
-    ReadFirstSection(in, Palette, Names);
+    readFirstSection(in, Palette, Names);
 }

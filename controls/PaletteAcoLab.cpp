@@ -16,8 +16,8 @@ namespace cw::palettefiles {
 namespace {
 
 // The byte of one linear channel, as LabToRGB rounds it.
-std::uint8_t SlowChannelByte(double Linear) {
-    return SRGBToRGB(LinearSRGBToSRGB({Linear, Linear, Linear})).r;
+std::uint8_t slowChannelByte(double linear) {
+    return SRGBToRGB(LinearSRGBToSRGB({linear, linear, linear})).r;
 }
 
 class TChannelBytes {
@@ -33,7 +33,7 @@ public:
             std::uint64_t reaches = std::bit_cast<std::uint64_t>(1.0);
             while (reaches - below > 1) {
                 const std::uint64_t middle = below + (reaches - below) / 2;
-                (SlowChannelByte(std::bit_cast<double>(middle)) >= k ? reaches : below) = middle;
+                (slowChannelByte(std::bit_cast<double>(middle)) >= k ? reaches : below) = middle;
             }
             fStart[k] = std::bit_cast<double>(reaches);
         }
@@ -72,7 +72,7 @@ private:
     std::array<std::uint8_t, Bins> fBinByte{};
 };
 
-const TChannelBytes& ChannelBytes() {
+const TChannelBytes& channelBytes() {
     static const TChannelBytes bytes;
     return bytes;
 }
@@ -80,20 +80,20 @@ const TChannelBytes& ChannelBytes() {
 } // namespace
 
 std::uint8_t LinearSRGBChannelToByte(double Linear) {
-    return ChannelBytes().Byte(Linear);
+    return channelBytes().Byte(Linear);
 }
 
 // Hundredths times 0.01 rather than divided by 100: the same value to the
 // last bit or one below it, without the divisions.
 TLab AcoLab(std::uint16_t L, std::uint16_t A, std::uint16_t B) {
-    const auto hundredths = [](std::uint16_t Word) {
-        return std::clamp<int>(static_cast<std::int16_t>(Word), -12800, 12700) * 0.01;
+    const auto hundredths = [](std::uint16_t word) {
+        return std::clamp<int>(static_cast<std::int16_t>(word), -12800, 12700) * 0.01;
     };
     return {std::min<int>(L, 10000) * 0.01, hundredths(A), hundredths(B)};
 }
 
 TPackedRGB AcoLabPacked(std::uint16_t L, std::uint16_t A, std::uint16_t B) {
-    const TChannelBytes& bytes = ChannelBytes();
+    const TChannelBytes& bytes = channelBytes();
     const TLinearSRGB linear = XYZToLinearSRGB(LabToXYZ(AcoLab(L, A, B), D65White));
     return PackRGB(bytes.Byte(linear.r), bytes.Byte(linear.g), bytes.Byte(linear.b));
 }

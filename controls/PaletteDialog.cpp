@@ -13,10 +13,10 @@ namespace {
 
 // The grid is at most this many cells wide and this many rows high; longer
 // palettes scroll.
-constexpr int kMaxColumns = 16;
-constexpr int kMaxRows = 16;
-constexpr int kCellSize = 20;
-constexpr int kMargin = 3;
+constexpr int MaxColumns = 16;
+constexpr int MaxRows = 16;
+constexpr int GridCellSize = 20;
+constexpr int GridMargin = 3;
 
 } // namespace
 
@@ -26,18 +26,18 @@ TIEPaletteDialog::TIEPaletteDialog(QWidget* AOwner) : QDialog(AOwner) {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fPalette = new TIEColorPalette(this);
-    fPalette->SetCellSize(kCellSize);
-    fPalette->SetHorzMargin(kMargin);
-    fPalette->SetVertMargin(kMargin);
+    fPalette->SetCellSize(GridCellSize);
+    fPalette->SetHorzMargin(GridMargin);
+    fPalette->SetVertMargin(GridMargin);
     fPalette->SetHintFormat({});
     layout->addWidget(fPalette);
 
-    fPalette->OnCellClick = [this](TObject*, TMouseButton Button, TShiftState, int Index, TColor,
+    fPalette->OnCellClick = [this](TObject*, TMouseButton button, TShiftState, int index, TColor,
                                    bool&) {
-        if (Button == mbLeft) Pick(Index);
+        if (button == mbLeft) Pick(index);
     };
-    fPalette->OnKeyDown = [this](TObject*, int& Key, TShiftState) {
-        if (Key == VK_RETURN || Key == VK_SPACE) Pick(fPalette->SelectedIndex());
+    fPalette->OnKeyDown = [this](TObject*, int& key, TShiftState) {
+        if (key == VK_RETURN || key == VK_SPACE) Pick(fPalette->SelectedIndex());
     };
     SetPalette(nullptr, 0);
 }
@@ -75,17 +75,17 @@ void TIEPaletteDialog::Pick(int Index) {
     accept();
 }
 
-// Sizes the grid so that every entry shows (up to kMaxRows rows, then the
+// Sizes the grid so that every entry shows (up to MaxRows rows, then the
 // palette scrolls): the palette lays out W div CellSize columns of its inner
 // width, inside its margins and its one-pixel frame.
 void TIEPaletteDialog::FitToColors() {
     const int count = std::max(1, static_cast<int>(fEntries.size()));
-    const int columns = std::min(count, kMaxColumns);
+    const int columns = std::min(count, MaxColumns);
     const int rows = (count + columns - 1) / columns;
-    const int chrome = 2 * kMargin + 2 * GetSystemMetrics(SM_CXBORDER);
-    int width = columns * kCellSize + chrome;
-    if (rows > kMaxRows) width += GetSystemMetrics(SM_CXVSCROLL);
-    fPalette->setFixedSize(width, std::min(rows, kMaxRows) * kCellSize + chrome);
+    const int chrome = 2 * GridMargin + 2 * GetSystemMetrics(SM_CXBORDER);
+    int width = columns * GridCellSize + chrome;
+    if (rows > MaxRows) width += GetSystemMetrics(SM_CXVSCROLL);
+    fPalette->setFixedSize(width, std::min(rows, MaxRows) * GridCellSize + chrome);
 }
 
 // A custom position counts only when the whole dialog fits on the screen

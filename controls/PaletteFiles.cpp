@@ -12,17 +12,17 @@ constexpr std::size_t ActTableBytes = 768;
 // A table followed by a big-endian color count and transparent index.
 constexpr std::size_t ActExtendedBytes = 772;
 
-void ActFromBytes(std::span<const std::uint8_t> Data, bool HasCount, TIEArrayOfTRGB& Palette) {
-    if (Data.size() < ActTableBytes) throw EReadBeyondEndOfFile();
+void actFromBytes(std::span<const std::uint8_t> data, bool hasCount, TIEArrayOfTRGB& palette) {
+    if (data.size() < ActTableBytes) throw EReadBeyondEndOfFile();
     std::size_t count = 256;
-    if (HasCount) {
-        const std::size_t stored = std::size_t{Data[768]} << 8 | Data[769];
+    if (hasCount) {
+        const std::size_t stored = std::size_t{data[768]} << 8 | data[769];
         if (stored >= 1 && stored <= 256) count = stored;
     }
     TIEArrayOfTRGB result(count);
     for (std::size_t i = 0; i < count; ++i)
-        result[i] = MakeRGB(Data[3 * i], Data[3 * i + 1], Data[3 * i + 2]);
-    Palette = std::move(result);
+        result[i] = MakeRGB(data[3 * i], data[3 * i + 1], data[3 * i + 2]);
+    palette = std::move(result);
 }
 
 } // namespace
@@ -61,10 +61,10 @@ void LoadPaletteFile(const std::string& FileName, int Format, std::vector<std::s
 }
 
 void ParseAct(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette) {
-    ActFromBytes(Data, Data.size() == ActExtendedBytes, Palette);
+    actFromBytes(Data, Data.size() == ActExtendedBytes, Palette);
 }
 
 void ReadActFile(const std::string& FileName, TIEArrayOfTRGB& Palette) {
     const auto start = cw::palettefiles::ReadFileStart(FileName, ActExtendedBytes);
-    ActFromBytes(start.Bytes, start.FileSize == ActExtendedBytes, Palette);
+    actFromBytes(start.Bytes, start.FileSize == ActExtendedBytes, Palette);
 }

@@ -14,18 +14,18 @@ namespace {
 
 // Sizing an array by a negative count is a range error, as a dynamic array
 // of the toolkit reports it.
-void CheckCount(int ColorCount) {
-    if (ColorCount < 0) throw ERangeError("Range check error");
+void checkCount(int colorCount) {
+    if (colorCount < 0) throw ERangeError("Range check error");
 }
 
-// i × Numerator / Denominator rounded to the nearest integer with halves
+// i × numerator / denominator rounded to the nearest integer with halves
 // rounded up, the rounding of the Windows MulDiv; all operands non-negative.
-int MulDivRoundHalfUp(int i, int Numerator, int Denominator) {
-    const std::int64_t product = std::int64_t{i} * Numerator;
-    return static_cast<int>((2 * product + Denominator) / (2 * std::int64_t{Denominator}));
+int mulDivRoundHalfUp(int i, int numerator, int denominator) {
+    const std::int64_t product = std::int64_t{i} * numerator;
+    return static_cast<int>((2 * product + denominator) / (2 * std::int64_t{denominator}));
 }
 
-int ClampToInt(std::int64_t v) {
+int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
 }
@@ -33,7 +33,7 @@ int ClampToInt(std::int64_t v) {
 } // namespace
 
 TIEArrayOfTRGB MakeHuePalette(int ColorCount, int MinHue, int MaxHue, int Saturation, int Value) {
-    CheckCount(ColorCount);
+    checkCount(ColorCount);
     TIEArrayOfTRGB result(static_cast<std::size_t>(ColorCount));
     // The difference is taken in double: it can exceed the 32-bit range.
     const double step = (static_cast<double>(MaxHue) - MinHue) / ColorCount;
@@ -41,28 +41,28 @@ TIEArrayOfTRGB MakeHuePalette(int ColorCount, int MinHue, int MaxHue, int Satura
         // nearbyint rounds half to even in the default rounding mode.
         const auto offset = static_cast<std::int64_t>(std::nearbyint(i * step));
         result[static_cast<std::size_t>(i)] =
-            HSVToRGB(ClampToInt(offset + MinHue), Saturation, Value);
+            HSVToRGB(clampToInt(offset + MinHue), Saturation, Value);
     }
     return result;
 }
 
 TIEArrayOfTRGB MakeLuminancePalette(TColor Color, int ColorCount, int MinL, int MaxL) {
-    CheckCount(ColorCount);
+    checkCount(ColorCount);
     TIEArrayOfTRGB result(static_cast<std::size_t>(ColorCount));
-    double H = 0;
-    double S = 0;
-    double L = 0;
-    ColorToHSL(Color, H, S, L);
+    double h = 0;
+    double s = 0;
+    double l = 0;
+    ColorToHSL(Color, h, s, l);
     const double range = static_cast<double>(MaxL) - MinL;
     for (int i = 0; i < ColorCount; ++i) {
-        const double Lc = (static_cast<double>(i) / ColorCount * range + MinL) / 255.0;
-        result[static_cast<std::size_t>(i)] = HSLToRGB(H, S, 1.0 - Lc);
+        const double lc = (static_cast<double>(i) / ColorCount * range + MinL) / 255.0;
+        result[static_cast<std::size_t>(i)] = HSLToRGB(h, s, 1.0 - lc);
     }
     return result;
 }
 
 TIEArrayOfTRGB MakeGradientPalette(TColor Color1, TColor Color2, int ColorCount) {
-    CheckCount(ColorCount);
+    checkCount(ColorCount);
     TIEArrayOfTRGB result(static_cast<std::size_t>(ColorCount));
     const TRGB c1 = ColorToRGBRec(Color1);
     const TRGB c2 = ColorToRGBRec(Color2);
@@ -75,7 +75,7 @@ TIEArrayOfTRGB MakeGradientPalette(TColor Color1, TColor Color2, int ColorCount)
         return static_cast<std::uint8_t>(ClampByte(from + t * (to - from) / 255));
     };
     for (int i = 0; i < ColorCount; ++i) {
-        const int t = MulDivRoundHalfUp(i, 255, ColorCount - 1);
+        const int t = mulDivRoundHalfUp(i, 255, ColorCount - 1);
         result[static_cast<std::size_t>(i)] =
             MakeRGB(mix(c1.r, c2.r, t), mix(c1.g, c2.g, t), mix(c1.b, c2.b, t));
     }

@@ -30,44 +30,44 @@ struct TSaveTarget {
 
 // A link in /proc (as /dev/stdout leads to /proc/self/fd/1) names an open
 // file, which may be a pipe or a deleted file: only opening it reaches that.
-bool isProcessLink(const fs::path& Link) {
+bool isProcessLink(const fs::path& link) {
     struct statfs folder {};
-    const fs::path dir = Link.has_parent_path() ? Link.parent_path() : fs::path(".");
+    const fs::path dir = link.has_parent_path() ? link.parent_path() : fs::path(".");
     return ::statfs(dir.c_str(), &folder) == 0 && folder.f_type == PROC_SUPER_MAGIC;
 }
 
-TSaveTarget resolveTarget(const std::string& FileName) {
-    fs::path path(FileName);
+TSaveTarget resolveTarget(const std::string& fileName) {
+    fs::path path(fileName);
     for (int links = 0;; ++links) {
         TSaveTarget target;
         target.Path = path.string();
         if (::lstat(path.c_str(), &target.Old) != 0) {
-            if (errno != ENOENT) RaiseIOError("Cannot write file", FileName, errno);
+            if (errno != ENOENT) RaiseIOError("Cannot write file", fileName, errno);
             return target;
         }
         if (S_ISLNK(target.Old.st_mode)) {
-            if (links == kMaxLinks) RaiseIOError("Cannot write file", FileName, ELOOP);
+            if (links == kMaxLinks) RaiseIOError("Cannot write file", fileName, ELOOP);
             if (isProcessLink(path)) {
                 target.Replace = false;
                 return target;
             }
             std::error_code error;
             const fs::path next = fs::read_symlink(path, error);
-            if (error) RaiseIOError("Cannot write file", FileName, error.value());
+            if (error) RaiseIOError("Cannot write file", fileName, error.value());
             path = path.parent_path() / next;
             continue;
         }
-        if (S_ISDIR(target.Old.st_mode)) RaiseIOError("Cannot write file", FileName, EISDIR);
+        if (S_ISDIR(target.Old.st_mode)) RaiseIOError("Cannot write file", fileName, EISDIR);
         target.Replace = S_ISREG(target.Old.st_mode);
         target.Exists = true;
         return target;
     }
 }
 
-// The folder of Path, for creating and renaming files in it; only as a path
+// The folder of path, for creating and renaming files in it; only as a path
 // when it cannot be read (its leftovers then stay).
-int openFolder(const fs::path& Path) {
-    const fs::path dir = Path.has_parent_path() ? Path.parent_path() : fs::path(".");
+int openFolder(const fs::path& path) {
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0 || errno != EACCES) return fd;
     return ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -78,15 +78,15 @@ int openFolder(const fs::path& Path) {
 // to the same group, so that nobody reads the new file who could not read
 // the old one. Nothing is written yet, and the file was created with no
 // more than the old owner permissions.
-void takeOwnerAndMode(int Fd, const struct stat& Old) {
-    mode_t mode = Old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
+void takeOwnerAndMode(int fd, const struct stat& old) {
+    mode_t mode = old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
     struct stat now {};
-    if (::fstat(Fd, &now) != 0) return;
-    if ((now.st_uid != Old.st_uid || now.st_gid != Old.st_gid) &&
-        ::fchown(Fd, Old.st_uid, Old.st_gid) != 0 && now.st_gid != Old.st_gid &&
-        ::fchown(Fd, static_cast<uid_t>(-1), Old.st_gid) != 0)
+    if (::fstat(fd, &now) != 0) return;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
         mode &= ~mode_t(S_IRWXG);
-    ::fchmod(Fd, mode);
+    ::fchmod(fd, mode);
 }
 
 } // namespace

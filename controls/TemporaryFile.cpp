@@ -46,48 +46,48 @@ constexpr std::size_t kHashDigits = 16;
 // that refuses every name.
 constexpr int kCreateAttempts = 100;
 
-void appendHex(std::string& Text, std::uint64_t Value, std::size_t Digits) {
-    for (std::size_t shift = 4 * Digits; shift > 0; shift -= 4)
-        Text.push_back("0123456789abcdef"[(Value >> (shift - 4)) & 0xF]);
+void appendHex(std::string& text, std::uint64_t value, std::size_t digits) {
+    for (std::size_t shift = 4 * digits; shift > 0; shift -= 4)
+        text.push_back("0123456789abcdef"[(value >> (shift - 4)) & 0xF]);
 }
 
 // 64-bit FNV-1a.
-std::uint64_t nameHash(std::string_view Name) {
+std::uint64_t nameHash(std::string_view name) {
     std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : Name)
+    for (const unsigned char c : name)
         hash = (hash ^ c) * 1099511628211ull;
     return hash;
 }
 
-bool isTemporaryName(std::string_view Name, std::string_view Stem) {
-    if (Name.size() != Stem.size() + kRandomDigits || !Name.starts_with(Stem)) return false;
-    for (const char c : Name.substr(Stem.size()))
+bool isTemporaryName(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + kRandomDigits || !name.starts_with(stem)) return false;
+    for (const char c : name.substr(stem.size()))
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 
-// Removes Name when it is a regular file whose lock is free: its save ended
+// Removes name when it is a regular file whose lock is free: its save ended
 // without finishing, as the lock goes with the process that held it, also
 // on SIGKILL. Holding the lock while removing keeps a new save that happens
 // to pick the same name from using the file.
-void removeIfAbandoned(int DirFd, const std::string& Name) {
+void removeIfAbandoned(int dirFd, const std::string& name) {
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::openat(DirFd, Name.c_str(), O_RDONLY | flags);
-    if (fd < 0 && errno == EACCES) fd = ::openat(DirFd, Name.c_str(), O_WRONLY | flags);
+    int fd = ::openat(dirFd, name.c_str(), O_RDONLY | flags);
+    if (fd < 0 && errno == EACCES) fd = ::openat(dirFd, name.c_str(), O_WRONLY | flags);
     if (fd < 0) return;
     struct stat opened {};
     struct stat named {};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(DirFd, Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-        ::unlinkat(DirFd, Name.c_str(), 0);
+        ::unlinkat(dirFd, name.c_str(), 0);
     ::close(fd);
 }
 
 // A folder that cannot be listed keeps its leftovers; they block nothing.
-void removeLeftovers(int DirFd, std::string_view Stem) {
-    const int listFd = ::openat(DirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void removeLeftovers(int dirFd, std::string_view stem) {
+    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return;
     DIR* dir = ::fdopendir(listFd);
     if (dir == nullptr) {
@@ -96,10 +96,10 @@ void removeLeftovers(int DirFd, std::string_view Stem) {
     }
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(dir))
-        if (isTemporaryName(entry->d_name, Stem)) leftovers.emplace_back(entry->d_name);
+        if (isTemporaryName(entry->d_name, stem)) leftovers.emplace_back(entry->d_name);
     ::closedir(dir);
     for (const std::string& name : leftovers)
-        removeIfAbandoned(DirFd, name);
+        removeIfAbandoned(dirFd, name);
 }
 
 TPendingRemoval* claimPendingRemoval() {
@@ -138,11 +138,11 @@ private:
     sigset_t fBefore;
 };
 
-void onEndingSignal(int Signal) {
+void onEndingSignal(int signal) {
     RemoveUnfinishedSaveFiles();
     // SA_RESETHAND restored the default action, and the signal is blocked
     // while this runs: raised again, it ends the program once this returns.
-    ::raise(Signal);
+    ::raise(signal);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(ControlAccessibilityTest, PaletteIsAListOfCellsNamedByDefault) {
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Color 1, #FF0000");
     EXPECT_EQ(list->child(2)->text(QAccessible::Name), "Color 3, #0000FF");
 
-    SetPaletteCellNames(fPalette, [](int Index) { return "Tone " + std::to_string(Index + 1); });
+    SetPaletteCellNames(fPalette, [](int index) { return "Tone " + std::to_string(index + 1); });
     EXPECT_EQ(list->child(1)->text(QAccessible::Name), "Tone 2, #00FF00");
 }
 

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    void click(Qt::KeyboardModifiers Modifiers = {}) {
+    void Click(Qt::KeyboardModifiers Modifiers = {}) {
         QTest::mouseClick(button, Qt::LeftButton, Modifiers, QPoint(5, 5));
     }
 
@@ -46,15 +46,15 @@ protected:
 };
 
 // The HTML code field of the dialog: the one line edit that is no spin box's.
-QLineEdit* htmlEdit(QColorDialog& Dialog) {
-    for (QLineEdit* e : Dialog.findChildren<QLineEdit*>())
+QLineEdit* htmlEdit(QColorDialog& dialog) {
+    for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
         if (e->text().startsWith('#')) return e;
     return nullptr;
 }
 
-QPushButton* dialogButton(QColorDialog& Dialog, QDialogButtonBox::StandardButton Which) {
-    auto* box = Dialog.findChild<QDialogButtonBox*>();
-    return box ? box->button(Which) : nullptr;
+QPushButton* dialogButton(QColorDialog& dialog, QDialogButtonBox::StandardButton which) {
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    return box ? box->button(which) : nullptr;
 }
 
 TEST_F(ColorButtonDialogTest, RealDialogPickedThroughItsHtmlField) {
@@ -68,7 +68,7 @@ TEST_F(ColorButtonDialogTest, RealDialogPickedThroughItsHtmlField) {
         QTest::keyClicks(html, "#123456");
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    click();
+    Click();
     EXPECT_EQ(button->SelectedColor(), TColor{0x563412});
     EXPECT_EQ(button->PriorColor(), TColor{0x563412});
     EXPECT_EQ(log, (Log{"change", "select"}));
@@ -88,7 +88,7 @@ TEST_F(ColorButtonDialogTest, RealDialogCancelledRaisesNothingButRepaints) {
         QTest::keyClicks(html, "#654321");
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
-    click();
+    Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(button->SelectedColor(), clRed);
     EXPECT_TRUE(log.empty());
@@ -102,7 +102,7 @@ TEST_F(ColorButtonDialogTest, CustomColorAddedInTheRealDialogIsKept) {
         ASSERT_TRUE(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    click();
+    Click();
     ASSERT_EQ(button->CustomColors().Count(), 16);
     EXPECT_EQ(button->CustomColors()[6], "ColorG=0C0B0A");
     EXPECT_EQ(button->CustomColors()[0], "ColorA=D670DA");
@@ -113,9 +113,9 @@ class PaletteButtonTest : public ColorButtonDialogTest {
 protected:
     void SetUp() override {
         ColorButtonDialogTest::SetUp();
-        button->OnGetPalette = [this](TObject*, PRGBROW& Palette, int& NumCol) {
-            Palette = entries.data();
-            NumCol = numCol;
+        button->OnGetPalette = [this](TObject*, PRGBROW& palette, int& count) {
+            palette = entries.data();
+            count = numCol;
         };
     }
     std::array<TRGB, 4> entries{MakeRGB(0x11, 0, 0), MakeRGB(0, 0x22, 0), MakeRGB(0, 0, 0x33),
@@ -123,8 +123,8 @@ protected:
     int numCol{4};
 };
 
-void pickByKeys(TIEPaletteDialog& d, int Rights) {
-    for (int i = 0; i < Rights; ++i)
+void pickByKeys(TIEPaletteDialog& d, int rights) {
+    for (int i = 0; i < rights; ++i)
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Right);
     QTest::keyClick(&d.PaletteControl(), Qt::Key_Return);
 }
@@ -134,12 +134,12 @@ TEST_F(PaletteButtonTest, PalettePickLeavesPriorColorAlone) {
     button->SetSelectedColor(clRed);
     log.clear();
     answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { pickByKeys(d, 3); });
-    click();
+    Click();
     EXPECT_EQ(button->SelectedColor(), TColor{0x330000});
     EXPECT_EQ(button->PriorColor(), clRed);
     EXPECT_EQ(log, (Log{"change", "select"}));
-    click(Qt::ShiftModifier);
-    click(Qt::ShiftModifier);
+    Click(Qt::ShiftModifier);
+    Click(Qt::ShiftModifier);
     EXPECT_EQ(button->SelectedColor(), clRed);
 }
 
@@ -147,7 +147,7 @@ TEST_F(PaletteButtonTest, ConfirmingTheSameEntryStillRaisesBothEvents) {
     button->SetSelectedColor(TColor{0x000011});
     log.clear();
     answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { pickByKeys(d, 1); });
-    click();
+    Click();
     EXPECT_EQ(button->SelectedColor(), TColor{0x000011});
     EXPECT_EQ(log, (Log{"change", "select"}));
 }
@@ -157,7 +157,7 @@ TEST_F(PaletteButtonTest, EscapeCancelsThePaletteDialog) {
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Right);
         QTest::keyClick(&d.PaletteControl(), Qt::Key_Escape);
     });
-    click();
+    Click();
     EXPECT_EQ(button->SelectedColor(), clWhite);
     EXPECT_TRUE(log.empty());
 }
@@ -165,7 +165,7 @@ TEST_F(PaletteButtonTest, EscapeCancelsThePaletteDialog) {
 TEST_F(PaletteButtonTest, NoEntriesFallBackToTheSystemDialog) {
     numCol = 0;
     answerModal<QColorDialog>([](QColorDialog& d) { d.reject(); });
-    click();
+    Click();
     EXPECT_TRUE(log.empty());
 }
 

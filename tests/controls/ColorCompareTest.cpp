@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<TColor> Sorted(std::vector<TColor> colors, TIESortMethod method,
+std::vector<TColor> sorted(std::vector<TColor> colors, TIESortMethod method,
                            TIESortOrder order = iesoAscending) {
     SortColorList(colors, method, order);
     return colors;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortColorList, RedAscendingPutsPurestRedLast) {
-    EXPECT_EQ(Sorted({clRed, clWhite, clBlack}, iesmRed),
+    EXPECT_EQ(sorted({clRed, clWhite, clBlack}, iesmRed),
               (std::vector<TColor>{clBlack, clWhite, clRed}));
 }
 
@@ -81,10 +81,10 @@ TEST(SortColorList, TransparentGathersAtTheFrontAscendingAndAtTheEndDescending) 
     const std::vector<TColor> colors{clRed, clTransparent, clBlue, clTransparent, clLime};
     for (int m = iesmNone + 1; m <= iesmDelphi; ++m) {
         const auto method = static_cast<TIESortMethod>(m);
-        const std::vector<TColor> up = Sorted(colors, method);
+        const std::vector<TColor> up = sorted(colors, method);
         EXPECT_EQ(up[0], clTransparent) << m;
         EXPECT_EQ(up[1], clTransparent) << m;
-        const std::vector<TColor> down = Sorted(colors, method, iesoDescending);
+        const std::vector<TColor> down = sorted(colors, method, iesoDescending);
         EXPECT_EQ(down[3], clTransparent) << m;
         EXPECT_EQ(down[4], clTransparent) << m;
     }
@@ -92,11 +92,11 @@ TEST(SortColorList, TransparentGathersAtTheFrontAscendingAndAtTheEndDescending) 
 
 TEST(SortColorList, NoneLeavesTheOrder) {
     const std::vector<TColor> colors{clRed, clTransparent, clBlue};
-    EXPECT_EQ(Sorted(colors, iesmNone), colors);
+    EXPECT_EQ(sorted(colors, iesmNone), colors);
 }
 
 TEST(SortColorList, DelphiOrdersBySignedValue) {
-    EXPECT_EQ(Sorted({clCustom, clWhite, clNone, clBtnFace, clTransparent, clBlack}, iesmDelphi),
+    EXPECT_EQ(sorted({clCustom, clWhite, clNone, clBtnFace, clTransparent, clBlack}, iesmDelphi),
               (std::vector<TColor>{clTransparent, clBtnFace, clBlack, clWhite, clNone, clCustom}));
 }
 
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(HSLKeys, FastSortKeys,
 // special and raw values, and a few values often, so that keys tie. HSL
 // hue 662.5 of 0x280100 and saturation 812.5 of 0x1D0303 are exact halves,
 // saturation 937.5 of 0x5D0303 is a little below half in double precision.
-TColor RandomColor(std::mt19937& random) {
+TColor randomColor(std::mt19937& random) {
     static const TColor common[] = {clBlack,  clWhite, clRed,    0x404040,      0x280100, 0x1D0303,
                                     0x5D0303, clNone,  clCustom, clTransparent, clBtnFace};
     switch (random() % 6) {
@@ -133,7 +133,7 @@ TColor RandomColor(std::mt19937& random) {
 }
 
 // SortColorList is the stable sort by CompareColors.
-std::vector<TColor> StableSorted(std::vector<TColor> colors, TIESortMethod method,
+std::vector<TColor> stableSorted(std::vector<TColor> colors, TIESortMethod method,
                                  TIESortOrder order) {
     std::stable_sort(colors.begin(), colors.end(), [method, order](TColor a, TColor b) {
         const int c = CompareColors(a, b, method);
@@ -150,12 +150,12 @@ TEST_P(SortAgainstCompare, GivesTheStableComparisonOrderInBothDirections) {
     const TIESortMethod method = GetParam();
     std::mt19937 random(method);
     const auto check = [&](std::size_t size, bool twoValues) {
-        const TColor pair[] = {RandomColor(random), RandomColor(random)};
+        const TColor pair[] = {randomColor(random), randomColor(random)};
         std::vector<TColor> colors(size);
         for (TColor& c : colors)
-            c = twoValues ? pair[random() % 2] : RandomColor(random);
+            c = twoValues ? pair[random() % 2] : randomColor(random);
         for (const TIESortOrder order : {iesoAscending, iesoDescending})
-            ASSERT_EQ(Sorted(colors, method, order), StableSorted(colors, method, order))
+            ASSERT_EQ(sorted(colors, method, order), stableSorted(colors, method, order))
                 << "method " << method << " order " << order << " size " << size;
     };
     for (int list = 0; list < 40000; ++list)

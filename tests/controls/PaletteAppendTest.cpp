@@ -19,66 +19,66 @@ struct AppendCase {
 
 const AppendCase Appends[] = {
     {"Hue",
-     [](TIEColorPalette& P) { P.AppendHuePalette(4, 0, 360, 99, 99); },
+     [](TIEColorPalette& p) { p.AppendHuePalette(4, 0, 360, 99, 99); },
      {HSVToRGB(0, 99, 99), HSVToRGB(90, 99, 99), HSVToRGB(180, 99, 99), HSVToRGB(270, 99, 99)}},
     {"Luminance",
-     [](TIEColorPalette& P) { P.AppendColorLuminancePalette(clRed, 4, 0, 255); },
+     [](TIEColorPalette& p) { p.AppendColorLuminancePalette(clRed, 4, 0, 255); },
      {MakeRGB(255, 255, 255), MakeRGB(255, 128, 128), MakeRGB(255, 0, 0), MakeRGB(128, 0, 0)}},
     {"Gradient",
-     [](TIEColorPalette& P) { P.AppendGradientPalette(clWhite, clBlack, 3); },
+     [](TIEColorPalette& p) { p.AppendGradientPalette(clWhite, clBlack, 3); },
      {MakeRGB(255, 255, 255), MakeRGB(127, 127, 127), MakeRGB(0, 0, 0)}},
 };
 
 class PaletteAppends : public PaletteTest, public ::testing::WithParamInterface<AppendCase> {};
 
 TEST_P(PaletteAppends, OnTheDefaultPaletteOnlyTheRunRemains) {
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     GetParam().run(*fPalette);
     EXPECT_EQ(fPalette->Palette(), GetParam().run_colors);
-    EXPECT_EQ(Events.Take(), (Log{"ColorsChange", "ColorsChange", "SelectedColorChange"}));
+    EXPECT_EQ(events.Take(), (Log{"ColorsChange", "ColorsChange", "SelectedColorChange"}));
 }
 
 TEST_P(PaletteAppends, AfterOwnColorsTheRunComesLast) {
     Fill(2);
     fPalette->SetSelectedIndex(1);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     GetParam().run(*fPalette);
-    TIEArrayOfTRGB Expected =
+    TIEArrayOfTRGB expected =
         TIEArrayOfTRGB{ColorToRGBRec(CellColor(0)), ColorToRGBRec(CellColor(1))};
-    Expected.insert(Expected.end(), GetParam().run_colors.begin(), GetParam().run_colors.end());
-    EXPECT_EQ(fPalette->Palette(), Expected);
+    expected.insert(expected.end(), GetParam().run_colors.begin(), GetParam().run_colors.end());
+    EXPECT_EQ(fPalette->Palette(), expected);
     EXPECT_EQ(fPalette->SelectedIndex(), 1);
-    EXPECT_EQ(Events.Take(), (Log{"ColorsChange", "SelectedColorChange"}));
+    EXPECT_EQ(events.Take(), (Log{"ColorsChange", "SelectedColorChange"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PaletteAppends, ::testing::ValuesIn(Appends),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaletteTest, NegativeCountRaisesARangeErrorAfterTheDefaultPaletteWasCleared) {
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     EXPECT_THROW(fPalette->AppendGradientPalette(clRed, clBlue, -1), ERangeError);
     EXPECT_EQ(fPalette->ColorCount(), 0);
     EXPECT_FALSE(fPalette->DefaultColors());
-    EXPECT_EQ(Events.Take(), Log{"ColorsChange"});
+    EXPECT_EQ(events.Take(), Log{"ColorsChange"});
     Fill(3);
-    Events.Take();
+    events.Take();
     EXPECT_THROW(fPalette->AppendColorLuminancePalette(clRed, -2, 0, 255), ERangeError);
     EXPECT_THROW(fPalette->AppendHuePalette(-2, 0, 360, 99, 99), ERangeError);
     EXPECT_EQ(fPalette->ColorCount(), 3);
-    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_TRUE(events.Take().empty());
 }
 
 TEST_F(PaletteTest, ZeroCountAppendsNothingButStillReports) {
     Fill(3);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->AppendGradientPalette(clRed, clBlue, 0);
     fPalette->AppendHuePalette(0, 0, 360, 99, 99);
     EXPECT_EQ(fPalette->ColorCount(), 3);
-    EXPECT_EQ(Events.Take(),
+    EXPECT_EQ(events.Take(),
               (Log{"ColorsChange", "SelectedColorChange", "ColorsChange", "SelectedColorChange"}));
 }
 

@@ -22,18 +22,18 @@ struct Assignment {
 };
 
 const Assignment Assignments[] = {
-    {"TRGBArray", [](TIEColorPalette& P) { P.AssignPalette(ThreeRGB, false); }},
+    {"TRGBArray", [](TIEColorPalette& p) { p.AssignPalette(ThreeRGB, false); }},
     {"TRGBSpan",
-     [](TIEColorPalette& P) { P.AssignPalette(std::span<const TRGB>(ThreeRGB), false); }},
+     [](TIEColorPalette& p) { p.AssignPalette(std::span<const TRGB>(ThreeRGB), false); }},
     {"TColorSpan",
-     [](TIEColorPalette& P) { P.AssignPalette(std::span<const TColor>(ThreeColors), false); }},
-    {"PaletteWrite", [](TIEColorPalette& P) { P.SetPalette(ThreeRGB); }},
+     [](TIEColorPalette& p) { p.AssignPalette(std::span<const TColor>(ThreeColors), false); }},
+    {"PaletteWrite", [](TIEColorPalette& p) { p.SetPalette(ThreeRGB); }},
     {"StringsSource",
-     [](TIEColorPalette& P) {
-         TStringList Lines;
-         for (const char* L : {"clRed", "clLime", "clBlue"})
-             Lines.Add(L);
-         P.AssignPalette(&Lines, true, true);
+     [](TIEColorPalette& p) {
+         TStringList lines;
+         for (const char* l : {"clRed", "clLime", "clBlue"})
+             lines.Add(l);
+         p.AssignPalette(&lines, true, true);
      }},
 };
 
@@ -41,10 +41,10 @@ class PaletteAssignments : public PaletteTest, public ::testing::WithParamInterf
 
 TEST_P(PaletteAssignments, OntoTheDefaultPaletteClearsItFirst) {
     fPalette->SetSelectedIndex(1);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     GetParam().run(*fPalette);
-    EXPECT_EQ(Events.Take(), ClearThenColorsThenSelected);
+    EXPECT_EQ(events.Take(), ClearThenColorsThenSelected);
     EXPECT_FALSE(fPalette->DefaultColors());
     EXPECT_EQ(fPalette->Palette(), ThreeRGB);
     EXPECT_EQ(fPalette->SelectedIndex(), -1);
@@ -53,10 +53,10 @@ TEST_P(PaletteAssignments, OntoTheDefaultPaletteClearsItFirst) {
 TEST_P(PaletteAssignments, OntoOwnColorsReplacesThem) {
     Fill(5);
     fPalette->SetSelectedIndex(2);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     GetParam().run(*fPalette);
-    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+    EXPECT_EQ(events.Take(), ColorsThenSelected);
     EXPECT_EQ(fPalette->Palette(), ThreeRGB);
     EXPECT_EQ(fPalette->SelectedIndex(), -1);
     EXPECT_EQ(fPalette->Colors().Lines(), (std::vector<std::string>{"clRed", "clLime", "clBlue"}));
@@ -78,11 +78,11 @@ TEST_F(PaletteTest, AppendKeepsTheColorsAndTheSelectionIndex) {
 }
 
 TEST_F(PaletteTest, TColorArrayKeepsSystemColorsWhileTRGBEntriesAreTakenAsGiven) {
-    const TColor Colors[] = {clBtnFace, clTransparent};
-    fPalette->AssignPalette(std::span<const TColor>(Colors), false);
+    const TColor colors[] = {clBtnFace, clTransparent};
+    fPalette->AssignPalette(std::span<const TColor>(colors), false);
     EXPECT_EQ(fPalette->Colors().Lines(), (std::vector<std::string>{"clBtnFace", "clTransparent"}));
-    const TRGB Entries[] = {MakeRGB(1, 2, 3)};
-    fPalette->AssignPalette(std::span<const TRGB>(Entries), false);
+    const TRGB entries[] = {MakeRGB(1, 2, 3)};
+    fPalette->AssignPalette(std::span<const TRGB>(entries), false);
     EXPECT_EQ(fPalette->Colors().Lines(), std::vector<std::string>{"$00030201"});
 }
 
@@ -98,25 +98,25 @@ TEST_F(PaletteTest, AssignmentsRunTheLimitsOfThePipeline) {
 }
 
 TEST_F(PaletteTest, SourceOfAnotherKindIsAnInvalidSource) {
-    EventLog Events;
-    Events.Attach(*fPalette);
-    TObject Other;
-    for (TObject* Source : {&Other, static_cast<TObject*>(nullptr)}) {
+    EventLog events;
+    events.Attach(*fPalette);
+    TObject other;
+    for (TObject* source : {&other, static_cast<TObject*>(nullptr)}) {
         try {
-            fPalette->AssignPalette(Source, false, false);
+            fPalette->AssignPalette(source, false, false);
             ADD_FAILURE() << "no exception";
-        } catch (const EIEException& E) {
-            EXPECT_EQ(E.Message(), "Invalid Source");
+        } catch (const EIEException& e) {
+            EXPECT_EQ(e.Message(), "Invalid Source");
         }
     }
-    EXPECT_EQ(Events.Take(), Log{"ColorsChange"}) << "only the Clear of the default palette";
+    EXPECT_EQ(events.Take(), Log{"ColorsChange"}) << "only the Clear of the default palette";
     EXPECT_EQ(fPalette->ColorCount(), 0);
 
     Fill(3);
-    Events.Take();
-    EXPECT_THROW(fPalette->AssignPalette(&Other, true, false), EIEException);
+    events.Take();
+    EXPECT_THROW(fPalette->AssignPalette(&other, true, false), EIEException);
     EXPECT_EQ(fPalette->ColorCount(), 3) << "own colors stay";
-    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_TRUE(events.Take().empty());
 }
 
 } // namespace

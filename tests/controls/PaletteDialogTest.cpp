@@ -21,7 +21,7 @@ protected:
             entries.push_back(MakeRGB(static_cast<std::uint8_t>(10 * i), 0x80, 0x40));
         dialog.SetPalette(entries.data(), static_cast<int>(entries.size()));
     }
-    TColor entry(int I) const { return RGBRecToColor(entries[static_cast<std::size_t>(I)]); }
+    TColor Entry(int I) const { return RGBRecToColor(entries[static_cast<std::size_t>(I)]); }
 
     std::vector<TRGB> entries;
     TIEPaletteDialog dialog;
@@ -35,7 +35,7 @@ TEST_F(PaletteDialogTest, OffersExactlyTheGivenEntries) {
 TEST_F(PaletteDialogTest, ClickPicksTheCell) {
     answerModal<TIEPaletteDialog>([](TIEPaletteDialog& d) { clickCell(d.PaletteControl(), 17); });
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.SelCol(), entry(17));
+    EXPECT_EQ(dialog.SelCol(), Entry(17));
 }
 
 TEST_F(PaletteDialogTest, ArrowsAndEnterPickTheCell) {
@@ -49,7 +49,7 @@ TEST_F(PaletteDialogTest, ArrowsAndEnterPickTheCell) {
         QTest::keyClick(grid, Qt::Key_Return);
     });
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.SelCol(), entry(dialog.PaletteControl().ColCount() + 1));
+    EXPECT_EQ(dialog.SelCol(), Entry(dialog.PaletteControl().ColCount() + 1));
 }
 
 TEST_F(PaletteDialogTest, LongPaletteScrollsToItsLastEntry) {

@@ -43,13 +43,13 @@ public:
     }
 };
 
-Bytes ReadBytes(const std::string& file) {
+Bytes readBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string ReadText(const std::string& file) {
-    const Bytes b = ReadBytes(file);
+std::string readText(const std::string& file) {
+    const Bytes b = readBytes(file);
     return std::string(b.begin(), b.end());
 }
 
@@ -60,7 +60,7 @@ Bytes& operator<<(Bytes& b, std::uint16_t w) {
     return b;
 }
 
-Bytes Utf16(const std::u16string& text, bool bigEndian) {
+Bytes utf16(const std::u16string& text, bool bigEndian) {
     Bytes b = bigEndian ? Bytes{0xFE, 0xFF} : Bytes{0xFF, 0xFE};
     for (const char16_t u : text) {
         const auto hi = static_cast<std::uint8_t>(u >> 8);
@@ -71,7 +71,7 @@ Bytes Utf16(const std::u16string& text, bool bigEndian) {
     return b;
 }
 
-TIEArrayOfTRGB Parsed(const Bytes& bytes,
+TIEArrayOfTRGB parsed(const Bytes& bytes,
                       void (*parse)(std::span<const std::uint8_t>, TIEArrayOfTRGB&)) {
     TIEArrayOfTRGB palette;
     parse(bytes, palette);
@@ -86,7 +86,7 @@ struct JascCase {
     TIEArrayOfTRGB expected;
 };
 
-Bytes Text(const std::string& s) {
+Bytes text(const std::string& s) {
     return Bytes(s.begin(), s.end());
 }
 
@@ -94,7 +94,7 @@ class JascReadCases : public ::testing::TestWithParam<JascCase> {};
 
 TEST_P(JascReadCases, ReadsTheColorLines) {
     const JascCase& c = GetParam();
-    EXPECT_EQ(Parsed(c.content, ParseJascPal), c.expected);
+    EXPECT_EQ(parsed(c.content, ParseJascPal), c.expected);
 }
 
 const TIEArrayOfTRGB RGB3{MakeRGB(10, 20, 30), MakeRGB(1, 2, 3), MakeRGB(255, 128, 0)};
@@ -102,29 +102,29 @@ const TIEArrayOfTRGB RGB3{MakeRGB(10, 20, 30), MakeRGB(1, 2, 3), MakeRGB(255, 12
 INSTANTIATE_TEST_SUITE_P(
     Lines, JascReadCases,
     ::testing::Values(
-        JascCase{"HeaderCrLf", Text("JASC-PAL\r\n0100\r\n3\r\n10 20 30\r\n1 2 3\r\n255 128 0\r\n"),
+        JascCase{"HeaderCrLf", text("JASC-PAL\r\n0100\r\n3\r\n10 20 30\r\n1 2 3\r\n255 128 0\r\n"),
                  RGB3},
-        JascCase{"LfOnly", Text("JASC-PAL\n0100\n3\n10 20 30\n1 2 3\n255 128 0"), RGB3},
-        JascCase{"CrOnly", Text("JASC-PAL\r0100\r3\r10 20 30\r1 2 3\r255 128 0\r"), RGB3},
-        JascCase{"NoHeaderAndWrongCount", Text("10 20 30\n\n1 2 3\n255 128 0\n"), RGB3},
-        JascCase{"FourPartsSkipped", Text("10 20 30 40\n10 20 30\n"), {MakeRGB(10, 20, 30)}},
-        JascCase{"TwoPartsSkipped", Text("10 20\n"), {}},
-        JascCase{"ExtraSpacesAround", Text("  7   8    9  \n"), {MakeRGB(7, 8, 9)}},
-        JascCase{"TabsAreNoSeparator", Text("7\t8\t9\n"), {}},
-        JascCase{"TabsAfterASpaceBelongToIt", Text("\t7 \t8\t 9\t\n"), {MakeRGB(7, 8, 9)}},
+        JascCase{"LfOnly", text("JASC-PAL\n0100\n3\n10 20 30\n1 2 3\n255 128 0"), RGB3},
+        JascCase{"CrOnly", text("JASC-PAL\r0100\r3\r10 20 30\r1 2 3\r255 128 0\r"), RGB3},
+        JascCase{"NoHeaderAndWrongCount", text("10 20 30\n\n1 2 3\n255 128 0\n"), RGB3},
+        JascCase{"FourPartsSkipped", text("10 20 30 40\n10 20 30\n"), {MakeRGB(10, 20, 30)}},
+        JascCase{"TwoPartsSkipped", text("10 20\n"), {}},
+        JascCase{"ExtraSpacesAround", text("  7   8    9  \n"), {MakeRGB(7, 8, 9)}},
+        JascCase{"TabsAreNoSeparator", text("7\t8\t9\n"), {}},
+        JascCase{"TabsAfterASpaceBelongToIt", text("\t7 \t8\t 9\t\n"), {MakeRGB(7, 8, 9)}},
         JascCase{"LowByteOfEachNumber",
-                 Text("300 -1 0\n256 511 -256\n"),
+                 text("300 -1 0\n256 511 -256\n"),
                  {MakeRGB(44, 255, 0), MakeRGB(0, 255, 0)}},
         JascCase{"Utf8ByteOrderMark",
-                 Text("\xEF\xBB\xBF"
+                 text("\xEF\xBB\xBF"
                       "10 20 30\r\n"),
                  {MakeRGB(10, 20, 30)}},
         JascCase{"Utf16LittleEndian",
-                 Utf16(u"JASC-PAL\r\n0100\r\n1\r\n10 20 30\r\n", false),
+                 utf16(u"JASC-PAL\r\n0100\r\n1\r\n10 20 30\r\n", false),
                  {MakeRGB(10, 20, 30)}},
         JascCase{
-            "Utf16BigEndian", Utf16(u"JASC-PAL\n1 2 3\n\u00e9t\u00e9\n", true), {MakeRGB(1, 2, 3)}},
-        JascCase{"Empty", Text(""), {}}),
+            "Utf16BigEndian", utf16(u"JASC-PAL\n1 2 3\n\u00e9t\u00e9\n", true), {MakeRGB(1, 2, 3)}},
+        JascCase{"Empty", text(""), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The file reader takes the text in pieces of 64 KiB: a CR LF pair, a number
@@ -141,7 +141,7 @@ TEST(ReadJascPal, LargeFileReadsLikeTheSameBytesAtOnce) {
     TIEArrayOfTRGB fromFile;
     ReadJascPalFile(dir.Write("big.pal", bytes), fromFile);
     EXPECT_EQ(fromFile.size(), static_cast<std::size_t>(lines));
-    EXPECT_EQ(fromFile, Parsed(bytes, ParseJascPal));
+    EXPECT_EQ(fromFile, parsed(bytes, ParseJascPal));
     // Every offset of the CR LF pair around the first boundary.
     for (std::size_t shift = 0; shift < 16; ++shift) {
         const std::string shifted = std::string(shift, ' ') + text;
@@ -152,8 +152,8 @@ TEST(ReadJascPal, LargeFileReadsLikeTheSameBytesAtOnce) {
 }
 
 TEST(ReadJascPal, PartThatIsNoIntegerStopsTheLoad) {
-    for (const Bytes& content : {Text("1 2 3\n10 x 30\n"), Text("1 2 3\n10 20 3.0\n"),
-                                 Utf16(u"1 2 3\n1 \u0661 3", false)}) {
+    for (const Bytes& content : {text("1 2 3\n10 x 30\n"), text("1 2 3\n10 20 3.0\n"),
+                                 utf16(u"1 2 3\n1 \u0661 3", false)}) {
         TIEArrayOfTRGB palette{MakeRGB(9, 9, 9)};
         EXPECT_EQ(messageOf([&] { ParseJascPal(content, palette); }),
                   "Invalid content within JASC PAL file");
@@ -163,21 +163,21 @@ TEST(ReadJascPal, PartThatIsNoIntegerStopsTheLoad) {
 
 // ---- ACT ----
 
-Bytes ActTable(std::size_t size) {
+Bytes actTable(std::size_t size) {
     Bytes b(size);
     for (std::size_t i = 0; i < size; ++i)
         b[i] = static_cast<std::uint8_t>(i % 251);
     return b;
 }
 
-Bytes ActWithCount(std::uint16_t count) {
-    Bytes b = ActTable(768);
+Bytes actWithCount(std::uint16_t count) {
+    Bytes b = actTable(768);
     b << count << std::uint16_t{0xFFFF};
     return b;
 }
 
 TEST(ReadAct, FullTableGives256Colors) {
-    const TIEArrayOfTRGB palette = Parsed(ActTable(768), ParseAct);
+    const TIEArrayOfTRGB palette = parsed(actTable(768), ParseAct);
     ASSERT_EQ(palette.size(), 256u);
     EXPECT_EQ(palette[0], MakeRGB(0, 1, 2));
     EXPECT_EQ(palette[255], MakeRGB(765 % 251, 766 % 251, 767 % 251));
@@ -193,7 +193,7 @@ class ActCountCases : public ::testing::TestWithParam<ActCountCase> {};
 
 TEST_P(ActCountCases, TrailingCountOfA772ByteFileKeepsThatManyColors) {
     TempDir dir;
-    const std::string file = dir.Write("t.act", ActWithCount(GetParam().count));
+    const std::string file = dir.Write("t.act", actWithCount(GetParam().count));
     TIEArrayOfTRGB palette;
     ReadActFile(file, palette);
     ASSERT_EQ(palette.size(), GetParam().expected);
@@ -210,12 +210,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, ActCountCases,
 
 TEST(ReadAct, CountIsOnlyReadFromFilesOfExactly772Bytes) {
     TempDir dir;
-    Bytes longer = ActWithCount(16);
+    Bytes longer = actWithCount(16);
     longer.push_back(0);
     TIEArrayOfTRGB palette;
     ReadActFile(dir.Write("long.act", longer), palette);
     EXPECT_EQ(palette.size(), 256u);
-    ReadActFile(dir.Write("big.act", ActTable(100000)), palette);
+    ReadActFile(dir.Write("big.act", actTable(100000)), palette);
     EXPECT_EQ(palette.size(), 256u);
 }
 
@@ -224,7 +224,7 @@ TEST(ReadAct, ShortFileIsAReadPastTheEnd) {
     for (const std::size_t size : {0u, 767u}) {
         TIEArrayOfTRGB palette;
         try {
-            ReadActFile(dir.Write("short.act", ActTable(size)), palette);
+            ReadActFile(dir.Write("short.act", actTable(size)), palette);
             ADD_FAILURE() << size << " bytes read";
         } catch (const EInOutError& e) {
             EXPECT_EQ(e.Message(), "Read beyond end of file");
@@ -235,18 +235,18 @@ TEST(ReadAct, ShortFileIsAReadPastTheEnd) {
 
 // ---- ACO ----
 
-Bytes AcoHeader(std::uint16_t version, std::uint16_t count) {
+Bytes acoHeader(std::uint16_t version, std::uint16_t count) {
     Bytes b;
     b << version << count;
     return b;
 }
 
-Bytes& AcoEntry(Bytes& b, std::uint16_t space, std::uint16_t w, std::uint16_t x = 0,
+Bytes& acoEntry(Bytes& b, std::uint16_t space, std::uint16_t w, std::uint16_t x = 0,
                 std::uint16_t y = 0, std::uint16_t z = 0) {
     return b << space << w << x << y << z;
 }
 
-Bytes& AcoName2(Bytes& b, const std::u16string& name) {
+Bytes& acoName2(Bytes& b, const std::u16string& name) {
     b << std::uint16_t{0} << static_cast<std::uint16_t>(name.size() + 1);
     for (const char16_t u : name)
         b << static_cast<std::uint16_t>(u);
@@ -324,9 +324,9 @@ TEST(AcoColorToRGB, LabIsConvertedFromTheHundredthsOfTheFile) {
 }
 
 TEST(ReadAco, Version1ReadsColorsWithoutNames) {
-    Bytes b = AcoHeader(1, 2);
-    AcoEntry(b, 0, 0xFF00, 0x8000, 0x00FF);
-    AcoEntry(b, 8, 5000);
+    Bytes b = acoHeader(1, 2);
+    acoEntry(b, 0, 0xFF00, 0x8000, 0x00FF);
+    acoEntry(b, 8, 5000);
     b << std::uint16_t{2} << std::uint16_t{9}; // a second section is not read
     std::vector<std::string> names{"stale"};
     TIEArrayOfTRGB palette;
@@ -336,11 +336,11 @@ TEST(ReadAco, Version1ReadsColorsWithoutNames) {
 }
 
 TEST(ReadAco, Version2ReadsUtf16Names) {
-    Bytes b = AcoHeader(2, 3);
-    AcoName2(AcoEntry(b, 0, 0xFF00), u"Red");
-    AcoName2(AcoEntry(b, 0, 0, 0xFF00), u"Gr\u00fcn \U0001F600");
+    Bytes b = acoHeader(2, 3);
+    acoName2(acoEntry(b, 0, 0xFF00), u"Red");
+    acoName2(acoEntry(b, 0, 0, 0xFF00), u"Gr\u00fcn \U0001F600");
     // A length word of 0 reads no characters, then the final word.
-    AcoEntry(b, 0, 0, 0, 0xFF00) << std::uint16_t{0} << std::uint16_t{0} << std::uint16_t{0};
+    acoEntry(b, 0, 0, 0, 0xFF00) << std::uint16_t{0} << std::uint16_t{0} << std::uint16_t{0};
     std::vector<std::string> names;
     TIEArrayOfTRGB palette;
     ParseAco(b, palette, &names);
@@ -350,10 +350,10 @@ TEST(ReadAco, Version2ReadsUtf16Names) {
 }
 
 TEST(ReadAco, Version0ReadsByteNames) {
-    Bytes b = AcoHeader(0, 2);
-    AcoEntry(b, 0, 0xFF00).push_back(3);
+    Bytes b = acoHeader(0, 2);
+    acoEntry(b, 0, 0xFF00).push_back(3);
     b.insert(b.end(), {'a', 'b', 0xE9});
-    AcoEntry(b, 0, 0, 0xFF00).push_back(0);
+    acoEntry(b, 0, 0, 0xFF00).push_back(0);
     std::vector<std::string> names;
     TIEArrayOfTRGB palette;
     ParseAco(b, palette, &names);
@@ -363,10 +363,10 @@ TEST(ReadAco, Version0ReadsByteNames) {
 
 TEST(ReadAco, VersionAbove2IsRejectedWithItsNumber) {
     TempDir dir;
-    const std::string file = dir.Write("v3.aco", AcoHeader(3, 0));
+    const std::string file = dir.Write("v3.aco", acoHeader(3, 0));
     TIEArrayOfTRGB palette;
     EXPECT_EQ(messageOf([&] { ReadAcoFile(file, palette); }), "Unsupported ACO file version 3");
-    EXPECT_THROW(ReadAcoFile(dir.Write("v.aco", AcoHeader(0x8000, 0)), palette), EIEException);
+    EXPECT_THROW(ReadAcoFile(dir.Write("v.aco", acoHeader(0x8000, 0)), palette), EIEException);
 }
 
 TEST(ReadAco, NamesAreClearedAlsoWhenTheFileCannotBeOpened) {
@@ -378,14 +378,14 @@ TEST(ReadAco, NamesAreClearedAlsoWhenTheFileCannotBeOpened) {
 }
 
 TEST(ReadAco, TruncatedFilesAreAReadPastTheEnd) {
-    Bytes entries = AcoHeader(2, 2);
-    AcoName2(AcoEntry(entries, 0, 1), u"first");
-    AcoName2(AcoEntry(entries, 0, 2), u"second");
+    Bytes entries = acoHeader(2, 2);
+    acoName2(acoEntry(entries, 0, 1), u"first");
+    acoName2(acoEntry(entries, 0, 2), u"second");
     const std::vector<std::pair<const char*, Bytes>> cases{
         {"empty", {}},
         {"half a version word", {0}},
         {"no count", {0, 1}},
-        {"count beyond the entries", AcoHeader(1, 65535)},
+        {"count beyond the entries", acoHeader(1, 65535)},
         {"cut inside a name", Bytes(entries.begin(), entries.end() - 5)},
         {"final word missing", Bytes(entries.begin(), entries.end() - 1)},
     };
@@ -430,18 +430,18 @@ TEST(LoadPaletteFile, UnknownFormatReadsNothingAndRaisesNothing) {
 
 TEST(LoadPaletteFile, ByExtensionRunsTheMatchingReader) {
     TempDir dir;
-    Bytes aco = AcoHeader(1, 1);
-    AcoEntry(aco, 8, 10000);
+    Bytes aco = acoHeader(1, 1);
+    acoEntry(aco, 8, 10000);
     TIEArrayOfTRGB palette;
     LoadPaletteFile(dir.Write("UPPER.ACO", aco), -1, nullptr, palette);
     EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(255, 255, 255)}));
-    LoadPaletteFile(dir.Write("t.act", ActTable(768)), -1, nullptr, palette);
+    LoadPaletteFile(dir.Write("t.act", actTable(768)), -1, nullptr, palette);
     EXPECT_EQ(palette.size(), 256u);
     LoadPaletteFile(dir.Write("t.act.txt", std::string("1 2 3\n")), -1, nullptr, palette);
     EXPECT_EQ(palette, (TIEArrayOfTRGB{MakeRGB(1, 2, 3)}));
     std::vector<std::string> names;
-    Bytes named = AcoHeader(2, 1);
-    AcoName2(AcoEntry(named, 0, 0), u"Black");
+    Bytes named = acoHeader(2, 1);
+    acoName2(acoEntry(named, 0, 0), u"Black");
     LoadPaletteFile(dir.Write("n.aco", named), 2, &names, palette);
     EXPECT_EQ(names, std::vector<std::string>{"Black"});
 }
@@ -453,7 +453,7 @@ TEST(LoadPaletteFile, DeviceIsAnOpenErrorNotAnEndlessRead) {
 
 // ---- WriteJascPalFile ----
 
-TIEArrayOfTRGB Ramp(int count) {
+TIEArrayOfTRGB ramp(int count) {
     TIEArrayOfTRGB p;
     for (int i = 0; i < count; ++i)
         p.push_back(MakeRGB(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7),
@@ -461,7 +461,7 @@ TIEArrayOfTRGB Ramp(int count) {
     return p;
 }
 
-std::size_t LineCount(const std::string& text) {
+std::size_t lineCount(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
@@ -469,9 +469,9 @@ TEST(WriteJascPal, WritesHeaderCount256AndCrLfLines) {
     TempDir dir;
     const std::string file = dir.File("out.pal");
     WriteJascPalFile(file, {MakeRGB(255, 128, 0), MakeRGB(0, 0, 7)}, true);
-    EXPECT_EQ(ReadText(file), "JASC-PAL\r\n0100\r\n256\r\n255 128 0\r\n0 0 7\r\n");
+    EXPECT_EQ(readText(file), "JASC-PAL\r\n0100\r\n256\r\n255 128 0\r\n0 0 7\r\n");
     WriteJascPalFile(file, {}, false);
-    EXPECT_EQ(ReadText(file), "JASC-PAL\r\n0100\r\n256\r\n");
+    EXPECT_EQ(readText(file), "JASC-PAL\r\n0100\r\n256\r\n");
 }
 
 TEST(WriteJascPal, TruncateStopsAfter256Colors) {
@@ -480,15 +480,15 @@ TEST(WriteJascPal, TruncateStopsAfter256Colors) {
     const std::vector<std::pair<int, bool>> cases{{80, true}, {300, true}, {300, false}};
     const std::vector<std::size_t> lines{83, 259, 303};
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        WriteJascPalFile(file, Ramp(cases[i].first), cases[i].second);
-        EXPECT_EQ(LineCount(ReadText(file)), lines[i]);
+        WriteJascPalFile(file, ramp(cases[i].first), cases[i].second);
+        EXPECT_EQ(lineCount(readText(file)), lines[i]);
     }
 }
 
 TEST(WriteJascPal, RoundTripGivesTheSameColors) {
     TempDir dir;
     const std::string file = dir.File("round.pal");
-    const TIEArrayOfTRGB colors = Ramp(1000);
+    const TIEArrayOfTRGB colors = ramp(1000);
     WriteJascPalFile(file, colors, false);
     TIEArrayOfTRGB back;
     ReadJascPalFile(file, back);
@@ -499,7 +499,7 @@ TEST(WriteJascPal, ReplacingKeepsTheModeOfTheOldFile) {
     TempDir dir;
     const std::string file = dir.Write("mode.pal", std::string("old"));
     ::chmod(file.c_str(), 0640);
-    WriteJascPalFile(file, Ramp(3), false);
+    WriteJascPalFile(file, ramp(3), false);
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -510,7 +510,7 @@ TEST(WriteJascPal, FailedSaveLeavesTheOldFileByteForByte) {
     TempDir dir;
     const std::string file =
         dir.Write("keep.pal", std::string("JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n"));
-    const Bytes before = ReadBytes(file);
+    const Bytes before = readBytes(file);
     // A file size limit makes the write fail half way; SIGXFSZ would end the test.
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -520,25 +520,25 @@ TEST(WriteJascPal, FailedSaveLeavesTheOldFileByteForByte) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
     try {
-        WriteJascPalFile(file, Ramp(100000), false);
+        WriteJascPalFile(file, ramp(100000), false);
     } catch (const EInOutError& e) {
         message = e.Message();
     }
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(message.rfind("Cannot write file \"" + file + "\"", 0), 0u) << message;
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(readBytes(file), before);
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left";
 }
 
-// Runs Body in a child process with a private tmpfs of SizeBytes at a new
+// Runs body in a child process with a private tmpfs of sizeBytes at a new
 // folder, in a mount namespace of its own (and a user namespace when not
-// root), so the test can fill it or make it read-only. Returns Body's
+// root), so the test can fill it or make it read-only. Returns body's
 // verdict, empty when it passed; "skip: ..." when no such mount can be
 // made here.
-std::string InPrivateTmpfs(std::size_t SizeBytes, bool ReadOnly,
-                           const std::function<std::string(const std::string& Dir)>& Prepare,
-                           const std::function<std::string(const std::string& Dir)>& Body) {
+std::string inPrivateTmpfs(std::size_t sizeBytes, bool readOnly,
+                           const std::function<std::string(const std::string& Dir)>& prepare,
+                           const std::function<std::string(const std::string& Dir)>& body) {
     TempDir dir;
     const std::string mountPoint = dir.File("mnt");
     fs::create_directory(mountPoint);
@@ -568,15 +568,15 @@ std::string InPrivateTmpfs(std::size_t SizeBytes, bool ReadOnly,
                 !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
                 reply("skip: no user namespace mapping");
         }
-        const std::string options = "size=" + std::to_string(SizeBytes);
+        const std::string options = "size=" + std::to_string(sizeBytes);
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options.c_str()) != 0)
             reply(std::string("skip: mount: ") + std::strerror(errno));
-        if (std::string failed = Prepare(mountPoint); !failed.empty()) reply(failed);
-        if (ReadOnly && ::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+        if (std::string failed = prepare(mountPoint); !failed.empty()) reply(failed);
+        if (readOnly && ::mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
                                 options.c_str()) != 0)
             reply(std::string("remount read-only: ") + std::strerror(errno));
-        reply(Body(mountPoint));
+        reply(body(mountPoint));
     }
     ::close(pipeFds[1]);
     if (child < 0) return std::string("fork: ") + std::strerror(errno);
@@ -606,23 +606,23 @@ class SaveFailures : public ::testing::TestWithParam<SaveFailureCase> {};
 // raises the write error and leaves the old file byte for byte.
 TEST_P(SaveFailures, RaiseAndLeaveTheOldFileByteForByte) {
     const std::string old = "JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n";
-    const auto file = [](const std::string& Dir) { return Dir + "/keep.pal"; };
-    const std::string verdict = InPrivateTmpfs(
+    const auto file = [](const std::string& dir) { return dir + "/keep.pal"; };
+    const std::string verdict = inPrivateTmpfs(
         GetParam().tmpfsBytes, GetParam().readOnly,
-        [&](const std::string& Dir) {
-            std::ofstream(file(Dir), std::ios::binary) << old;
-            return ReadText(file(Dir)) == old ? "" : "the old file was not written";
+        [&](const std::string& dir) {
+            std::ofstream(file(dir), std::ios::binary) << old;
+            return readText(file(dir)) == old ? "" : "the old file was not written";
         },
-        [&](const std::string& Dir) -> std::string {
+        [&](const std::string& dir) -> std::string {
             std::string message = "no exception";
             try {
-                WriteJascPalFile(file(Dir), Ramp(100000), false);
+                WriteJascPalFile(file(dir), ramp(100000), false);
             } catch (const EInOutError& e) {
                 message = e.Message();
             }
             if (message.rfind("Cannot ", 0) != 0) return "raised: " + message;
-            if (ReadText(file(Dir)) != old) return "the old file changed";
-            if (std::distance(fs::directory_iterator(Dir), fs::directory_iterator()) != 1)
+            if (readText(file(dir)) != old) return "the old file changed";
+            if (std::distance(fs::directory_iterator(dir), fs::directory_iterator()) != 1)
                 return "a temporary file was left behind";
             return "";
         });
@@ -637,7 +637,7 @@ INSTANTIATE_TEST_SUITE_P(PrivateTmpfs, SaveFailures,
 
 TEST(WriteJascPal, UnwritablePathsRaiseAndLeaveNothingBehind) {
     TempDir dir;
-    TIEArrayOfTRGB colors = Ramp(2);
+    TIEArrayOfTRGB colors = ramp(2);
     EXPECT_THROW(WriteJascPalFile(dir.File("no/such/dir.pal"), colors, false), EInOutError);
     const std::string folder = dir.File("folder");
     fs::create_directory(folder);
@@ -651,9 +651,9 @@ TEST(WriteJascPal, SavingThroughASymlinkReplacesItsTarget) {
     const std::string target = dir.Write("target.pal", std::string("old"));
     const std::string link = dir.File("link.pal");
     fs::create_symlink(target, link);
-    WriteJascPalFile(link, Ramp(1), false);
+    WriteJascPalFile(link, ramp(1), false);
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadText(target), "JASC-PAL\r\n0100\r\n256\r\n0 0 255\r\n");
+    EXPECT_EQ(readText(target), "JASC-PAL\r\n0100\r\n256\r\n0 0 255\r\n");
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-TIEArrayOfTRGB Hues(const std::vector<int>& hues) {
+TIEArrayOfTRGB huePalette(const std::vector<int>& hues) {
     TIEArrayOfTRGB colors;
     for (const int h : hues)
         colors.push_back(HSVToRGB(h, 99, 99));
@@ -25,14 +25,14 @@ TEST(MakeHuePalette, DefaultPaletteRoundsHalfStepsToEven) {
     const TIEArrayOfTRGB colors = MakeHuePalette(80, 0, 360, 99, 99);
     ASSERT_EQ(colors.size(), 80u);
     const TIEArrayOfTRGB head(colors.begin(), colors.begin() + 12);
-    EXPECT_EQ(head, Hues({0, 4, 9, 14, 18, 22, 27, 32, 36, 40, 45, 50}));
+    EXPECT_EQ(head, huePalette({0, 4, 9, 14, 18, 22, 27, 32, 36, 40, 45, 50}));
     const TIEArrayOfTRGB tail(colors.end() - 3, colors.end());
-    EXPECT_EQ(tail, Hues({346, 351, 356}));
+    EXPECT_EQ(tail, huePalette({346, 351, 356}));
 }
 
 TEST(MakeHuePalette, TwelveHuesStepThirtyDegrees) {
     EXPECT_EQ(MakeHuePalette(12, 0, 360, 99, 99),
-              Hues({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
+              huePalette({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
 }
 
 TEST(MakeHuePalette, SaturationAndValueAreClampedByTheHSVModel) {

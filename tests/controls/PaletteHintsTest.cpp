@@ -24,10 +24,10 @@ protected:
         fPalette->SetBounds(50, 50, 366, 126);
         fPalette->SetCellSize(60);
         Fill(10);
-        fPalette->OnGetHintText = [this](TObject* Sender, TColor Color, int Index,
-                                         std::string& Text) {
-            EXPECT_EQ(Sender, fPalette);
-            fCalls.push_back({Color, Index, Text});
+        fPalette->OnGetHintText = [this](TObject* sender, TColor color, int index,
+                                         std::string& text) {
+            EXPECT_EQ(sender, fPalette);
+            fCalls.push_back({color, index, text});
         };
     }
     void MoveTo(int Index) {
@@ -37,22 +37,22 @@ protected:
     std::vector<HintCall> fCalls;
 };
 
-std::string DefaultText(TColor C) {
-    char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "#%02X%02X%02X (RGB: %d, %d, %d)", C & 0xFF,
-                  (C >> 8) & 0xFF, (C >> 16) & 0xFF, C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-    return Buffer;
+std::string defaultText(TColor c) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X (RGB: %d, %d, %d)", c & 0xFF,
+                  (c >> 8) & 0xFF, (c >> 16) & 0xFF, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return buffer;
 }
 } // namespace
 
 TEST_F(PaletteHints, MovingOntoAnotherCellRebuildsTheHint) {
     MoveTo(3);
-    EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(3)));
+    EXPECT_EQ(fPalette->Hint(), defaultText(CellColor(3)));
     MoveTo(4);
-    EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(4)));
+    EXPECT_EQ(fPalette->Hint(), defaultText(CellColor(4)));
     fPalette->MouseMove(0, 3 + 60 * 4 + 5, 10);
-    EXPECT_EQ(fCalls, (std::vector<HintCall>{{CellColor(3), 3, DefaultText(CellColor(3))},
-                                             {CellColor(4), 4, DefaultText(CellColor(4))}}))
+    EXPECT_EQ(fCalls, (std::vector<HintCall>{{CellColor(3), 3, defaultText(CellColor(3))},
+                                             {CellColor(4), 4, defaultText(CellColor(4))}}))
         << "a move within the cell builds nothing";
 
     MoveTo(11);
@@ -63,12 +63,12 @@ TEST_F(PaletteHints, MovingOntoAnotherCellRebuildsTheHint) {
 }
 
 TEST_F(PaletteHints, HandlerRewritesTheTextAndTheLastCellIsNotRebuilt) {
-    fPalette->OnGetHintText = [this](TObject*, TColor, int Index, std::string& Text) {
-        Text = "Role " + std::to_string(Index) + "\r\n" + Text;
+    fPalette->OnGetHintText = [this](TObject*, TColor, int index, std::string& text) {
+        text = "Role " + std::to_string(index) + "\r\n" + text;
         fCalls.push_back({});
     };
     MoveTo(1);
-    EXPECT_EQ(fPalette->Hint(), "Role 1\r\n" + DefaultText(CellColor(1)));
+    EXPECT_EQ(fPalette->Hint(), "Role 1\r\n" + defaultText(CellColor(1)));
     fPalette->CMMouseLeave();
     fPalette->CMMouseEnter();
     MoveTo(1);
@@ -82,7 +82,7 @@ TEST_F(PaletteHints, SameTextKeepsTheHint) {
     fPalette->SetCellSize(60);
     MoveTo(0);
     fPalette->SetHint("kept");
-    fPalette->OnGetHintText = [](TObject*, TColor, int, std::string& Text) { Text = "kept"; };
+    fPalette->OnGetHintText = [](TObject*, TColor, int, std::string& text) { text = "kept"; };
     MoveTo(1);
     EXPECT_EQ(fPalette->Hint(), "kept");
 }
@@ -106,7 +106,7 @@ TEST_F(PaletteHints, RealMouseMovesUpdateTheHint) {
     QTest::mouseMove(fPalette, cellCentre(*fPalette, 2));
     EXPECT_EQ(fPalette->IndexUnderCursor(), 2);
     EXPECT_EQ(fPalette->ColorUnderCursor(), CellColor(2));
-    EXPECT_EQ(fPalette->Hint(), DefaultText(CellColor(2)));
+    EXPECT_EQ(fPalette->Hint(), defaultText(CellColor(2)));
 }
 
 namespace {
@@ -129,31 +129,31 @@ class PaletteHintExpansion : public PaletteHints,
 } // namespace
 
 TEST_P(PaletteHintExpansion, CellHintUsesTheFormat) {
-    const ExpansionCase& C = GetParam();
+    const ExpansionCase& c = GetParam();
     fPalette->Clear();
-    fPalette->AddColor(C.Color);
+    fPalette->AddColor(c.Color);
     fPalette->SetCellSize(60);
-    fPalette->SetHintFormat(C.Format);
+    fPalette->SetHintFormat(c.Format);
     MoveTo(0);
-    EXPECT_EQ(fPalette->Hint(), C.Text);
+    EXPECT_EQ(fPalette->Hint(), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PaletteHintExpansion, ::testing::ValuesIn(ExpansionCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PaletteHints, HintShowTakesTheGlobalHideTimeout) {
-    const auto TimeoutShown = [this] {
-        THintInfo Info;
-        fPalette->CMHintShow(Info);
-        return Info.HideTimeout;
+    const auto timeoutShown = [this] {
+        THintInfo info;
+        fPalette->CMHintShow(info);
+        return info.HideTimeout;
     };
-    EXPECT_EQ(TimeoutShown(), 10000);
+    EXPECT_EQ(timeoutShown(), 10000);
     IEGlobalSettings().SetCustomHintTimeout(2500);
-    EXPECT_EQ(TimeoutShown(), 2500);
+    EXPECT_EQ(timeoutShown(), 2500);
     IEGlobalSettings().SetCustomHintTimeout(10000);
     fPalette->SetHintFormat("");
-    EXPECT_EQ(TimeoutShown(), -1) << "left untouched";
+    EXPECT_EQ(timeoutShown(), -1) << "left untouched";
     fPalette->SetHintFormat("%HTML%");
     fPalette->SetShowHint(false);
-    EXPECT_EQ(TimeoutShown(), -1);
+    EXPECT_EQ(timeoutShown(), -1);
 }

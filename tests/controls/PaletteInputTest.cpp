@@ -42,16 +42,16 @@ protected:
         fPalette->OnSelectedColorChange = [this](TObject*) {
             fLog.push_back("SelectedColorChange");
         };
-        fPalette->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState, int Index,
-                                       TColor Color, bool& Allow) {
-            EXPECT_EQ(Sender, fPalette);
+        fPalette->OnCellClick = [this](TObject* sender, TMouseButton button, TShiftState, int index,
+                                       TColor color, bool& allow) {
+            EXPECT_EQ(sender, fPalette);
             // Allow as it came in.
             fLog.push_back(
-                "CellClick " + std::to_string(Button) + " " + std::to_string(Index) + " " +
-                (Color == (Index >= 0 && Index < 12 ? CellColor(Index) : clNone) ? "color"
+                "CellClick " + std::to_string(button) + " " + std::to_string(index) + " " +
+                (color == (index >= 0 && index < 12 ? CellColor(index) : clNone) ? "color"
                                                                                  : "wrong") +
-                (Allow ? " allowed" : " refused"));
-            if (fFlipAllow) Allow = !Allow;
+                (allow ? " allowed" : " refused"));
+            if (fFlipAllow) allow = !allow;
         };
     }
 
@@ -162,21 +162,21 @@ class PaletteKeys : public PaletteInput, public ::testing::WithParamInterface<Ke
 } // namespace
 
 TEST_P(PaletteKeys, MovesTheSelectionAndReports) {
-    const KeyCase& C = GetParam();
+    const KeyCase& c = GetParam();
     fPalette->SetWidth(383); // six columns beside the scroll bar
-    Fill(C.Count);
+    Fill(c.Count);
     ASSERT_EQ(fPalette->ColCount(), 6);
     ASSERT_EQ(fPalette->VisibleRowCount(), 2);
-    fPalette->SetSelectedIndex(C.From);
+    fPalette->SetSelectedIndex(c.From);
     fPalette->setFocus();
     fLog.clear();
-    fPalette->OnKeyDown = [this](TObject*, int& Key, TShiftState) {
-        fLog.push_back("KeyDown " + std::to_string(Key));
-        Key = 0;
+    fPalette->OnKeyDown = [this](TObject*, int& key, TShiftState) {
+        fLog.push_back("KeyDown " + std::to_string(key));
+        key = 0;
     };
-    QTest::keyClick(fPalette, C.Key);
-    EXPECT_EQ(fPalette->SelectedIndex(), C.To);
-    EXPECT_EQ(fLog, (Log{"KeyDown " + std::to_string(C.VirtualKey), "SelectedColorChange"}));
+    QTest::keyClick(fPalette, c.Key);
+    EXPECT_EQ(fPalette->SelectedIndex(), c.To);
+    EXPECT_EQ(fLog, (Log{"KeyDown " + std::to_string(c.VirtualKey), "SelectedColorChange"}));
     EXPECT_TRUE(fPalette->hasFocus());
 }
 
@@ -193,24 +193,24 @@ TEST_F(PaletteInput, OtherKeysLeaveTheSelectionAlone) {
 
 TEST(PaletteInDialog, ReturnAndArrowsStayWithThePalette) {
     IEGlobalSettings().SetEnableTheming(false);
-    QDialog Dialog;
-    auto* Ok = new QPushButton("OK", &Dialog);
-    Ok->setDefault(true);
-    Ok->move(0, 150);
-    QObject::connect(Ok, &QPushButton::clicked, &Dialog, &QDialog::accept);
-    auto* Palette = new TIEColorPalette(&Dialog);
-    Palette->SetBounds(0, 0, 200, 100);
-    Dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
-    Palette->setFocus();
-    Palette->SetSelectedIndex(0);
-    QTest::keyClick(Palette, Qt::Key_Right);
-    QTest::keyClick(Palette, Qt::Key_Down);
-    QTest::keyClick(Palette, Qt::Key_Return);
-    EXPECT_EQ(Dialog.result(), 0);
-    EXPECT_TRUE(Dialog.isVisible());
-    EXPECT_TRUE(Palette->hasFocus());
-    EXPECT_EQ(Palette->SelectedIndex(), 1 + Palette->ColCount());
+    QDialog dialog;
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->setDefault(true);
+    ok->move(0, 150);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* palette = new TIEColorPalette(&dialog);
+    palette->SetBounds(0, 0, 200, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    palette->setFocus();
+    palette->SetSelectedIndex(0);
+    QTest::keyClick(palette, Qt::Key_Right);
+    QTest::keyClick(palette, Qt::Key_Down);
+    QTest::keyClick(palette, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(palette->hasFocus());
+    EXPECT_EQ(palette->SelectedIndex(), 1 + palette->ColCount());
 }
 
 TEST_F(PaletteTest, PressOnAPartlyVisibleCellScrollsItIntoView) {
@@ -226,15 +226,15 @@ TEST_F(PaletteTest, PressOnAPartlyVisibleCellScrollsItIntoView) {
 
 TEST_F(PaletteTest, ScrollBarActionsReachTheView) {
     MakeWheel();
-    QScrollBar* Bar = fPalette->VertScrollBar();
-    Bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QScrollBar* bar = fPalette->VertScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(fPalette->ViewY(), 60);
-    Bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(fPalette->ViewY(), 186);
-    Bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(fPalette->ViewY(), 840);
-    EXPECT_EQ(Bar->value(), 65535 - 8556 + 1) << "the position stops where the page meets the end";
-    Bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(bar->value(), 65535 - 8556 + 1) << "the position stops where the page meets the end";
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(fPalette->ViewY(), 0);
 }
 

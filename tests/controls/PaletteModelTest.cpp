@@ -12,61 +12,61 @@ const Log Selected{"SelectedColorChange"};
 } // namespace
 
 TEST_F(PaletteTest, NewPaletteHoldsTheEightyHueDefaultPalette) {
-    TIEColorPalette P;
-    EXPECT_EQ(P.ColorCount(), 80);
-    EXPECT_TRUE(P.DefaultColors());
-    EXPECT_EQ(P.Colors().Count(), 0);
-    EXPECT_EQ(P.SelectedIndex(), -1);
-    EXPECT_EQ(P.SelectedColor(), clNone);
-    EXPECT_EQ(P.Width(), 200);
-    EXPECT_EQ(P.Height(), 200);
-    EXPECT_EQ(P.CellSize(), 22);
-    EXPECT_EQ(P.HintFormat(), "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB_B%)");
-    EXPECT_FALSE(P.Ctl3D());
-    EXPECT_TRUE(P.TabStop());
+    TIEColorPalette p;
+    EXPECT_EQ(p.ColorCount(), 80);
+    EXPECT_TRUE(p.DefaultColors());
+    EXPECT_EQ(p.Colors().Count(), 0);
+    EXPECT_EQ(p.SelectedIndex(), -1);
+    EXPECT_EQ(p.SelectedColor(), clNone);
+    EXPECT_EQ(p.Width(), 200);
+    EXPECT_EQ(p.Height(), 200);
+    EXPECT_EQ(p.CellSize(), 22);
+    EXPECT_EQ(p.HintFormat(), "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB_B%)");
+    EXPECT_FALSE(p.Ctl3D());
+    EXPECT_TRUE(p.TabStop());
     // Step 4.5: even entries on multiples of 9, odd halves to the even neighbour.
-    const int Hues[] = {0, 4, 9, 14, 18, 22, 27, 32};
-    const TIEArrayOfTRGB Colors = P.Palette();
-    for (int I = 0; I < 8; ++I)
-        EXPECT_EQ(Colors[I], HSVToRGB(Hues[I], 99, 99)) << "entry " << I;
-    EXPECT_EQ(Colors[79], HSVToRGB(356, 99, 99));
+    const int hues[] = {0, 4, 9, 14, 18, 22, 27, 32};
+    const TIEArrayOfTRGB colors = p.Palette();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(colors[i], HSVToRGB(hues[i], 99, 99)) << "entry " << i;
+    EXPECT_EQ(colors[79], HSVToRGB(356, 99, 99));
 }
 
 TEST_F(PaletteTest, ColorCountRegeneratesOnlyTheDefaultPalette) {
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->SetColorCount(12);
     ASSERT_EQ(fPalette->ColorCount(), 12);
-    for (int I = 0; I < 12; ++I)
-        EXPECT_EQ(fPalette->Palette()[I], HSVToRGB(30 * I, 99, 99));
-    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(fPalette->Palette()[i], HSVToRGB(30 * i, 99, 99));
+    EXPECT_EQ(events.Take(), ColorsThenSelected);
 
     fPalette->SetDefaultColors(true);
-    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_TRUE(events.Take().empty());
     fPalette->SetColorCount(0);
     EXPECT_EQ(fPalette->ColorCount(), 0);
-    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+    EXPECT_EQ(events.Take(), ColorsThenSelected);
     fPalette->SetColorCount(12);
     EXPECT_THROW(fPalette->SetColorCount(-1), ERangeError);
     EXPECT_EQ(fPalette->ColorCount(), 12) << "a negative count leaves the list alone";
-    Events.Take();
+    events.Take();
     fPalette->SetDefaultColors(false);
     EXPECT_EQ(fPalette->ColorCount(), 0);
-    EXPECT_EQ(Events.Take(), ColorsChange);
+    EXPECT_EQ(events.Take(), ColorsChange);
     fPalette->SetColorCount(5);
     EXPECT_EQ(fPalette->ColorCount(), 0);
 }
 
 TEST_F(PaletteTest, ClearThenAddColorKeepsAnOldSelectionIndexWithoutEvents) {
     fPalette->SetSelectedIndex(3);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->Clear();
-    EXPECT_EQ(Events.Take(), ColorsChange);
+    EXPECT_EQ(events.Take(), ColorsChange);
     EXPECT_FALSE(fPalette->DefaultColors());
-    for (int I = 0; I < 12; ++I)
-        fPalette->AddColor(CellColor(I));
-    EXPECT_TRUE(Events.Take().empty());
+    for (int i = 0; i < 12; ++i)
+        fPalette->AddColor(CellColor(i));
+    EXPECT_TRUE(events.Take().empty());
     EXPECT_EQ(fPalette->ColorCount(), 12);
     EXPECT_EQ(fPalette->SelectedIndex(), 3);
     EXPECT_EQ(fPalette->SelectedColor(), CellColor(3));
@@ -75,11 +75,11 @@ TEST_F(PaletteTest, ClearThenAddColorKeepsAnOldSelectionIndexWithoutEvents) {
 }
 
 TEST_F(PaletteTest, AddColorOntoTheDefaultPaletteClearsItFirst) {
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->AddColor(clRed);
     EXPECT_EQ(fPalette->ColorCount(), 1);
-    EXPECT_EQ(Events.Take(), ColorsChange);
+    EXPECT_EQ(events.Take(), ColorsChange);
 }
 
 TEST_F(PaletteTest, LimitsPadAndTrimThroughThePipeline) {
@@ -96,8 +96,8 @@ TEST_F(PaletteTest, LimitsPadAndTrimThroughThePipeline) {
     fPalette->SetMinColors(5);
     ASSERT_EQ(fPalette->ColorCount(), 5);
     EXPECT_EQ(fPalette->Colors().Count(), 5);
-    for (int I = 2; I < 5; ++I)
-        EXPECT_EQ(fPalette->Palette()[I], ColorToRGBRec(clNone));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(fPalette->Palette()[i], ColorToRGBRec(clNone));
     fPalette->SetMinColors(0);
     fPalette->SetMaxColors(3);
     EXPECT_EQ(fPalette->ColorCount(), 3);
@@ -114,8 +114,8 @@ TEST_F(PaletteTest, LimitsPadAndTrimThroughThePipeline) {
 TEST_F(PaletteTest, SelectionSettersFireEveryTime) {
     Fill(6);
     fPalette->AddColor(CellColor(2));
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
 
     struct Case {
         const char* Name;
@@ -123,7 +123,7 @@ TEST_F(PaletteTest, SelectionSettersFireEveryTime) {
         int Value;
         int Index;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"index in range", false, 4, 4},
         {"same index again", false, 4, 4},
         {"index at the count", false, 7, -1},
@@ -131,14 +131,14 @@ TEST_F(PaletteTest, SelectionSettersFireEveryTime) {
         {"color twice selects the first", true, CellColor(2), 2},
         {"color not in list", true, clAqua, -1},
     };
-    for (const Case& C : Cases) {
-        if (C.ByColor)
-            fPalette->SetSelectedColor(C.Value);
+    for (const Case& c : cases) {
+        if (c.ByColor)
+            fPalette->SetSelectedColor(c.Value);
         else
-            fPalette->SetSelectedIndex(C.Value);
-        EXPECT_EQ(fPalette->SelectedIndex(), C.Index) << C.Name;
-        EXPECT_EQ(fPalette->SelectedColor(), C.Index >= 0 ? CellColor(C.Index) : clNone) << C.Name;
-        EXPECT_EQ(Events.Take(), Selected) << C.Name;
+            fPalette->SetSelectedIndex(c.Value);
+        EXPECT_EQ(fPalette->SelectedIndex(), c.Index) << c.Name;
+        EXPECT_EQ(fPalette->SelectedColor(), c.Index >= 0 ? CellColor(c.Index) : clNone) << c.Name;
+        EXPECT_EQ(events.Take(), Selected) << c.Name;
     }
 }
 
@@ -147,11 +147,11 @@ TEST_F(PaletteTest, ExchangeColorsSwapsAndReportsTheFirstBadIndex) {
     fPalette->SetSelectedIndex(1);
     fPalette->ExchangeColors(1, 3);
     EXPECT_EQ(fPalette->SelectedColor(), CellColor(3)) << "the selection follows the index";
-    const auto messageOf = [this](int A, int B) {
+    const auto messageOf = [this](int a, int b) {
         try {
-            fPalette->ExchangeColors(A, B);
-        } catch (const EIEException& E) {
-            return E.Message();
+            fPalette->ExchangeColors(a, b);
+        } catch (const EIEException& e) {
+            return e.Message();
         }
         return std::string("no error");
     };
@@ -164,31 +164,31 @@ TEST_F(PaletteTest, PaletteReadResolvesSystemColors) {
     fPalette->Clear();
     fPalette->AddColor(clBtnFace);
     fPalette->AddColor(clCustom);
-    const TIEArrayOfTRGB Colors = fPalette->Palette();
-    EXPECT_EQ(Colors[0], ColorToRGBRec(TestBtnFace));
-    EXPECT_EQ(Colors[1], MakeRGB(255, 255, 255));
+    const TIEArrayOfTRGB colors = fPalette->Palette();
+    EXPECT_EQ(colors[0], ColorToRGBRec(TestBtnFace));
+    EXPECT_EQ(colors[1], MakeRGB(255, 255, 255));
 }
 
 TEST_F(PaletteTest, ColorLinesAreReadBackNormalized) {
-    TStringList Lines;
-    Lines.Add("");
-    Lines.Add("not a color");
-    Lines.Add("255 128 0");
-    EventLog Events;
-    Events.Attach(*fPalette);
-    fPalette->SetColors(Lines);
-    EXPECT_EQ(Events.Take(), (Log{"ColorsChange", "ColorsChange", "SelectedColorChange"}))
+    TStringList lines;
+    lines.Add("");
+    lines.Add("not a color");
+    lines.Add("255 128 0");
+    EventLog events;
+    events.Attach(*fPalette);
+    fPalette->SetColors(lines);
+    EXPECT_EQ(events.Take(), (Log{"ColorsChange", "ColorsChange", "SelectedColorChange"}))
         << "the implicit Clear of the default palette reports first";
     EXPECT_EQ(fPalette->ColorCount(), 1);
     EXPECT_EQ(fPalette->SelectedIndex(), -1);
     EXPECT_EQ(fPalette->Colors().Lines(), std::vector<std::string>{"$000080FF"});
 
-    Lines.Clear();
-    Lines.Add("clRed");
-    Lines.Add("255 128 0");
-    Lines.Add("#0000FF");
-    fPalette->SetColors(Lines);
-    EXPECT_EQ(Events.Take(), ColorsThenSelected);
+    lines.Clear();
+    lines.Add("clRed");
+    lines.Add("255 128 0");
+    lines.Add("#0000FF");
+    fPalette->SetColors(lines);
+    EXPECT_EQ(events.Take(), ColorsThenSelected);
     EXPECT_EQ(fPalette->Colors().Lines(),
               (std::vector<std::string>{"clRed", "$000080FF", "clBlue"}));
 

@@ -8,9 +8,9 @@
 #include <QImage>
 
 namespace {
-TColor PixelAt(const QImage& Image, int X, int Y) {
-    const QRgb P = Image.pixel(X, Y);
-    return static_cast<TColor>(qRed(P) | (qGreen(P) << 8) | (qBlue(P) << 16));
+TColor pixelAt(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return static_cast<TColor>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
 }
 
 constexpr TColor Cell = 0x00204080;
@@ -81,32 +81,32 @@ protected:
     }
     void Colors(const std::vector<TColor>& List) {
         fPalette->Clear();
-        for (TColor C : List)
-            fPalette->AddColor(C);
+        for (TColor c : List)
+            fPalette->AddColor(c);
         fPalette->SetCellSize(20);
     }
     /// Puts cell Index into State through the mouse handlers and the selection.
     void Enter(int Index, TIEColorCellState State) {
-        const int X = 3 + 20 * Index + 10;
+        const int x = 3 + 20 * Index + 10;
         switch (State) {
         case iestNone:
             break;
         case iestOver:
             fPalette->CMMouseEnter();
-            fPalette->MouseMove(0, X, 10);
+            fPalette->MouseMove(0, x, 10);
             break;
         case iestChecked:
             fPalette->SetSelectedIndex(Index);
             break;
         case iestCheckedHover:
             fPalette->CMMouseEnter();
-            fPalette->MouseMove(0, X, 10);
+            fPalette->MouseMove(0, x, 10);
             fPalette->SetSelectedIndex(Index);
             break;
         case iestDown:
             fPalette->CMMouseEnter();
-            fPalette->MouseMove(0, X, 10);
-            fPalette->MouseDown(mbLeft, ssLeft, X, 10);
+            fPalette->MouseMove(0, x, 10);
+            fPalette->MouseDown(mbLeft, ssLeft, x, 10);
             break;
         }
     }
@@ -114,10 +114,10 @@ protected:
     QImage Render() {
         fStates.clear();
         fRects.clear();
-        fPalette->OnAfterPaintCell = [this](TObject*, TCanvas&, TRect CellRect, TColor, int,
-                                            TIEColorCellState S, TIETransparentStyle&, bool&) {
-            fStates.push_back(S);
-            fRects.push_back(CellRect);
+        fPalette->OnAfterPaintCell = [this](TObject*, TCanvas&, TRect cellRect, TColor, int,
+                                            TIEColorCellState s, TIETransparentStyle&, bool&) {
+            fStates.push_back(s);
+            fRects.push_back(cellRect);
         };
         return fPalette->RenderClient();
     }
@@ -128,17 +128,17 @@ protected:
 class PaletteStripPixels : public PaletteStrip, public ::testing::WithParamInterface<PixelCase> {};
 
 TEST_P(PaletteStripPixels, CellEdgesInEachStyleAndState) {
-    const PixelCase& C = GetParam();
-    fPalette->SetCellStyle(C.Style);
-    Enter(1, C.State);
-    fPalette->SetEnabled(C.Enabled);
-    const QImage Image = Render();
-    ASSERT_EQ(Image.size(), QSize(86, 26));
+    const PixelCase& c = GetParam();
+    fPalette->SetCellStyle(c.Style);
+    Enter(1, c.State);
+    fPalette->SetEnabled(c.Enabled);
+    const QImage image = Render();
+    ASSERT_EQ(image.size(), QSize(86, 26));
     ASSERT_EQ(fStates.size(), 4u);
-    EXPECT_EQ(fStates[1], C.State);
-    for (const Probe& P : C.Probes)
-        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected)
-            << "at (L+" << P.DX << ", T+" << P.DY << ")";
+    EXPECT_EQ(fStates[1], c.State);
+    for (const Probe& p : c.Probes)
+        EXPECT_EQ(pixelAt(image, L + p.DX, T + p.DY), p.Expected)
+            << "at (L+" << p.DX << ", T+" << p.DY << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PaletteStripPixels, ::testing::ValuesIn(PixelCases),
@@ -160,27 +160,27 @@ TEST_F(PaletteStrip, PressedCellKeepsOtherCellsFromLightingUp) {
 TEST_F(PaletteStrip, GridLinesOfTheFirstRowAndTheLastColumn) {
     fPalette->SetCellStyle(iecsBorderedGrid);
     fPalette->SetVertMargin(0);
-    QImage Image = Render();
-    EXPECT_EQ(PixelAt(Image, 30, 0), clBlack) << "top line at y = 0 for Top 0";
-    EXPECT_EQ(PixelAt(Image, 30, 1), Cell) << "the fill starts one pixel lower";
-    EXPECT_EQ(PixelAt(Image, 83, 5), clBlack) << "the last column draws its right edge";
-    EXPECT_EQ(PixelAt(Image, 84, 5), TestBackground);
+    QImage image = Render();
+    EXPECT_EQ(pixelAt(image, 30, 0), clBlack) << "top line at y = 0 for Top 0";
+    EXPECT_EQ(pixelAt(image, 30, 1), Cell) << "the fill starts one pixel lower";
+    EXPECT_EQ(pixelAt(image, 83, 5), clBlack) << "the last column draws its right edge";
+    EXPECT_EQ(pixelAt(image, 84, 5), TestBackground);
 
     // A grid that ends at the control's outer width keeps its last pixel free.
     fPalette->SetHorzMargin(0);
     fPalette->SetWidth(80);
-    Image = Render();
-    EXPECT_EQ(PixelAt(Image, 78, 5), Cell);
-    EXPECT_EQ(PixelAt(Image, 79, 5), TestBackground);
+    image = Render();
+    EXPECT_EQ(pixelAt(image, 78, 5), Cell);
+    EXPECT_EQ(pixelAt(image, 79, 5), TestBackground);
 }
 
 TEST_F(PaletteStrip, PartialLastRowClosesItsLastCell) {
     fPalette->SetCellStyle(iecsBorderedGrid);
     Colors({Cell, Cell, Cell, Cell, Cell});
     fPalette->SetHeight(46);
-    const QImage Image = Render();
-    EXPECT_EQ(PixelAt(Image, 23, 30), clBlack) << "right edge of cell 4";
-    EXPECT_EQ(PixelAt(Image, 43, 30), TestBackground);
+    const QImage image = Render();
+    EXPECT_EQ(pixelAt(image, 23, 30), clBlack) << "right edge of cell 4";
+    EXPECT_EQ(pixelAt(image, 43, 30), TestBackground);
 }
 
 TEST_F(PaletteStrip, EventRectanglesTakeInTheSharedGridLine) {
@@ -197,25 +197,25 @@ TEST_F(PaletteStrip, EventRectanglesTakeInTheSharedGridLine) {
 
 TEST_F(PaletteStrip, CustomCellShowsOnlyTheBackgroundAndItsFrame) {
     Colors({Cell, clCustom, Cell, Cell});
-    QImage Image = Render();
-    EXPECT_EQ(PixelAt(Image, L + 3, T + 3), TestBackground);
-    EXPECT_EQ(PixelAt(Image, L + 10, T + 10), TestBackground);
+    QImage image = Render();
+    EXPECT_EQ(pixelAt(image, L + 3, T + 3), TestBackground);
+    EXPECT_EQ(pixelAt(image, L + 10, T + 10), TestBackground);
     fPalette->SetSelectedIndex(1);
-    Image = Render();
-    EXPECT_EQ(PixelAt(Image, L, T), TestBtnShadow);
-    EXPECT_EQ(PixelAt(Image, L + 10, T + 10), TestBackground);
+    image = Render();
+    EXPECT_EQ(pixelAt(image, L, T), TestBtnShadow);
+    EXPECT_EQ(pixelAt(image, L + 10, T + 10), TestBackground);
 }
 
 TEST_F(PaletteStrip, NotSelectableDrawsNoFramesButStillShrinksTheFill) {
     fPalette->SetSelectable(false);
     fPalette->SetCellStyle(iecsBorderedGrid);
     Enter(1, iestChecked);
-    const QImage Image = Render();
-    EXPECT_EQ(PixelAt(Image, L, T + 5), TestBackground) << "no grid line";
-    EXPECT_EQ(PixelAt(Image, L + 1, T + 5), TestBackground);
-    EXPECT_EQ(PixelAt(Image, L + 2, T + 5), Cell);
-    EXPECT_EQ(PixelAt(Image, L - 20, T + 5), TestBackground) << "plain cells have no line either";
-    EXPECT_EQ(PixelAt(Image, L - 19, T), Cell);
+    const QImage image = Render();
+    EXPECT_EQ(pixelAt(image, L, T + 5), TestBackground) << "no grid line";
+    EXPECT_EQ(pixelAt(image, L + 1, T + 5), TestBackground);
+    EXPECT_EQ(pixelAt(image, L + 2, T + 5), Cell);
+    EXPECT_EQ(pixelAt(image, L - 20, T + 5), TestBackground) << "plain cells have no line either";
+    EXPECT_EQ(pixelAt(image, L - 19, T), Cell);
 }
 
 namespace {
@@ -253,15 +253,15 @@ class PaletteMarkers : public PaletteStrip, public ::testing::WithParamInterface
 } // namespace
 
 TEST_P(PaletteMarkers, TransparentCellMarkerGeometry) {
-    const MarkerCase& C = GetParam();
+    const MarkerCase& c = GetParam();
     Colors({Cell, clTransparent, Cell, Cell});
-    fPalette->SetCellStyle(C.Style);
-    fPalette->SetTransparentCellStyle(C.Marker);
-    Enter(1, C.State);
-    const QImage Image = Render();
-    for (const Probe& P : C.Probes)
-        EXPECT_EQ(PixelAt(Image, L + P.DX, T + P.DY), P.Expected)
-            << "at (L+" << P.DX << ", T+" << P.DY << ")";
+    fPalette->SetCellStyle(c.Style);
+    fPalette->SetTransparentCellStyle(c.Marker);
+    Enter(1, c.State);
+    const QImage image = Render();
+    for (const Probe& p : c.Probes)
+        EXPECT_EQ(pixelAt(image, L + p.DX, T + p.DY), p.Expected)
+            << "at (L+" << p.DX << ", T+" << p.DY << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, PaletteMarkers, ::testing::ValuesIn(MarkerCases),
@@ -270,58 +270,58 @@ INSTANTIATE_TEST_SUITE_P(Markers, PaletteMarkers, ::testing::ValuesIn(MarkerCase
 TEST_F(PaletteStrip, DisabledTransparentCellIsGray) {
     Colors({Cell, clTransparent, Cell, Cell});
     fPalette->SetEnabled(false);
-    const QImage Image = Render();
-    EXPECT_EQ(PixelAt(Image, L + 3, T + 3), clGray);
-    EXPECT_EQ(PixelAt(Image, L + 4, T + 4), clGray);
-    EXPECT_EQ(PixelAt(Image, L + 10, T + 4), clGray);
+    const QImage image = Render();
+    EXPECT_EQ(pixelAt(image, L + 3, T + 3), clGray);
+    EXPECT_EQ(pixelAt(image, L + 4, T + 4), clGray);
+    EXPECT_EQ(pixelAt(image, L + 10, T + 4), clGray);
 }
 
 TEST_F(PaletteStrip, PaintCellEventsCanTakeOverACellOrChangeTheMarker) {
     Colors({clTransparent, clTransparent, Cell, Cell});
-    std::vector<int> Before, After;
-    fPalette->OnPaintCell = [&](TObject* Sender, TCanvas& Canvas, TRect, TColor, int Index,
-                                TIEColorCellState, TIETransparentStyle& Style, bool& Handled) {
-        EXPECT_EQ(Sender, fPalette);
-        EXPECT_EQ(Canvas.Brush.Color, TestBackground);
-        Before.push_back(Index);
-        if (Index == 0) Style = ietsCross;
-        Handled = Index == 2;
+    std::vector<int> before, after;
+    fPalette->OnPaintCell = [&](TObject* sender, TCanvas& canvas, TRect, TColor, int index,
+                                TIEColorCellState, TIETransparentStyle& style, bool& handled) {
+        EXPECT_EQ(sender, fPalette);
+        EXPECT_EQ(canvas.Brush.Color, TestBackground);
+        before.push_back(index);
+        if (index == 0) style = ietsCross;
+        handled = index == 2;
     };
-    const QImage Image = fPalette->RenderClient();
-    fPalette->OnAfterPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index,
-                                     TIEColorCellState, TIETransparentStyle&, bool& Handled) {
-        EXPECT_FALSE(Handled);
-        After.push_back(Index);
+    const QImage image = fPalette->RenderClient();
+    fPalette->OnAfterPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int index,
+                                     TIEColorCellState, TIETransparentStyle&, bool& handled) {
+        EXPECT_FALSE(handled);
+        after.push_back(index);
     };
     fPalette->RenderClient();
-    EXPECT_EQ(Before, (std::vector{0, 1, 2, 3, 0, 1, 2, 3}));
-    EXPECT_EQ(After, (std::vector{0, 1, 3}));
+    EXPECT_EQ(before, (std::vector{0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(after, (std::vector{0, 1, 3}));
     EXPECT_EQ(fPalette->TransparentCellStyle(), ietsCross);
-    EXPECT_EQ(PixelAt(Image, 3 + 8, 3 + 8), TestBtnShadow) << "cell 0 is a cross";
-    EXPECT_EQ(PixelAt(Image, L + 8, T + 8), TestBtnShadow) << "and so is cell 1";
-    EXPECT_EQ(PixelAt(Image, L + 20 + 3, T + 3), TestBackground) << "cell 2 was handled";
-    EXPECT_EQ(PixelAt(Image, L + 20 + 10, T + 10), TestBackground);
+    EXPECT_EQ(pixelAt(image, 3 + 8, 3 + 8), TestBtnShadow) << "cell 0 is a cross";
+    EXPECT_EQ(pixelAt(image, L + 8, T + 8), TestBtnShadow) << "and so is cell 1";
+    EXPECT_EQ(pixelAt(image, L + 20 + 3, T + 3), TestBackground) << "cell 2 was handled";
+    EXPECT_EQ(pixelAt(image, L + 20 + 10, T + 10), TestBackground);
 }
 
 TEST_F(PaletteStrip, EmptyPalettePaintsOnlyTheBackground) {
     Colors({});
-    const QImage Image = fPalette->RenderClient();
-    for (int Y = 0; Y < Image.height(); ++Y)
-        for (int X = 0; X < Image.width(); ++X)
-            ASSERT_EQ(PixelAt(Image, X, Y), TestBackground) << X << "," << Y;
+    const QImage image = fPalette->RenderClient();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(pixelAt(image, x, y), TestBackground) << x << "," << y;
 }
 
 TEST_F(PaletteStrip, RightToLeftPutsCellZeroAtTheRightAndKeepsScreenEdges) {
     Colors({clRed, Cell, Cell, clLime});
     fPalette->SetBiDiMode(bdRightToLeft);
     fPalette->SetCellStyle(iecsBorderedGrid);
-    const QImage Image = Render();
+    const QImage image = Render();
     EXPECT_EQ(fRects[0], Rect(63, 3, 84, 23));
-    EXPECT_EQ(PixelAt(Image, 70, 10), clRed);
-    EXPECT_EQ(PixelAt(Image, 10, 10), clLime);
-    EXPECT_EQ(PixelAt(Image, 63, 10), clBlack) << "cell 0 draws its screen-left edge";
-    EXPECT_EQ(PixelAt(Image, 83, 10), TestBackground) << "nobody draws the right edge of cell 0";
-    EXPECT_EQ(PixelAt(Image, 23, 10), clBlack) << "the last column draws its screen-right edge";
+    EXPECT_EQ(pixelAt(image, 70, 10), clRed);
+    EXPECT_EQ(pixelAt(image, 10, 10), clLime);
+    EXPECT_EQ(pixelAt(image, 63, 10), clBlack) << "cell 0 draws its screen-left edge";
+    EXPECT_EQ(pixelAt(image, 83, 10), TestBackground) << "nobody draws the right edge of cell 0";
+    EXPECT_EQ(pixelAt(image, 23, 10), clBlack) << "the last column draws its screen-right edge";
 }
 
 TEST_F(PaletteTest, ScrolledPaintDrawsTheVisibleRows) {
@@ -329,44 +329,44 @@ TEST_F(PaletteTest, ScrolledPaintDrawsTheVisibleRows) {
     fPalette->SetColor(TestBackground);
     fPalette->SetParentBackground(false);
     Fill(80);
-    std::vector<int> Painted;
-    fPalette->OnPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index, TIEColorCellState,
-                                TIETransparentStyle&, bool&) { Painted.push_back(Index); };
+    std::vector<int> painted;
+    fPalette->OnPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int index, TIEColorCellState,
+                                TIETransparentStyle&, bool&) { painted.push_back(index); };
     fPalette->SetViewY(130);
-    const QImage Image = fPalette->RenderClient();
-    ASSERT_EQ(Image.size(), QSize(350, 126));
-    EXPECT_EQ(Painted.front(), 10) << "rows ending above the view are skipped";
-    EXPECT_EQ(Painted.back(), 24) << "the walk stops below the view";
-    EXPECT_EQ(PixelAt(Image, 10, 20), CellColor(10));
-    EXPECT_EQ(PixelAt(Image, 10, 120), CellColor(20));
+    const QImage image = fPalette->RenderClient();
+    ASSERT_EQ(image.size(), QSize(350, 126));
+    EXPECT_EQ(painted.front(), 10) << "rows ending above the view are skipped";
+    EXPECT_EQ(painted.back(), 24) << "the walk stops below the view";
+    EXPECT_EQ(pixelAt(image, 10, 20), CellColor(10));
+    EXPECT_EQ(pixelAt(image, 10, 120), CellColor(20));
 }
 
 TEST_F(PaletteStrip, ThemedLooksDrawToolBarElements) {
     IEGlobalSettings().SetEnableTheming(true);
-    const QImage Plain = fPalette->RenderClient();
+    const QImage plain = fPalette->RenderClient();
     Enter(1, iestOver);
-    const QImage Hot = fPalette->RenderClient();
-    EXPECT_EQ(PixelAt(Plain, L, T), TestBackground) << "themed plain cells get no element";
-    EXPECT_NE(Hot.copy(L, T, 20, 20), Plain.copy(L, T, 20, 20));
-    EXPECT_EQ(Hot.copy(0, 0, 20, 26), Plain.copy(0, 0, 20, 26));
+    const QImage hot = fPalette->RenderClient();
+    EXPECT_EQ(pixelAt(plain, L, T), TestBackground) << "themed plain cells get no element";
+    EXPECT_NE(hot.copy(L, T, 20, 20), plain.copy(L, T, 20, 20));
+    EXPECT_EQ(hot.copy(0, 0, 20, 26), plain.copy(0, 0, 20, 26));
     fPalette->SetEnabled(false);
-    const QImage Disabled = fPalette->RenderClient();
-    EXPECT_EQ(PixelAt(Disabled, L + 10, T + 10), clGray);
+    const QImage disabled = fPalette->RenderClient();
+    EXPECT_EQ(pixelAt(disabled, L + 10, T + 10), clGray);
 
     fPalette->SetCellStyle(iecsBorderedGrid);
     fPalette->SetEnabled(true);
-    const QImage Grid = fPalette->RenderClient();
-    EXPECT_EQ(PixelAt(Grid, L - 20, T + 5), clBlack) << "plain cells: black lines";
-    EXPECT_EQ(PixelAt(Grid, L, T + 5), clSilver) << "the hovered cell: silver lines";
+    const QImage grid = fPalette->RenderClient();
+    EXPECT_EQ(pixelAt(grid, L - 20, T + 5), clBlack) << "plain cells: black lines";
+    EXPECT_EQ(pixelAt(grid, L, T + 5), clSilver) << "the hovered cell: silver lines";
 }
 
 TEST_F(PaletteStrip, FailingPaintHandlerEndsThePass) {
-    std::vector<int> Painted;
-    fPalette->OnPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int Index, TIEColorCellState,
+    std::vector<int> painted;
+    fPalette->OnPaintCell = [&](TObject*, TCanvas&, TRect, TColor, int index, TIEColorCellState,
                                 TIETransparentStyle&, bool&) {
-        Painted.push_back(Index);
-        if (Index == 1) throw EIEException("paint failed");
+        painted.push_back(index);
+        if (index == 1) throw EIEException("paint failed");
     };
     EXPECT_THROW(fPalette->RenderClient(), EIEException);
-    EXPECT_EQ(Painted, (std::vector{0, 1})) << "the remaining cells are not drawn";
+    EXPECT_EQ(painted, (std::vector{0, 1})) << "the remaining cells are not drawn";
 }

@@ -40,10 +40,10 @@ std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
     return os;
 }
 
-template <typename Read> TOutcome Outcome(Read&& ReadInto) {
+template <typename Read> TOutcome outcomeOf(Read&& readInto) {
     TOutcome outcome;
     try {
-        ReadInto(outcome);
+        readInto(outcome);
     } catch (const Exception& e) {
         outcome = {};
         outcome.Error = e.Message();
@@ -51,23 +51,23 @@ template <typename Read> TOutcome Outcome(Read&& ReadInto) {
     return outcome;
 }
 
-std::span<const std::uint8_t> BytesOf(std::string_view Text) {
-    return {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()};
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Pieces of 1 to MaxPiece bytes, as a file or a pipe might deliver them.
+// Pieces of 1 to maxPiece bytes, as a file or a pipe might deliver them.
 template <typename Feed>
-void FeedInPieces(std::string_view Text, std::mt19937& Random, std::size_t MaxPiece, Feed&& F) {
-    while (!Text.empty()) {
+void feedInPieces(std::string_view text, std::mt19937& random, std::size_t maxPiece, Feed&& f) {
+    while (!text.empty()) {
         const std::size_t length =
-            std::min(Text.size(), std::uniform_int_distribution<std::size_t>(1, MaxPiece)(Random));
-        F(Text.substr(0, length));
-        Text.remove_prefix(length);
+            std::min(text.size(), std::uniform_int_distribution<std::size_t>(1, maxPiece)(random));
+        f(text.substr(0, length));
+        text.remove_prefix(length);
     }
 }
 
-std::string Pick(std::mt19937& Random, const std::vector<std::string>& Choices) {
-    return Choices[std::uniform_int_distribution<std::size_t>(0, Choices.size() - 1)(Random)];
+std::string pick(std::mt19937& random, const std::vector<std::string>& choices) {
+    return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
 }
 
 // ---- JASC-PAL ----
@@ -75,12 +75,12 @@ std::string Pick(std::mt19937& Random, const std::vector<std::string>& Choices) 
 // The reading rule as a sequence of plain steps: split into lines, trim the
 // line, split it at spaces (the blanks after a space belong to it), trim each
 // part and parse it whole with TryStrToInt.
-TOutcome LineByLineJasc(std::string_view Text) {
-    return Outcome([&](TOutcome& Out) {
-        while (!Text.empty()) {
-            const std::size_t end = std::min(Text.find_first_of("\r\n"), Text.size());
-            const std::string_view line = cw::ascii::trimmed(Text.substr(0, end));
-            Text.remove_prefix(std::min(end + 1, Text.size()));
+TOutcome lineByLineJasc(std::string_view text) {
+    return outcomeOf([&](TOutcome& out) {
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+            const std::string_view line = cw::ascii::trimmed(text.substr(0, end));
+            text.remove_prefix(std::min(end + 1, text.size()));
             std::vector<std::string_view> parts;
             for (std::size_t i = 0; i < line.size();) {
                 const std::size_t space = std::min(line.find(' ', i), line.size());
@@ -96,15 +96,15 @@ TOutcome LineByLineJasc(std::string_view Text) {
                     throw EIEException("Invalid content within JASC PAL file");
                 channel[k] = static_cast<std::uint8_t>(value);
             }
-            Out.Colors.push_back(MakeRGB(channel[0], channel[1], channel[2]));
+            out.Colors.push_back(MakeRGB(channel[0], channel[1], channel[2]));
         }
     });
 }
 
-// Lines of zero to five parts: numbers of every form the integer syntax
+// The given number of lines of zero to five parts: numbers of every form the integer syntax
 // knows and of forms just outside it, joined by blanks of every kind, now
 // and then with a stray character, rarely with one in a color line.
-std::string RandomJascText(std::mt19937& Random, std::size_t Lines) {
+std::string randomJascText(std::mt19937& random, std::size_t lines) {
     const std::vector<std::string> numbers{
         "0",          "7",          "42",          "255",         "256",        "999",
         "1000",       "-1",         "+5",          "-0",          "007",        "0000000000000012",
@@ -120,21 +120,21 @@ std::string RandomJascText(std::mt19937& Random, std::size_t Lines) {
     std::bernoulli_distribution rare(0.0004), sometimes(0.1);
     std::uniform_int_distribution<int> partCount(0, 5);
     std::string text;
-    for (std::size_t line = 0; line < Lines; ++line) {
-        if (sometimes(Random)) text += Pick(Random, blanks);
-        const int parts = sometimes(Random) ? partCount(Random) : 3;
+    for (std::size_t line = 0; line < lines; ++line) {
+        if (sometimes(random)) text += pick(random, blanks);
+        const int parts = sometimes(random) ? partCount(random) : 3;
         for (int k = 0; k < parts; ++k) {
-            if (k > 0) text += Pick(Random, rare(Random) ? blanks : separators);
+            if (k > 0) text += pick(random, rare(random) ? blanks : separators);
             // Color lines hold plain numbers but for a rare other form, so
             // that a long text reads to its end now and then.
-            const bool plain = parts == 3 && !rare(Random);
-            text += plain ? std::to_string(Random() % 1000) : Pick(Random, numbers);
+            const bool plain = parts == 3 && !rare(random);
+            text += plain ? std::to_string(random() % 1000) : pick(random, numbers);
         }
-        if (sometimes(Random)) text += Pick(Random, blanks);
-        if (rare(Random))
-            text += Pick(Random,
+        if (sometimes(random)) text += pick(random, blanks);
+        if (rare(random))
+            text += pick(random,
                          {"JASC-PAL", "0100", "#", std::string(1, '\0'), "\x80", "\xEF\xBB\xBF"});
-        text += Pick(Random, ends);
+        text += pick(random, ends);
     }
     return text;
 }
@@ -144,17 +144,17 @@ TEST(JascOnePass, ReadsLikeTheLineByLineRuleOnRandomTexts) {
     int failed = 0;
     for (int round = 0; round < 200; ++round) {
         // The first byte is no byte-order mark: the rule reads plain text.
-        const std::string text = "\n" + RandomJascText(random, 1 + random() % 2000);
-        const TOutcome expected = LineByLineJasc(text);
+        const std::string text = "\n" + randomJascText(random, 1 + random() % 2000);
+        const TOutcome expected = lineByLineJasc(text);
         failed += expected.Error.has_value();
         const TOutcome atOnce =
-            Outcome([&](TOutcome& Out) { ParseJascPal(BytesOf(text), Out.Colors); });
+            outcomeOf([&](TOutcome& out) { ParseJascPal(bytesOf(text), out.Colors); });
         ASSERT_EQ(atOnce, expected) << "round " << round;
-        const TOutcome inPieces = Outcome([&](TOutcome& Out) {
+        const TOutcome inPieces = outcomeOf([&](TOutcome& out) {
             cw::palettefiles::TJascPalReader reader;
-            FeedInPieces(text, random, 1 + random() % 64,
-                         [&](std::string_view Piece) { reader.Feed(BytesOf(Piece)); });
-            Out.Colors = reader.Finish();
+            feedInPieces(text, random, 1 + random() % 64,
+                         [&](std::string_view piece) { reader.Feed(bytesOf(piece)); });
+            out.Colors = reader.Finish();
         });
         ASSERT_EQ(inPieces, expected) << "round " << round;
     }
@@ -206,16 +206,16 @@ TEST(JascOnePass, EveryNumberFormAgreesWithTryStrToInt) {
                                          std::string("1\0", 2)};
     for (const std::string& form : forms) {
         const std::string text = "1 " + form + " 2\n";
-        ASSERT_EQ(Outcome([&](TOutcome& Out) { ParseJascPal(BytesOf(text), Out.Colors); }),
-                  LineByLineJasc(text))
+        ASSERT_EQ(outcomeOf([&](TOutcome& Out) { ParseJascPal(bytesOf(text), Out.Colors); }),
+                  lineByLineJasc(text))
             << form;
     }
 }
 
 // ---- ACO Lab ----
 
-std::uint8_t CurveByte(double Linear) {
-    return SRGBToRGB(LinearSRGBToSRGB({Linear, Linear, Linear})).r;
+std::uint8_t curveByte(double linear) {
+    return SRGBToRGB(LinearSRGBToSRGB({linear, linear, linear})).r;
 }
 
 // Each byte begins within a few steps of a double of where the inverse
@@ -226,33 +226,33 @@ TEST(AcoLabFastPath, EveryLinearValueNearWhereABytesBeginsGetsTheByteOfTheCurve)
         for (int step = 0; step < 1024; ++step)
             linear = std::nextafter(linear, 0.0);
         for (int step = 0; step < 2048; ++step, linear = std::nextafter(linear, 2.0))
-            ASSERT_EQ(cw::palettefiles::LinearSRGBChannelToByte(linear), CurveByte(linear))
+            ASSERT_EQ(cw::palettefiles::LinearSRGBChannelToByte(linear), curveByte(linear))
                 << "byte " << k << ", linear " << linear;
     }
     std::mt19937_64 random(5);
     std::uniform_real_distribution<double> linear(-0.1, 1.1);
     for (int i = 0; i < 1'000'000; ++i) {
         const double l = linear(random);
-        ASSERT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), CurveByte(l)) << l;
+        ASSERT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), curveByte(l)) << l;
     }
     for (const double l :
          {0.0, -0.0, 1.0, 1e-300, -1e-300, 0.0031308, 1.0 - 1e-16, 1e300, std::nan("")})
-        EXPECT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), CurveByte(l)) << l;
+        EXPECT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), curveByte(l)) << l;
 }
 
 TEST(AcoLabFastPath, GivesTheBytesOfLabToRGBForEveryKindOfEntry) {
-    const auto check = [](std::uint16_t L, std::uint16_t a, std::uint16_t b) {
-        const TRGB fast = AcoColorToRGB(7, L, a, b, 0);
-        const TRGB slow = LabToRGB(cw::palettefiles::AcoLab(L, a, b));
+    const auto check = [](std::uint16_t l, std::uint16_t a, std::uint16_t b) {
+        const TRGB fast = AcoColorToRGB(7, l, a, b, 0);
+        const TRGB slow = LabToRGB(cw::palettefiles::AcoLab(l, a, b));
         return fast == slow ? ::testing::AssertionSuccess()
                             : ::testing::AssertionFailure()
-                                  << L << " " << static_cast<std::int16_t>(a) << " "
+                                  << l << " " << static_cast<std::int16_t>(a) << " "
                                   << static_cast<std::int16_t>(b);
     };
     // Every L of the range with neutral, extreme and out-of-range a and b.
-    for (std::uint16_t L = 0; L <= 10100; ++L)
+    for (std::uint16_t l = 0; l <= 10100; ++l)
         for (const int ab : {0, 12700, -12800, 32767, -32768, 3000, -4567})
-            ASSERT_TRUE(check(L, static_cast<std::uint16_t>(ab), static_cast<std::uint16_t>(-ab)));
+            ASSERT_TRUE(check(l, static_cast<std::uint16_t>(ab), static_cast<std::uint16_t>(-ab)));
     std::mt19937 random(9);
     for (int i = 0; i < 300'000; ++i)
         ASSERT_TRUE(check(static_cast<std::uint16_t>(random() % 10001),

@@ -14,54 +14,54 @@ class PaletteSortTest : public PaletteTest {
 protected:
     void SetColors(std::vector<TColor> Colors) {
         fPalette->Clear();
-        for (const TColor C : Colors)
-            fPalette->AddColor(C);
+        for (const TColor c : Colors)
+            fPalette->AddColor(c);
     }
     std::vector<TColor> List() const {
-        std::vector<TColor> Colors;
-        const TStrings& Lines = fPalette->Colors();
-        for (const std::string& L : Lines.Lines())
-            Colors.push_back(PaletteTextToColor(L));
-        return Colors;
+        std::vector<TColor> colors;
+        const TStrings& lines = fPalette->Colors();
+        for (const std::string& l : lines.Lines())
+            colors.push_back(PaletteTextToColor(l));
+        return colors;
     }
 };
 
 TEST_F(PaletteSortTest, SortOrderWithoutAMethodOnlyStoresTheValue) {
     SetColors({clRed, clWhite, clBlack});
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->SetSortOrder(iesoDescending);
     EXPECT_EQ(fPalette->SortOrder(), iesoDescending);
     EXPECT_EQ(List(), (std::vector<TColor>{clRed, clWhite, clBlack}));
-    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_TRUE(events.Take().empty());
 }
 
 TEST_F(PaletteSortTest, SortMethodSortsAndKeepsTheSelectedColor) {
     SetColors({clRed, clWhite, clBlack});
     fPalette->SetSelectedIndex(1);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->SetSortMethod(iesmRed);
     EXPECT_EQ(List(), (std::vector<TColor>{clBlack, clWhite, clRed}))
         << "white's larger green and blue put it before red";
     EXPECT_EQ(fPalette->SelectedColor(), clWhite);
-    EXPECT_EQ(Events.Take(), Selected);
+    EXPECT_EQ(events.Take(), Selected);
 
     fPalette->SetSortOrder(iesoDescending);
     EXPECT_EQ(List(), (std::vector<TColor>{clRed, clWhite, clBlack}));
     EXPECT_EQ(fPalette->SelectedIndex(), 1);
-    EXPECT_EQ(Events.Take(), Selected) << "fires also when the selection did not move";
+    EXPECT_EQ(events.Take(), Selected) << "fires also when the selection did not move";
 }
 
 TEST_F(PaletteSortTest, SettingTheSameMethodAgainDoesNotSort) {
     SetColors({clRed, clBlack});
     fPalette->SetSortMethod(iesmRed);
     fPalette->AddColor(clBlack);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->SetSortMethod(iesmRed);
     EXPECT_EQ(List(), (std::vector<TColor>{clBlack, clRed, clBlack})) << "AddColor does not sort";
-    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_TRUE(events.Take().empty());
 }
 
 TEST_F(PaletteSortTest, DuplicatedSelectedColorSelectsTheFirstEqualEntry) {
@@ -88,25 +88,25 @@ TEST_F(PaletteSortTest, EveryPipelineRunSortsAndReportsTheSelectionFirst) {
     // Pale blue and pale red share their hues with full ones, so the tie key
     // (saturation) orders them.
     fPalette->AssignPalette(TIEArrayOfTRGB{MakeRGB(128, 128, 255), MakeRGB(255, 128, 128)}, false);
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->AppendHuePalette(3, 0, 360, 99, 99);
-    EXPECT_EQ(Events.Take(), (Log{"SelectedColorChange", "ColorsChange", "SelectedColorChange"}));
+    EXPECT_EQ(events.Take(), (Log{"SelectedColorChange", "ColorsChange", "SelectedColorChange"}));
     EXPECT_EQ(List(),
               (std::vector<TColor>{HSVToColor(240, 99, 99), 0xFF8080, HSVToColor(120, 99, 99),
                                    HSVToColor(0, 99, 99), 0x8080FF}));
-    const TColor Transparent[] = {clTransparent};
-    fPalette->AssignPalette(std::span<const TColor>(Transparent), true);
+    const TColor transparent[] = {clTransparent};
+    fPalette->AssignPalette(std::span<const TColor>(transparent), true);
     EXPECT_EQ(List().back(), clTransparent) << "descending puts transparent last";
 }
 
 TEST_F(PaletteSortTest, SelectNearestColorPicksTheFirstOfEquallyNearEntries) {
     SetColors({clBlack, clWhite, clBlack});
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->SelectNearestColor(0x0A0A0A);
     EXPECT_EQ(fPalette->SelectedIndex(), 0);
-    EXPECT_EQ(Events.Take(), Selected);
+    EXPECT_EQ(events.Take(), Selected);
 }
 
 TEST_F(PaletteSortTest, SelectNearestColorTreatsSpecialValuesAsWhite) {
@@ -117,10 +117,10 @@ TEST_F(PaletteSortTest, SelectNearestColorTreatsSpecialValuesAsWhite) {
 
 TEST_F(PaletteSortTest, SelectNearestColorOnAnEmptyPaletteDoesNothing) {
     fPalette->Clear();
-    EventLog Events;
-    Events.Attach(*fPalette);
+    EventLog events;
+    events.Attach(*fPalette);
     fPalette->SelectNearestColor(clRed);
-    EXPECT_TRUE(Events.Take().empty());
+    EXPECT_TRUE(events.Take().empty());
     EXPECT_EQ(fPalette->SelectedIndex(), -1);
 }
 

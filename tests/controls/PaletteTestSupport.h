@@ -47,14 +47,14 @@ inline constexpr TColor TestWindow = 0x00FAFAFA;
 inline constexpr TColor TestBackground = 0x00306090;
 
 inline TSysColorTable testSysColors() {
-    TSysColorTable T = ClassicSysColors();
-    T[clBtnFace & 0xFF] = TestBtnFace;
-    T[clBtnShadow & 0xFF] = TestBtnShadow;
-    T[clBtnHighlight & 0xFF] = TestBtnHighlight;
-    T[cl3DDkShadow & 0xFF] = Test3DDkShadow;
-    T[cl3DLight & 0xFF] = Test3DLight;
-    T[clWindow & 0xFF] = TestWindow;
-    return T;
+    TSysColorTable t = ClassicSysColors();
+    t[clBtnFace & 0xFF] = TestBtnFace;
+    t[clBtnShadow & 0xFF] = TestBtnShadow;
+    t[clBtnHighlight & 0xFF] = TestBtnHighlight;
+    t[cl3DDkShadow & 0xFF] = Test3DDkShadow;
+    t[cl3DLight & 0xFF] = Test3DLight;
+    t[clWindow & 0xFF] = TestWindow;
+    return t;
 }
 
 /// A palette in a shown top-level window, theming off, fixed system colors.
@@ -88,8 +88,8 @@ protected:
     /// Replaces the colors with Count distinct plain colors and lays them out.
     void Fill(int Count) {
         fPalette->Clear();
-        for (int I = 0; I < Count; ++I)
-            fPalette->AddColor(CellColor(I));
+        for (int i = 0; i < Count; ++i)
+            fPalette->AddColor(CellColor(i));
         fPalette->SetCellSize(fPalette->CellSize());
     }
     static TColor CellColor(int I) { return static_cast<TColor>(0x00102030 + I * 0x00010101); }

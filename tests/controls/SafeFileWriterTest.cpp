@@ -35,51 +35,51 @@ namespace fs = std::filesystem;
 using cw::palettefiles::TemporaryNameStem;
 using cw::palettefiles::TSafeFileWriter;
 
-constexpr std::string_view kTemporaryPrefix = ".colorwheel-save-";
+constexpr std::string_view TemporaryPrefix = ".colorwheel-save-";
 
-std::string readBytes(const std::string& File) {
-    std::ifstream in(File, std::ios::binary);
+std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const std::string& File, const std::string& Bytes) {
-    std::ofstream(File, std::ios::binary | std::ios::trunc) << Bytes;
+void writeBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void save(const std::string& File, std::string_view Text) {
-    TSafeFileWriter writer(File);
-    writer.Write(Text);
+void save(const std::string& file, std::string_view text) {
+    TSafeFileWriter writer(file);
+    writer.Write(text);
     writer.Commit();
 }
 
-// The names in Dir, sorted.
-std::vector<std::string> entries(const fs::path& Dir) {
+// The names in dir, sorted.
+std::vector<std::string> entries(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Dir))
+    for (const auto& entry : fs::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-std::vector<std::string> temporaryFiles(const fs::path& Dir) {
-    std::vector<std::string> names = entries(Dir);
+std::vector<std::string> temporaryFiles(const fs::path& dir) {
+    std::vector<std::string> names = entries(dir);
     std::erase_if(names,
-                  [](const std::string& Name) { return !Name.starts_with(kTemporaryPrefix); });
+                  [](const std::string& name) { return !name.starts_with(TemporaryPrefix); });
     return names;
 }
 
-mode_t modeOf(const std::string& File) {
+mode_t modeOf(const std::string& file) {
     struct stat st {};
-    return ::lstat(File.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    return ::lstat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// Count colors, different for each Seed.
-TIEArrayOfTRGB colors(int Count, int Seed) {
+// The given count of colors, different for each seed.
+TIEArrayOfTRGB colors(int count, int seed) {
     TIEArrayOfTRGB result;
-    for (int i = 0; i < Count; ++i)
-        result.push_back(MakeRGB(static_cast<std::uint8_t>(i * Seed),
+    for (int i = 0; i < count; ++i)
+        result.push_back(MakeRGB(static_cast<std::uint8_t>(i * seed),
                                  static_cast<std::uint8_t>(i >> 8),
-                                 static_cast<std::uint8_t>(Seed)));
+                                 static_cast<std::uint8_t>(seed)));
     return result;
 }
 
@@ -261,7 +261,7 @@ TEST_F(SafeFileWriterTest, AConcurrentReaderNeverSeesATemporaryFileWiderThanTheO
             for (fs::directory_iterator it(fDir.Path(), error), end; !error && it != end;
                  it.increment(error)) {
                 const std::string name = it->path().filename().string();
-                if (!name.starts_with(kTemporaryPrefix)) continue;
+                if (!name.starts_with(TemporaryPrefix)) continue;
                 const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
                 struct stat st {};
                 if (fd < 0 || ::fstat(fd, &st) != 0) continue;
@@ -382,22 +382,22 @@ TEST_F(SafeFileWriterTest, TheNextSaveRemovesLeftoversOfItsFileOnly) {
     EXPECT_EQ(readBytes(File("victim")), "victim");
 }
 
-bool isUtf8(std::string_view Text) {
-    for (std::size_t i = 0; i < Text.size();) {
-        const auto lead = static_cast<unsigned char>(Text[i]);
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if ((lead & 0xC0) == 0x80 || i + length > Text.size()) return false;
+        if ((lead & 0xC0) == 0x80 || i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(Text[i + k]) & 0xC0) != 0x80) return false;
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
         i += length;
     }
     return true;
 }
 
-std::string repeated(std::string_view Piece, std::size_t Times) {
+std::string repeated(std::string_view piece, std::size_t times) {
     std::string text;
-    for (std::size_t i = 0; i < Times; ++i)
-        text += Piece;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
     return text;
 }
 
@@ -431,9 +431,9 @@ TEST_F(SafeFileWriterTest, LongFileNamesSaveAndTheirLeftoversAreRecognised) {
 
 // ---- Signals and kills ----
 
-// A child process that has started a save of File and wrote "half" to the
+// A child process that has started a save of file and wrote "half" to the
 // temporary file; Prepare runs in it first.
-pid_t childInTheMiddleOfASave(const std::string& File, void (*Prepare)()) {
+pid_t childInTheMiddleOfASave(const std::string& file, void (*Prepare)()) {
     int ready[2];
     if (::pipe(ready) != 0) return -1;
     const pid_t child = ::fork();
@@ -443,7 +443,7 @@ pid_t childInTheMiddleOfASave(const std::string& File, void (*Prepare)()) {
         for (const int signal : {SIGHUP, SIGINT, SIGTERM})
             std::signal(signal, SIG_DFL);
         Prepare();
-        TSafeFileWriter writer(File);
+        TSafeFileWriter writer(file);
         writer.Write("half");
         if (::write(ready[1], "r", 1) != 1) ::_exit(1);
         for (;;)
@@ -456,9 +456,9 @@ pid_t childInTheMiddleOfASave(const std::string& File, void (*Prepare)()) {
     return started ? child : -1;
 }
 
-int endingSignal(pid_t Child) {
+int endingSignal(pid_t child) {
     int status = 0;
-    if (::waitpid(Child, &status, 0) != Child) return -1;
+    if (::waitpid(child, &status, 0) != child) return -1;
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
