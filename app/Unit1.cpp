@@ -11,6 +11,7 @@
 #include <colorwheel/platform/Label.h>
 #include <colorwheel/platform/ListBox.h>
 #include <colorwheel/platform/Panel.h>
+#include <colorwheel/platform/VirtualKeys.h>
 
 TForm1::TForm1(QWidget* AOwner) : TForm(AOwner) {
     CreateControls();
@@ -51,6 +52,13 @@ void TForm1::ColorPalette1CellClick(TObject*, TMouseButton, TShiftState, int Ind
     if (const std::optional<THarmony> Harmony = CellHarmony(Index))
         HighlightSchemeLabel(CaptionLabel(*Harmony));
     ShowShades(Index, aColor);
+}
+
+void TForm1::ColorPalette1KeyDown(TObject* Sender, int& Key, TShiftState Shift) {
+    if (Key != VK_RETURN && Key != VK_SPACE) return;
+    bool allow = true;
+    ColorPalette1CellClick(Sender, mbLeft, Shift, ColorPalette1->SelectedIndex(),
+                           ColorPalette1->SelectedColor(), allow);
 }
 
 void TForm1::ColorPalette1GetHintText(TObject*, TColor AColor, int Index, std::string& HintStr) {

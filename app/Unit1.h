@@ -76,6 +76,9 @@ public:
     void ColorPalette1CellClick(TObject* Sender, TMouseButton Button, TShiftState Shift, int Index,
                                 TColor aColor, bool& Allow);
     void ColorPalette1GetHintText(TObject* Sender, TColor AColor, int Index, std::string& HintStr);
+    /// Enter or Space on the wheel is a click on its selected cell, so that
+    /// the keyboard reaches the shades as the mouse does.
+    void ColorPalette1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
 
     /// The swatch caption label of a harmony.
     TLabel* CaptionLabel(THarmony Harmony) const;

@@ -87,6 +87,11 @@ void TForm1::CreateControls() {
                                         int Index, TColor aColor, bool& Allow) {
         ColorPalette1CellClick(Sender, Button, Shift, Index, aColor, Allow);
     };
+    ColorPalette1->OnKeyDown = [this](TObject* Sender, int& Key, TShiftState Shift) {
+        ColorPalette1KeyDown(Sender, Key, Shift);
+    };
+    // Beyond the stored layout: the palettes show where the keys act.
+    ColorPalette1->SetFocusFrame(true);
     ColorPalette1->OnGetHintText = [this](TObject* Sender, TColor AColor, int Index,
                                           std::string& HintStr) {
         ColorPalette1GetHintText(Sender, AColor, Index, HintStr);
@@ -119,6 +124,7 @@ void TForm1::CreateControls() {
     ColorPaletteShades->SetBorderStyle(bsNone);
     ColorPaletteShades->SetCellSize(60);
     ColorPaletteShades->SetHintFormat(ShadesHintFormat);
+    ColorPaletteShades->SetFocusFrame(true);
 
     flowpanelColorSchemes = Create<TFlowPanel>(this, "flowpanelColorSchemes");
     flowpanelColorSchemes->SetAlign(alClient);

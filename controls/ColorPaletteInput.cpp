@@ -41,6 +41,13 @@ bool TIEColorPalette::IsSelectingButton(TMouseButton Button) const {
     return Button == mbLeft || fRightClickSelection;
 }
 
+void TIEColorPalette::SetFocusFrame(bool V) {
+    if (fFocusFrame == V) return;
+    fFocusFrame = V;
+    Invalidate();
+    emit focusFrameChanged(V);
+}
+
 void TIEColorPalette::CMMouseEnter() {
     fMouseOver = true;
     fMouseLocation = mlOver;

@@ -30,7 +30,19 @@ void TIEColorPalette::Paint() {
         if (ClientHeight() + fViewY < fCellSize * (Index / Cols)) break;
         PaintCell(C, Index, ClientCellRect(Index));
     }
+    if (fFocusFrame && Focused()) PaintFocusFrame(C);
     Canvas().Draw(0, 0, Bitmap);
+}
+
+void TIEColorPalette::PaintFocusFrame(TCanvas& ACanvas) {
+    // Inside the selected cell, clear of its frame; around the client area
+    // when nothing is selected. Drawn by inverting, so it shows on any color.
+    TRect r = ClientRect();
+    if (fSelectedIndex >= 0 && fSelectedIndex < ColorCount()) {
+        r = ClientCellRect(fSelectedIndex);
+        InflateRect(r, -FocusFrameInset, -FocusFrameInset);
+    }
+    ACanvas.DrawFocusRect(r);
 }
 
 void TIEColorPalette::PaintBackground(TCanvas& ACanvas) {

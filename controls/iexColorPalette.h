@@ -78,6 +78,7 @@ class TIEColorPalette : public TCustomControl {
     Q_PROPERTY(QStringList colors READ colors WRITE setColors NOTIFY colorsChanged)
     Q_PROPERTY(QColor selectedColor READ selectedColor WRITE setSelectedColor NOTIFY
                    selectedColorChanged USER true)
+    Q_PROPERTY(bool focusFrame READ focusFrame WRITE setFocusFrame NOTIFY focusFrameChanged)
 
 public:
     /// A 200 × 200 control holding the 80-hue default palette.
@@ -204,6 +205,13 @@ public:
     void SetHintFormat(const std::string& V);
     bool RightClickSelection() const { return fRightClickSelection; }
     void SetRightClickSelection(bool V);
+    /// While the control has the focus, a dotted frame inside the selected
+    /// cell (around the control without a selection) shows where the keys
+    /// act. Off by default: the palette then paints as it always has.
+    bool FocusFrame() const { return fFocusFrame; }
+    void SetFocusFrame(bool V);
+    /// How far the focus frame lies inside the selected cell's rectangle.
+    static constexpr int FocusFrameInset = 4;
 
     // Events, raised only when assigned; each is followed by its Qt signal.
 
@@ -249,6 +257,8 @@ public:
     void setSortOrder(ColorWheel::SortOrder order);
     bool defaultColors() const { return fDefaultColors; }
     void setDefaultColors(bool on) { SetDefaultColors(on); }
+    bool focusFrame() const { return fFocusFrame; }
+    void setFocusFrame(bool on) { SetFocusFrame(on); }
     /// The Colors text lines, one per color.
     QStringList colors() const;
     void setColors(const QStringList& lines);
@@ -282,6 +292,7 @@ signals:
     void sortMethodChanged(ColorWheel::SortMethod method);
     void sortOrderChanged(ColorWheel::SortOrder order);
     void defaultColorsChanged(bool on);
+    void focusFrameChanged(bool on);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -337,6 +348,7 @@ private:
 
     // Painting.
     void PaintBackground(TCanvas& ACanvas);
+    void PaintFocusFrame(TCanvas& ACanvas);
     void PaintCell(TCanvas& ACanvas, int Index, const TRect& R);
     TIEColorCellState CellState(int Index) const;
     void PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index, TIEColorCellState State);
@@ -382,4 +394,5 @@ private:
     int fCurrHorzMargin{0};
     int fCurrVertMargin{0};
     bool fRightClickSelection{false};
+    bool fFocusFrame{false};
 };

@@ -3,6 +3,7 @@
 #include <colorwheel/platform/QtColor.h>
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -105,6 +106,17 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* Event) {
         return;
     }
     QListWidget::mouseDoubleClickEvent(Event);
+}
+
+void TListBox::paintEvent(QPaintEvent* Event) {
+    QListWidget::paintEvent(Event);
+    const QListWidgetItem* current = currentItem();
+    if (!hasFocus() || !current) return;
+    QPainter p(viewport());
+    const bool selected = current->isSelected();
+    p.setPen(QPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text), 1,
+                  Qt::DotLine));
+    p.drawRect(visualItemRect(current).adjusted(1, 1, -2, -2));
 }
 
 void TListBox::Click() {

@@ -5,7 +5,8 @@
 // keyboard; other buttons select nothing, and once a line is selected the
 // user cannot empty the selection (Ctrl+click and Ctrl+Space on the selected
 // line keep it). Each pick raises OnClick, then emits picked(); writing
-// ItemIndex in code raises neither.
+// ItemIndex in code raises neither. While it has the focus, a dotted frame
+// inside the current line shows it, whatever the style draws.
 
 #include <colorwheel/platform/Control.h>
 #include <colorwheel/platform/Strings.h>
@@ -38,6 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& Index,
                                                          const QEvent* Event) const override;
 

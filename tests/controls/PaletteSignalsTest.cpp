@@ -204,9 +204,9 @@ TEST_F(PaletteSignals, EveryPublishedPropertyIsANotifyingQtProperty) {
     names.sort();
     EXPECT_EQ(names,
               (QStringList{"borderStyle", "cellSize", "cellStyle", "colors", "ctl3D",
-                           "defaultColors", "hintFormat", "horzMargin", "maxColors", "minColors",
-                           "rightClickSelection", "selectable", "selectedColor", "sortMethod",
-                           "sortOrder", "transparentCellStyle", "vertMargin"}));
+                           "defaultColors", "focusFrame", "hintFormat", "horzMargin", "maxColors",
+                           "minColors", "rightClickSelection", "selectable", "selectedColor",
+                           "sortMethod", "sortOrder", "transparentCellStyle", "vertMargin"}));
     EXPECT_STREQ(meta.userProperty().name(), "selectedColor");
 }
 
