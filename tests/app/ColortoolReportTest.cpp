@@ -27,7 +27,7 @@ protected:
     fs::path Dir;
 };
 
-TEST_F(ColortoolReport, ContrastOfWcagExamples) {
+TEST_F(ColortoolReport, ContrastPrintsTheRatioAndTheFourVerdictsPerBackground) {
     const ToolRun run = colortool({"contrast", "#777777", "white", "black"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Colortool, SchemeRedJsonIsTheWorkedExample) {
+TEST(Colortool, SchemeRedJsonHoldsTheWheelHarmoniesAndShadesOfRed) {
     const ToolRun run = colortool({"scheme", "red", "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");

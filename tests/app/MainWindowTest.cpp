@@ -28,7 +28,7 @@ namespace {
 
 using TColors = std::vector<TColor>;
 
-// The worked example for red.
+// The scheme of red.
 const TColors RedWheel{0x000000FF, 0x000081FF, 0x0000FFFF, 0x0000FF81, 0x0000FF00, 0x0081FF00,
                        0x00FFFF00, 0x00FF8100, 0x00FF0000, 0x00FF0081, 0x00FF00FF, 0x008100FF};
 const TColors RedHarmonies{0x00FFFF00, 0x000081FF, 0x008100FF, 0x0081FF00, 0x00FF8100,

@@ -67,7 +67,7 @@ TEST(PerceptualSchemeTest, WheelKeepsTheBaseLightnessWhereHSVSpreadsIt) {
     }
 }
 
-TEST(PerceptualSchemeTest, WorkedWheelOfRed) {
+TEST(PerceptualSchemeTest, WheelAndFirstShadesOfRed) {
     constexpr TWheelColors expected{0x000000FF, 0x000068D0, 0x000082AC, 0x0000957E,
                                     0x0036A800, 0x008AA200, 0x00B29C00, 0x00E29200,
                                     0x00FF7755, 0x00FF4FA3, 0x00D22FD6, 0x008400F5};

@@ -19,7 +19,7 @@ std::array<int, 3> hsv(TColor c) {
     return r;
 }
 
-TEST(SchemeEngine, CombinationTable) {
+TEST(SchemeEngine, EachCombinationHasItsNameAndItsCells) {
     const std::vector<std::vector<int>> expected{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
                                                  {0, 6},
                                                  {0, 1, 11},
@@ -195,7 +195,7 @@ TEST(SchemeEngine, SelectedShadeIsTheNearestSaturation) {
     }
 }
 
-TEST(SchemeEngine, CellTable) {
+TEST(SchemeEngine, EachCellHasItsRoleAndItsHarmony) {
     struct Cell {
         int index;
         const char* role;

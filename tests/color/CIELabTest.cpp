@@ -45,7 +45,7 @@ constexpr TLabLCHCase CssPairs[] = {
     {{67.5345, -8.6911, -41.6019}, {67.5345, 42.5, 258.2}},
 };
 
-TEST(CIELabTest, LCHOfCssExamplePairs) {
+TEST(CIELabTest, LabAndLCHConvertBothWays) {
     for (const TLabLCHCase& c : CssPairs) {
         const TLCH lch = LabToLCH(c.Lab);
         EXPECT_EQ(lch.L, c.LCH.L);

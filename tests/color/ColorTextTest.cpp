@@ -116,7 +116,7 @@ TEST(ColorText, RGBTextToRGBTakesLowBytes) {
     EXPECT_THROW(RGBTextToRGB("1 2 3x"), EConvertError);
 }
 
-TEST(ColorText, PaletteTextWritesTheStatedLines) {
+TEST(ColorText, PaletteTextWritesNamesSpecialValuesAndHex) {
     EXPECT_EQ(ColorToPaletteText(0x00808080), "clGray");
     EXPECT_EQ(ColorToPaletteText(0x00123456), "$00123456");
     EXPECT_EQ(ColorToPaletteText(clNone), "clNone");

@@ -151,7 +151,7 @@ constexpr const char* CssExamples[][4] = {
      "oklch(72.322% 0.12403 247.996)"},
 };
 
-TEST(CssColorSpacesTest, CssExampleColorsAgreeInFourNotations) {
+TEST(CssColorSpacesTest, OneColorReadsAlikeInFourNotations) {
     for (const auto& example : CssExamples) {
         const std::optional<TColor> lab = ParseCssColor(example[0]);
         ASSERT_TRUE(lab) << example[0];

@@ -16,9 +16,9 @@ struct HSLCase {
     int hintH, hintS, hintL; // x * 255, rounded to even
 };
 
-class RGBToHSLWorked : public ::testing::TestWithParam<HSLCase> {};
+class RGBToHSLOfSampleColors : public ::testing::TestWithParam<HSLCase> {};
 
-TEST_P(RGBToHSLWorked, ConvertsBothWays) {
+TEST_P(RGBToHSLOfSampleColors, ConvertsBothWays) {
     const HSLCase& c = GetParam();
     double h = -1, s = -1, l = -1;
     RGBToHSL(c.rgb, h, s, l);
@@ -33,7 +33,7 @@ TEST_P(RGBToHSLWorked, ConvertsBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HSL, RGBToHSLWorked,
+    HSL, RGBToHSLOfSampleColors,
     ::testing::Values(HSLCase{"Red", MakeRGB(255, 0, 0), 0, 1, 0.5, 0, 255, 128},
                       HSLCase{"Green", MakeRGB(0, 255, 0), 1.0 / 3, 1, 0.5, 85, 255, 128},
                       HSLCase{"Blue", MakeRGB(0, 0, 255), 2.0 / 3, 1, 0.5, 170, 255, 128},
@@ -49,15 +49,15 @@ struct ToRGBCase {
     TRGB rgb;
 };
 
-class HSLToRGBWorked : public ::testing::TestWithParam<ToRGBCase> {};
+class HSLToRGBOfSampleTriples : public ::testing::TestWithParam<ToRGBCase> {};
 
-TEST_P(HSLToRGBWorked, GivesTheStatedChannels) {
+TEST_P(HSLToRGBOfSampleTriples, GivesTheExpectedChannels) {
     const ToRGBCase& c = GetParam();
     EXPECT_EQ(HSLToRGB(c.H, c.S, c.L), c.rgb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HSL, HSLToRGBWorked,
+    HSL, HSLToRGBOfSampleTriples,
     ::testing::Values(ToRGBCase{"Cyanish", 0.5, 0.5, 0.5, MakeRGB(64, 191, 191)},
                       ToRGBCase{"SaturationClamped", 0.1, 1.5, 0.25, MakeRGB(128, 77, 0)},
                       ToRGBCase{"HueOneIsRed", 1, 1, 0.5, MakeRGB(255, 0, 0)},

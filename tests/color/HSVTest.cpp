@@ -1,4 +1,4 @@
-// The integer HSV model: worked values, rounding on the 0..99 grid, clamping
+// The integer HSV model: sample values, rounding on the 0..99 grid, clamping
 // and hue correction.
 #include <colorwheel/color/HSV.h>
 #include <colorwheel/color/SysColors.h>
@@ -33,16 +33,16 @@ struct ColorCase {
     TColor back;
 };
 
-class ColorToHSVWorked : public ::testing::TestWithParam<ColorCase> {};
+class ColorToHSVOfSampleColors : public ::testing::TestWithParam<ColorCase> {};
 
-TEST_P(ColorToHSVWorked, ConvertsAndComesBackOnTheGrid) {
+TEST_P(ColorToHSVOfSampleColors, ConvertsAndComesBackOnTheGrid) {
     const ColorCase& c = GetParam();
     EXPECT_EQ(toHSV(c.color), c.hsv);
     EXPECT_EQ(HSVToColor(c.hsv.H, c.hsv.S, c.hsv.V), c.back);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HSV, ColorToHSVWorked,
+    HSV, ColorToHSVOfSampleColors,
     ::testing::Values(ColorCase{"Red", 0x000000FF, {0, 99, 99}, 0x000000FF},
                       ColorCase{"Green", 0x0000FF00, {120, 99, 99}, 0x0000FF00},
                       ColorCase{"Blue", 0x00FF0000, {240, 99, 99}, 0x00FF0000},
@@ -61,16 +61,16 @@ struct TripleCase {
     TRGB rgb;
 };
 
-class HSVToRGBWorked : public ::testing::TestWithParam<TripleCase> {};
+class HSVToRGBOfSampleTriples : public ::testing::TestWithParam<TripleCase> {};
 
-TEST_P(HSVToRGBWorked, GivesTheStatedChannels) {
+TEST_P(HSVToRGBOfSampleTriples, GivesTheExpectedChannels) {
     const TripleCase& c = GetParam();
     EXPECT_EQ(HSVToRGB(c.hsv.H, c.hsv.S, c.hsv.V), c.rgb);
     EXPECT_EQ(HSVToColor(c.hsv.H, c.hsv.S, c.hsv.V), RGBRecToColor(c.rgb));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HSV, HSVToRGBWorked,
+    HSV, HSVToRGBOfSampleTriples,
     ::testing::Values(TripleCase{"Hue30", {30, 99, 99}, MakeRGB(255, 129, 0)},
                       TripleCase{"Hue60", {60, 99, 99}, MakeRGB(255, 255, 0)},
                       TripleCase{"Hue90", {90, 99, 99}, MakeRGB(129, 255, 0)},

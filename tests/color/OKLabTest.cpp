@@ -17,16 +17,16 @@ struct TXYZCase {
     TOKLab Lab; // to three decimals
 };
 
-// The table of the post.
-constexpr TXYZCase PostTable[] = {
+// Ottosson's published XYZ to OKLab values.
+constexpr TXYZCase PublishedXYZValues[] = {
     {{0.950, 1.000, 1.089}, {1.000, 0.000, 0.000}},
     {{1.000, 0.000, 0.000}, {0.450, 1.236, -0.019}},
     {{0.000, 1.000, 0.000}, {0.922, -0.671, 0.263}},
     {{0.000, 0.000, 1.000}, {0.153, -1.415, -0.449}},
 };
 
-TEST(OKLabTest, XYZTableOfThePost) {
-    for (const TXYZCase& c : PostTable) {
+TEST(OKLabTest, XYZOfWhiteAndPrimariesGivesThePublishedValues) {
+    for (const TXYZCase& c : PublishedXYZValues) {
         const TOKLab lab = XYZToOKLab(c.XYZ);
         EXPECT_NEAR(lab.L, c.Lab.L, 5e-4) << c.XYZ.X << " " << c.XYZ.Y << " " << c.XYZ.Z;
         EXPECT_NEAR(lab.a, c.Lab.a, 5e-4) << c.XYZ.X << " " << c.XYZ.Y << " " << c.XYZ.Z;
@@ -53,7 +53,7 @@ TLinearSRGB postOKLabToLinearSRGB(const TOKLab& c) {
             -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
 }
 
-TEST(OKLabTest, AgreesWithThePostsReferenceCode) {
+TEST(OKLabTest, AgreesWithTheTenDigitReferenceConversion) {
     // The ten-digit matrices differ from the exact ones in the last digits.
     std::mt19937 random(22);
     std::uniform_real_distribution<double> channel(0.0, 1.0);
@@ -84,7 +84,7 @@ constexpr TColorCase Primaries[] = {
     {"blue", clBlue, {0.452014, -0.032457, -0.311528}, 0.313214, 264.0520},
 };
 
-TEST(OKLabTest, PrimariesAsCssColor4ComputesThem) {
+TEST(OKLabTest, SRGBPrimariesGiveTheirPublishedOKLab) {
     for (const TColorCase& c : Primaries) {
         const TOKLab lab = ColorToOKLab(c.Color);
         EXPECT_NEAR(lab.L, c.Lab.L, 5e-7) << c.Name;
@@ -129,7 +129,7 @@ constexpr TPolarCase CssPairs[] = {
     {{0.72322, -0.0465, -0.1150}, {0.72322, 0.12403, 247.996}},
 };
 
-TEST(OKLabTest, OKLCHOfCssExamplePairs) {
+TEST(OKLabTest, OKLabAndOKLCHConvertBothWays) {
     // The a and b of the examples have four decimals.
     for (const TPolarCase& c : CssPairs) {
         const TOKLCH lch = OKLabToOKLCH(c.Lab);

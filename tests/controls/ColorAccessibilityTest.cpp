@@ -48,7 +48,7 @@ TEST_F(ControlAccessibilityTest, PaletteIsAListOfCellsNamedByDefault) {
 
 // Once the palette has scrolled, a cell's rectangle is still where the cell
 // is shown, and the point at its centre still names that cell.
-TEST_F(ControlAccessibilityTest, CellRectAndChildAtFollowTheScrolledView) {
+TEST_F(ControlAccessibilityTest, ChildAtOfAScrolledPaletteCountsTheScrollOffsetOnce) {
     fPalette->SetDefaultColors(true);
     fPalette->SetSelectedIndex(79);
     ASSERT_GT(fPalette->ViewY(), 0);

@@ -88,7 +88,7 @@ TEST_P(MakeGradientPaletteCases, WeightsRoundHalvesUpAndChannelsTruncateTowardTh
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Worked, MakeGradientPaletteCases,
+    Runs, MakeGradientPaletteCases,
     ::testing::Values(
         GradientCase{
             "BlackToDarkGrayTwo", clBlack, 0x0A0A0A, 2, {MakeRGB(0, 0, 0), MakeRGB(10, 10, 10)}},

@@ -31,7 +31,7 @@ const LayoutCase LayoutCases[] = {
 class PaletteLayout : public PaletteTest, public ::testing::WithParamInterface<LayoutCase> {};
 } // namespace
 
-TEST_P(PaletteLayout, MatchesTheWorkedNumbers) {
+TEST_P(PaletteLayout, ColumnsExtentsRowsAndScrollBarFollowSizeAndColors) {
     const LayoutCase& C = GetParam();
     C.Shades ? MakeShades() : MakeWheel();
     if (C.Colors >= 0) Fill(C.Colors);

@@ -131,7 +131,7 @@ const LoadFailure LoadFailures[] = {
 class PaletteLoadFailures : public PaletteFileTest,
                             public ::testing::WithParamInterface<LoadFailure> {};
 
-TEST_P(PaletteLoadFailures, LeaveThePaletteClearedAndRaiseTheStatedError) {
+TEST_P(PaletteLoadFailures, LeaveThePaletteClearedAndRaiseTheirError) {
     const LoadFailure& f = GetParam();
     const std::string name = f.make(*this);
     fPalette->SetMinColors(2);
