@@ -4,11 +4,12 @@
 # package-test` also installs it on a fresh Debian 12 and starts both programs,
 # `make bench` builds the Release benchmarks and runs them all, printing every
 # ratio to its anchor, `make fuzz` builds the libFuzzer targets with clang and
-# runs each for FUZZ_SECONDS.
+# runs each for FUZZ_SECONDS, then `make monkey`: random input on the real
+# window, MONKEY_EVENTS events from each of MONKEY_SEEDS.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run build test bench bench-build fuzz package package-test clean deps
+.PHONY: run build test bench bench-build fuzz monkey package package-test clean deps
 
 deps:
 	@scripts/install-deps
@@ -46,10 +47,23 @@ bench: bench-build
 	bench/run-all $(BENCH_DIR)
 
 FUZZ_SECONDS := 300
+# The monkey on the real window (tests/app/MainWindowMonkeyTest.cpp) with
+# these seeds, MONKEY_EVENTS events each, in the test build.
+MONKEY_EVENTS := 50000
+MONKEY_SEEDS := 20261220 1 4096
 
 fuzz: deps
 	scripts/fuzz build build-fuzz $(JOBS)
 	scripts/fuzz all build-fuzz -max_total_time=$(FUZZ_SECONDS)
+	$(MAKE) monkey
+
+monkey: deps
+	cmake -S . -B build-test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCW_SANITIZE=ON -DBUILD_TESTING=ON
+	cmake --build build-test -j $(JOBS) --target app_main_window_monkey
+	for seed in $(MONKEY_SEEDS); do \
+	  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 CW_MONKEY_SEED=$$seed \
+	    CW_MONKEY_EVENTS=$(MONKEY_EVENTS) build-test/tests/app/app_main_window_monkey || exit 1; \
+	done
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

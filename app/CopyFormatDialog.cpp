@@ -1,5 +1,7 @@
 #include <colorwheel/app/CopyFormatDialog.h>
 
+#include <colorwheel/app/WindowSettings.h>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -12,6 +14,8 @@ TCopyFormatDialog::TCopyFormatDialog(TColor Color, QWidget* Parent)
     setObjectName(QStringLiteral("CopyFormatDialog"));
     setWindowTitle(tr("Add copy format"));
     fName->setPlaceholderText(tr("the template itself"));
+    fName->setMaxLength(MaxCopyTemplateLength);
+    fTemplate->setMaxLength(MaxCopyTemplateLength);
     auto* tokens = new QLabel(
         tr("Tokens: %HTML%, %DELPHI%, %RGB_R% %RGB_G% %RGB_B%, %HSV_H% %HSV_S% %HSV_V%, "
            "%HSL_H% %HSL_S% %HSL_L% (0..255), %CSS_HSL%, %CSS_OKLCH%, %CSS_OKLAB%, %CSS_LAB%, "

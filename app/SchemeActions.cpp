@@ -7,6 +7,7 @@
 #include <colorwheel/app/SchemeReportDialog.h>
 #include <colorwheel/app/Unit1.h>
 #include <colorwheel/app/WindowNotice.h>
+#include <colorwheel/app/WindowSettings.h>
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/controls/ColorAccessibility.h>
@@ -41,12 +42,6 @@
 
 namespace {
 
-constexpr char FormatKey[] = "Copy/Format";
-constexpr char UserFormatsKey[] = "Copy/UserFormats";
-constexpr char ExportFolderKey[] = "Export/Folder";
-constexpr char ExportFormatKey[] = "Export/Format";
-constexpr char ColorModelKey[] = "Scheme/ColorModel";
-
 QIcon SwatchIcon(TColor Color) {
     QPixmap Pixmap(16, 16);
     Pixmap.fill(ToQColor(Color));
@@ -57,13 +52,12 @@ QIcon SwatchIcon(TColor Color) {
 } // namespace
 
 TSchemeActions::TSchemeActions(TForm1* Form)
-    : QObject(Form), fForm(Form), fSettings(std::make_unique<QSettings>(
-                                      QStringLiteral("colorwheel"), QStringLiteral("colorwheel"))) {
+    : QObject(Form), fForm(Form), fSettings(OpenWindowSettings()) {
     setObjectName(QStringLiteral("SchemeActions"));
     fHistory = new TSchemeHistory(Form, *fSettings);
     fNotice = new TWindowNotice(Form);
 
-    const int Count = fSettings->beginReadArray(UserFormatsKey);
+    const int Count = fSettings->beginReadArray(UserCopyFormatsKey);
     for (int i = 0; i < Count; ++i) {
         fSettings->setArrayIndex(i);
         TCopyFormat Format{fSettings->value("Name").toString().toStdString(),
@@ -72,7 +66,7 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     }
     fSettings->endArray();
     fCurrentFormat = BuiltInCopyFormats().front().Name;
-    SetCurrentCopyFormat(fSettings->value(FormatKey).toString().toStdString());
+    SetCurrentCopyFormat(fSettings->value(CopyFormatKey).toString().toStdString());
     // The model of the last run; anything else (none yet) is the classic HSV.
     Form->SetColorModel(ColorModelOfName(fSettings->value(ColorModelKey).toString().toStdString())
                             .value_or(TColorModel::HSV));
@@ -182,18 +176,23 @@ void TSchemeActions::SetCurrentCopyFormat(const std::string& Name) {
     if (std::none_of(All.begin(), All.end(), [&](const TCopyFormat& F) { return F.Name == Name; }))
         return;
     fCurrentFormat = Name;
-    fSettings->setValue(FormatKey, QString::fromStdString(Name));
+    fSettings->setValue(CopyFormatKey, QString::fromStdString(Name));
 }
 
-void TSchemeActions::AddCopyFormat(const TCopyFormat& Format) {
-    if (Format.Name.empty()) return;
+bool TSchemeActions::AddCopyFormat(const TCopyFormat& Format) {
+    const auto tooLong = [](const std::string& Text) {
+        return QString::fromStdString(Text).size() > MaxCopyTemplateLength;
+    };
+    if (Format.Name.empty() || tooLong(Format.Name) || tooLong(Format.Template)) return false;
     const auto Same = [&](const TCopyFormat& F) { return F.Name == Format.Name; };
     if (auto It = std::find_if(fUserFormats.begin(), fUserFormats.end(), Same);
         It != fUserFormats.end())
         It->Template = Format.Template;
+    else if (fUserFormats.size() >= MaxUserCopyFormats)
+        return false;
     else
         fUserFormats.push_back(Format);
-    fSettings->beginWriteArray(UserFormatsKey, static_cast<int>(fUserFormats.size()));
+    fSettings->beginWriteArray(UserCopyFormatsKey, static_cast<int>(fUserFormats.size()));
     for (int i = 0; i < static_cast<int>(fUserFormats.size()); ++i) {
         fSettings->setArrayIndex(i);
         fSettings->setValue("Name", QString::fromStdString(fUserFormats[std::size_t(i)].Name));
@@ -202,13 +201,15 @@ void TSchemeActions::AddCopyFormat(const TCopyFormat& Format) {
     }
     fSettings->endArray();
     SetCurrentCopyFormat(Format.Name);
+    return true;
 }
 
 void TSchemeActions::AskForCopyFormat() {
     TCopyFormatDialog dialog(ColorToCopy(), fForm);
     KeepOnScreen(dialog);
-    if (dialog.exec() == QDialog::Accepted && !dialog.Format().Template.empty())
-        AddCopyFormat(dialog.Format());
+    if (dialog.exec() == QDialog::Accepted && !dialog.Format().Template.empty() &&
+        !AddCopyFormat(dialog.Format()))
+        ShowMessage(tr("At most %1 copy formats can be added.").arg(MaxUserCopyFormats));
 }
 
 QMenu* TSchemeActions::NewContextMenu() {

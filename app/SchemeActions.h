@@ -54,8 +54,11 @@ public:
     const std::string& CurrentCopyFormat() const { return fCurrentFormat; }
     /// Chooses a format by name and remembers it; an unknown name is ignored.
     void SetCurrentCopyFormat(const std::string& Name);
-    /// Adds (or replaces, by name) a user format, remembers and chooses it.
-    void AddCopyFormat(const TCopyFormat& Format);
+    /// Adds (or replaces, by name) a user format, remembers and chooses it;
+    /// false, and nothing changes, for a format without a name, one whose name
+    /// or template is longer than MaxCopyTemplateLength, or a new one when
+    /// MaxUserCopyFormats are there.
+    bool AddCopyFormat(const TCopyFormat& Format);
 
     TSchemeHistory& History() { return *fHistory; }
     /// The last notice shown (a paste or drop that held no color, an export

@@ -1,6 +1,7 @@
 #include <colorwheel/app/SchemeHistory.h>
 
 #include <colorwheel/app/Unit1.h>
+#include <colorwheel/app/WindowSettings.h>
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/controls/iexColorButton.h>
 #include <colorwheel/platform/ListBox.h>
@@ -9,12 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-
-namespace {
-
-constexpr char RecentKey[] = "RecentColors";
-
-} // namespace
 
 // One step: the base color or the combination from Old to New. The change
 // has already happened when the command is pushed, so its first redo does
@@ -51,7 +46,7 @@ private:
 TSchemeHistory::TSchemeHistory(TForm1* Form, QSettings& Settings)
     : QObject(Form), fForm(Form), fSettings(Settings), fBase(Form->btnColor->SelectedColor()),
       fCombination(Form->lstColorCombinations->ItemIndex()) {
-    for (const QString& Text : fSettings.value(RecentKey).toStringList()) {
+    for (const QString& Text : fSettings.value(RecentColorsKey).toStringList()) {
         TColor Color = clBlack;
         if (TryStringToColor(Text.toStdString(), Color) &&
             static_cast<int>(fRecent.size()) < RecentColorCount)
@@ -103,5 +98,5 @@ void TSchemeHistory::RememberRecent(TColor Color) {
     QStringList Texts;
     for (TColor C : fRecent)
         Texts << QString::fromStdString(ColorToHTML(C, false));
-    fSettings.setValue(RecentKey, Texts);
+    fSettings.setValue(RecentColorsKey, Texts);
 }

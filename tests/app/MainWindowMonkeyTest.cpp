@@ -4,7 +4,8 @@
 // seam answers at random; keys go to an open context menu, and any other
 // dialog the window opens is closed with Escape. After every event the window must
 // still be in a state it can reach by design. The seed is fixed, so a
-// failure replays.
+// failure replays; CW_MONKEY_SEED and CW_MONKEY_EVENTS set another seed and
+// another number of events (make fuzz runs longer monkeys on three seeds).
 #define QTEST_QPA_MOUSE_HANDLING
 #include <colorwheel/app/SchemeEngine.h>
 #include <colorwheel/app/Unit1.h>
@@ -22,6 +23,9 @@
 #include <QtTest>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -30,8 +34,24 @@
 
 namespace {
 
-constexpr int EventCount = 20000;
-constexpr std::uint32_t Seed = 20261220;
+constexpr int DefaultEventCount = 20000;
+constexpr std::uint32_t DefaultSeed = 20261220;
+
+// The number in the environment variable name, else fallback; a text that
+// is no such number fails the test.
+template <typename T> T numberFromEnvironment(const char* name, T fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    T value{};
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end) {
+        ADD_FAILURE() << name << "=" << text << " is not a number in range; " << fallback
+                      << " is used";
+        return fallback;
+    }
+    return value;
+}
 
 constexpr Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
                             Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
@@ -40,7 +60,7 @@ constexpr Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::
 
 class TMonkey {
 public:
-    explicit TMonkey(TForm1& Form) : fForm(Form), fRandom(Seed) {
+    TMonkey(TForm1& Form, std::uint32_t Seed) : fForm(Form), fRandom(Seed) {
         // Any other dialog the window opens (the scheme report, a copy
         // format's name) is closed with Escape as soon as the event loop
         // runs, also inside the dialog's own loop, as a person would.
@@ -190,18 +210,21 @@ TEST(MainWindowMonkey, RandomInputKeepsTheWindowConsistent) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    TMonkey monkey(Form);
+    const std::uint32_t seed = numberFromEnvironment("CW_MONKEY_SEED", DefaultSeed);
+    const int eventCount = numberFromEnvironment("CW_MONKEY_EVENTS", DefaultEventCount);
+    TMonkey monkey(Form, seed);
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < EventCount; ++i) {
+    for (int i = 0; i < eventCount; ++i) {
         const std::string event = monkey.Act();
         const std::string broken = BrokenInvariant(Form);
         ASSERT_TRUE(broken.empty())
-            << "after event " << i << ", " << event << ": " << broken << " (seed " << Seed << ")";
+            << "after event " << i << ", " << event << ": " << broken << " (seed " << seed << ")";
     }
     EXPECT_GT(monkey.Dialogs(), 0);
-    std::cout << EventCount << " events, " << monkey.Dialogs() << " color dialogs, "
-              << monkey.ClosedDialogs() << " other dialogs closed, " << clock.elapsed() << " ms\n";
+    std::cout << eventCount << " events from seed " << seed << ", " << monkey.Dialogs()
+              << " color dialogs, " << monkey.ClosedDialogs() << " other dialogs closed, "
+              << clock.elapsed() << " ms\n";
 }
 
 } // namespace
