@@ -6,24 +6,25 @@
 // CSS's lab() and lch().
 
 #include <colorwheel/color/CIEXYZ.h>
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorSpaces.h>
 #include <colorwheel/color/ColorTypes.h>
 
 /// L*a*b* of XYZ, both relative to White (D65White or D50White).
-TLab XYZToLab(const TXYZ& XYZ, const TXYZ& White);
+CW_COLOR_EXPORT TLab XYZToLab(const TXYZ& XYZ, const TXYZ& White);
 /// The inverse of XYZToLab.
-TXYZ LabToXYZ(const TLab& Lab, const TXYZ& White);
+CW_COLOR_EXPORT TXYZ LabToXYZ(const TLab& Lab, const TXYZ& White);
 /// Chroma hypot(a, b) and hue atan2(b, a); the hue of a gray is 0.
-TLCH LabToLCH(const TLab& Lab);
+CW_COLOR_EXPORT TLCH LabToLCH(const TLab& Lab);
 /// The inverse of LabToLCH; a negative chroma is taken as 0.
-TLab LCHToLab(const TLCH& LCH);
+CW_COLOR_EXPORT TLab LCHToLab(const TLCH& LCH);
 
 /// L*a*b* under D65 of an sRGB color (system colors resolved).
-TLab ColorToLab(TColor Color);
+CW_COLOR_EXPORT TLab ColorToLab(TColor Color);
 /// The sRGB color of an L*a*b* value under D65, each channel clipped.
-TRGB LabToRGB(const TLab& Lab);
+CW_COLOR_EXPORT TRGB LabToRGB(const TLab& Lab);
 
 /// L*a*b* under D50 of XYZ under D65, adapted by Bradford: CSS's lab().
-TLab XYZToLabD50(const TXYZ& XYZ);
+CW_COLOR_EXPORT TLab XYZToLabD50(const TXYZ& XYZ);
 /// The inverse of XYZToLabD50.
-TXYZ LabD50ToXYZ(const TLab& Lab);
+CW_COLOR_EXPORT TXYZ LabD50ToXYZ(const TLab& Lab);

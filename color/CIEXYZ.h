@@ -4,6 +4,7 @@
 // "Sample code for color conversions"). XYZ values of this library are
 // relative to D65 unless a function says otherwise.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorSpaces.h>
 
 /// D65, the white of sRGB: chromaticity (0.3127, 0.3290), Y = 1.
@@ -13,5 +14,5 @@ inline constexpr TXYZ D50White{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0
 
 /// XYZ seen under D65 as it looks under D50, by the linear Bradford transform
 /// (Lam 1985), and back; each maps its white onto the other.
-TXYZ D65ToD50(const TXYZ& XYZ);
-TXYZ D50ToD65(const TXYZ& XYZ);
+CW_COLOR_EXPORT TXYZ D65ToD50(const TXYZ& XYZ);
+CW_COLOR_EXPORT TXYZ D50ToD65(const TXYZ& XYZ);

@@ -1,6 +1,7 @@
 #pragma once
 // Text forms of colors: HTML codes, the color-name table and palette lines.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/color/Exceptions.h>
 
@@ -13,27 +14,27 @@ struct TColorName {
     TColor Value;
 };
 /// The 186 names in their fixed order; value to name takes the first match.
-std::span<const TColorName> ColorNameTable();
+CW_COLOR_EXPORT std::span<const TColorName> ColorNameTable();
 
 /// "#RRGGBB" read from the stored bytes; "none" for clNone when NoneAsText.
-std::string ColorToHTML(TColor Color, bool NoneAsText);
+CW_COLOR_EXPORT std::string ColorToHTML(TColor Color, bool NoneAsText);
 /// The first table name of the value, else "$" and eight hex digits.
-std::string ColorToString(TColor Color);
+CW_COLOR_EXPORT std::string ColorToString(TColor Color);
 /// The value of a table name, the case of ASCII letters ignored.
-bool IdentToColor(const std::string& Name, TColor& Color);
+CW_COLOR_EXPORT bool IdentToColor(const std::string& Name, TColor& Color);
 /// A name (case ignored), an integer, #RRGGBB or #RGB; else EConvertError.
-TColor StringToColor(const std::string& S);
+CW_COLOR_EXPORT TColor StringToColor(const std::string& S);
 /// StringToColor without the exception: false when the text is no color.
-bool TryStringToColor(const std::string& S, TColor& Color);
+CW_COLOR_EXPORT bool TryStringToColor(const std::string& S, TColor& Color);
 /// Integer syntax of the text conversions: blanks, sign, decimal digits or
 /// hex after $, x, X or 0x; the whole text consumed. Hexadecimal digits give
 /// a 32-bit pattern (up to FFFFFFFF, so $FF00000F is clBtnFace); decimal must
 /// fit in a signed 32-bit integer. False on failure, Value then untouched.
-bool TryStrToInt(const std::string& S, int& Value);
+CW_COLOR_EXPORT bool TryStrToInt(const std::string& S, int& Value);
 /// "clCustom", "clTransparent", else ColorToString.
-std::string ColorToPaletteText(TColor Color);
+CW_COLOR_EXPORT std::string ColorToPaletteText(TColor Color);
 /// Reads every form that ColorToPaletteText writes, plus "r g b"; raises
 /// EConvertError("Invalid RGB format").
-TColor PaletteTextToColor(const std::string& S);
+CW_COLOR_EXPORT TColor PaletteTextToColor(const std::string& S);
 /// Three integers separated by single spaces, each taken as its low byte.
-TRGB RGBTextToRGB(const std::string& S);
+CW_COLOR_EXPORT TRGB RGBTextToRGB(const std::string& S);

@@ -3,6 +3,7 @@
 // difference between two colors. Plain C++.
 
 #include <colorwheel/color/CIELab.h>
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 
 #include <optional>
@@ -15,19 +16,19 @@ inline constexpr TColorVision AllColorVisions[] = {
     TColorVision::Achromatopsia};
 
 /// "protanopia", "deuteranopia", "tritanopia", "achromatopsia".
-std::string_view ColorVisionName(TColorVision Vision);
+CW_COLOR_EXPORT std::string_view ColorVisionName(TColorVision Vision);
 /// The deficiency of a lower-case name; nothing for any other text.
-std::optional<TColorVision> ColorVisionOfName(std::string_view Name);
+CW_COLOR_EXPORT std::optional<TColorVision> ColorVisionOfName(std::string_view Name);
 
 /// The color as seen with Vision. The dichromacies apply the full-severity
 /// matrices of Machado, Oliveira and Fernandes (2009) to linear sRGB, then
 /// clamp; achromatopsia shows the color's relative luminance as gray.
-TColor SimulateColorVision(TColor Color, TColorVision Vision);
+CW_COLOR_EXPORT TColor SimulateColorVision(TColor Color, TColorVision Vision);
 
 /// CIEDE2000 color difference (kL = kC = kH = 1), after Sharma, Wu and
 /// Dalal, "The CIEDE2000 color-difference formula" (2005).
-double CIEDE2000(const TLab& A, const TLab& B);
-double CIEDE2000(TColor A, TColor B);
+CW_COLOR_EXPORT double CIEDE2000(const TLab& A, const TLab& B);
+CW_COLOR_EXPORT double CIEDE2000(TColor A, TColor B);
 
 /// Below this CIEDE2000 difference two colors read as one at a glance, in
 /// the common reading of the scale (2..10 is noticeable only side by side).

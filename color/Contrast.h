@@ -2,17 +2,18 @@
 // WCAG 2.x relative luminance and contrast ratio. Plain C++.
 // Algorithm from https://www.w3.org/TR/WCAG21/#dfn-relative-luminance
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 
 /// One sRGB channel 0..255 as linear light 0..1, by the sRGB curve as WCAG 2.x uses it.
-double SRGBToLinear(int Channel);
+CW_COLOR_EXPORT double SRGBToLinear(int Channel);
 /// Linear light 0..1 (clamped) back to an sRGB channel 0..255, rounded.
-int LinearToSRGB(double Linear);
+CW_COLOR_EXPORT int LinearToSRGB(double Linear);
 
 /// Relative luminance 0..1 of a color (system colors resolved).
-double RelativeLuminance(TColor Color);
+CW_COLOR_EXPORT double RelativeLuminance(TColor Color);
 /// (lighter + 0.05) / (darker + 0.05): 1 for equal colors up to 21 for black on white.
-double ContrastRatio(TColor A, TColor B);
+CW_COLOR_EXPORT double ContrastRatio(TColor A, TColor B);
 
 /// The WCAG success levels a ratio meets, for normal and for large text.
 struct TContrastLevels {
@@ -22,4 +23,4 @@ struct TContrastLevels {
     bool AAALarge{false}; // 4.5:1
 };
 /// The levels met by Ratio as WCAG states it: the ratio before any rounding.
-TContrastLevels ContrastLevelsOf(double Ratio);
+CW_COLOR_EXPORT TContrastLevels ContrastLevelsOf(double Ratio);

@@ -9,6 +9,7 @@
 // components between the parentheses into a color, so that another CSS
 // function is one more row.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 
 #include <optional>
@@ -38,18 +39,18 @@ struct TCssColorFunction {
 };
 /// rgb, rgba, hsl, hsla, oklab, oklch, lab, lch and color() in srgb,
 /// srgb-linear, xyz, xyz-d65 and xyz-d50.
-std::span<const TCssColorFunction> CssColorFunctions();
+CW_COLOR_EXPORT std::span<const TCssColorFunction> CssColorFunctions();
 
 /// A hue in degrees from a number or an angle (deg, grad, rad, turn), any
 /// turn; none is 0; nothing for a percentage or another unit.
-std::optional<double> CssHueDegrees(const TCssComponent& Hue);
+CW_COLOR_EXPORT std::optional<double> CssHueDegrees(const TCssComponent& Hue);
 
 /// The 148 CSS named colors, lower case, in alphabetical order.
 struct TCssNamedColor {
     std::string_view Name;
     TColor Color;
 };
-std::span<const TCssNamedColor> CssNamedColors();
+CW_COLOR_EXPORT std::span<const TCssNamedColor> CssNamedColors();
 
 /// A plain color from CSS color text: a named color, #rgb, #rgba, #rrggbb,
 /// #rrggbbaa, or a function of CssColorFunctions with its components
@@ -60,9 +61,9 @@ std::span<const TCssNamedColor> CssNamedColors();
 /// (a channel past 255 or 100%, a saturation or lightness past 100%), which
 /// CSS would clamp to another color. A color of the other functions that
 /// lies outside sRGB is gamut-mapped into it, as CSS shows it.
-std::optional<TColor> ParseCssColor(std::string_view Text);
+CW_COLOR_EXPORT std::optional<TColor> ParseCssColor(std::string_view Text);
 
 /// "hsl(30.4, 100%, 50%)": the hue in degrees and saturation and lightness
 /// in percent, each with the fewest decimals (at most two) that make
 /// ParseCssColor give Color back.
-std::string ColorToCssHsl(TColor Color);
+CW_COLOR_EXPORT std::string ColorToCssHsl(TColor Color);

@@ -3,11 +3,13 @@
 // root of the libraries, so that the Qt-free cores raise the same classes as
 // the toolkit layer.
 
+#include <colorwheel/color/ColorExport.h>
+
 #include <exception>
 #include <string>
 #include <utility>
 
-class Exception : public std::exception {
+class CW_COLOR_EXPORT Exception : public std::exception {
 public:
     explicit Exception(std::string Message) : fMessage(std::move(Message)) {}
     const std::string& Message() const noexcept { return fMessage; }
@@ -18,19 +20,19 @@ private:
 };
 
 /// A text that is no value of the wanted kind ("Invalid RGB format").
-class EConvertError : public Exception {
+class CW_COLOR_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 /// The component pack's own failures ("Invalid Source", "File not found: x").
-class EIEException : public Exception {
+class CW_COLOR_EXPORT EIEException : public Exception {
 public:
     using Exception::Exception;
 };
 
 /// Input/output failures of files: "Read beyond end of file", "File not found", ...
-class EInOutError : public Exception {
+class CW_COLOR_EXPORT EInOutError : public Exception {
 public:
     EInOutError(std::string Message, int ErrorCode = 0)
         : Exception(std::move(Message)), fErrorCode(ErrorCode) {}
@@ -45,13 +47,13 @@ inline EInOutError EReadBeyondEndOfFile() {
 }
 
 /// A size or index outside its range ("Range check error").
-class ERangeError : public Exception {
+class CW_COLOR_EXPORT ERangeError : public Exception {
 public:
     using Exception::Exception;
 };
 
 /// A string list index out of range ("List index out of bounds (5)").
-class EStringListError : public Exception {
+class CW_COLOR_EXPORT EStringListError : public Exception {
 public:
     using Exception::Exception;
 };

@@ -6,16 +6,17 @@
 // noticeable difference ΔEOK 0.02 of the reduced color, and take that
 // clipped color. An sRGB color comes back as it is.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorSpaces.h>
 #include <colorwheel/color/ColorTypes.h>
 
 /// The CSS Color 4 gamut-mapped sRGB color of Color, every channel 0..1.
 /// Lightness 1 and above is white, 0 and below black. A component that is
 /// not a finite number is taken as 0 (an infinite chroma as the largest).
-TSRGB GamutMapToSRGB(const TOKLCH& Color);
+CW_COLOR_EXPORT TSRGB GamutMapToSRGB(const TOKLCH& Color);
 /// The largest OKLCH chroma that sRGB holds at lightness L and hue h, to
 /// 1e-7; 0 at lightness 0 and 1 and beyond.
-double MaxSRGBChroma(double L, double h);
+CW_COLOR_EXPORT double MaxSRGBChroma(double L, double h);
 /// GamutMapToSRGB rounded to bytes.
-TRGB OKLCHToRGB(const TOKLCH& Color);
-TColor OKLCHToColor(const TOKLCH& Color);
+CW_COLOR_EXPORT TRGB OKLCHToRGB(const TOKLCH& Color);
+CW_COLOR_EXPORT TColor OKLCHToColor(const TOKLCH& Color);

@@ -1,15 +1,16 @@
 #pragma once
 // HSL in doubles 0..1 and the CMYK reading of a color value's raw bytes.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 
 #include <cstdint>
 
-void RGBToHSL(TRGB rgb, double& H, double& S, double& L);
-void ColorToHSL(TColor Color, double& H, double& S, double& L);
-TRGB HSLToRGB(double H, double S, double L);
-TColor HSLToColor(double H, double S, double L);
-double HueToChannel(double p, double q, double h);
+CW_COLOR_EXPORT void RGBToHSL(TRGB rgb, double& H, double& S, double& L);
+CW_COLOR_EXPORT void ColorToHSL(TColor Color, double& H, double& S, double& L);
+CW_COLOR_EXPORT TRGB HSLToRGB(double H, double S, double L);
+CW_COLOR_EXPORT TColor HSLToColor(double H, double S, double L);
+CW_COLOR_EXPORT double HueToChannel(double p, double q, double h);
 
 /// The four bytes of the stored value, most significant first; no conversion
 /// and no system color resolution.
@@ -19,4 +20,4 @@ struct TCMYKReading {
     std::uint8_t Y{0}; // bits 8..15
     std::uint8_t K{0}; // bits 0..7
 };
-TCMYKReading ColorToCMYKReading(TColor Color);
+CW_COLOR_EXPORT TCMYKReading ColorToCMYKReading(TColor Color);

@@ -1,11 +1,12 @@
 #pragma once
 // The integer HSV model: H 0..359 degrees, S and V on a 0..99 grid.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 
-void RGBToHSV(TRGB rgb, int& H, int& S, int& V);
+CW_COLOR_EXPORT void RGBToHSV(TRGB rgb, int& H, int& S, int& V);
 /// RGBToHSV of ColorToRGBRec(Color): system colors resolved, markers white.
-void ColorToHSV(TColor Color, int& H, int& S, int& V);
+CW_COLOR_EXPORT void ColorToHSV(TColor Color, int& H, int& S, int& V);
 /// Accepts H in -360..720 (one period corrected), clamps S and V to 0..99.
-TRGB HSVToRGB(int H, int S, int V);
-TColor HSVToColor(int H, int S, int V);
+CW_COLOR_EXPORT TRGB HSVToRGB(int H, int S, int V);
+CW_COLOR_EXPORT TColor HSVToColor(int H, int S, int V);

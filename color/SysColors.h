@@ -1,6 +1,7 @@
 #pragma once
 // System color resolution: the table behind every TColor with the top bit set.
 
+#include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
 
 #include <array>
@@ -10,17 +11,17 @@ inline constexpr int SysColorCount = 31;
 using TSysColorTable = std::array<TColor, SysColorCount>;
 
 /// The classic desktop defaults, used until the platform installs a table.
-const TSysColorTable& ClassicSysColors();
+CW_COLOR_EXPORT const TSysColorTable& ClassicSysColors();
 /// Replaces the whole table (the platform fills it from the desktop palette;
 /// tests install a fixed one).
-void SetSysColors(const TSysColorTable& table);
+CW_COLOR_EXPORT void SetSysColors(const TSysColorTable& table);
 /// The current table.
-const TSysColorTable& SysColors();
+CW_COLOR_EXPORT const TSysColorTable& SysColors();
 /// The plain 0x00BBGGRR color of system color index (Index AND 0xFF); an
 /// index past the table gives black.
-TColor GetSysColor(int Index);
+CW_COLOR_EXPORT TColor GetSysColor(int Index);
 /// A negative value resolves through GetSysColor(value AND 0xFF); every other
 /// value is returned unchanged.
-TColor ColorToRGB(TColor Color);
+CW_COLOR_EXPORT TColor ColorToRGB(TColor Color);
 /// ColorToRGB, then r, g, b from bits 0..23 (special values read as white).
-TRGB ColorToRGBRec(TColor Color);
+CW_COLOR_EXPORT TRGB ColorToRGBRec(TColor Color);

@@ -4,6 +4,8 @@
 // keyboard focus on the selected cell; the color button reports its color as
 // its description. Every palette and button takes part from its creation.
 
+#include <colorwheel/controls/ControlsExport.h>
+
 #include <functional>
 #include <string>
 
@@ -13,4 +15,4 @@ class TIEColorPalette;
 using TCellNamer = std::function<std::string(int Index)>;
 
 /// Names the cells of Palette; unnamed palettes call them "Color 1", ...
-void SetPaletteCellNames(TIEColorPalette* Palette, TCellNamer Namer);
+CW_CONTROLS_EXPORT void SetPaletteCellNames(TIEColorPalette* Palette, TCellNamer Namer);

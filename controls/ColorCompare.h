@@ -3,6 +3,7 @@
 // nearest-color search. Plain C++ (no Qt).
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 #include <cstdint>
 #include <span>
@@ -31,13 +32,14 @@ enum TIESortOrder : std::uint8_t { iesoAscending, iesoDescending };
 /// Negative when A sorts before B under Method, positive when after, 0 when
 /// equal (ascending order). clTransparent comes before every other value;
 /// otherwise the method's primary key decides and its tie key breaks ties.
-int CompareColors(TColor A, TColor B, TIESortMethod Method);
+CW_PALETTE_CORE_EXPORT int CompareColors(TColor A, TColor B, TIESortMethod Method);
 
 /// Sorts Colors in place into the order CompareColors defines (reversed for
 /// iesoDescending). Each color's keys are computed once. iesmNone leaves the
 /// list alone. Entries that compare equal may end in any order.
-void SortColorList(std::span<TColor> Colors, TIESortMethod Method, TIESortOrder Order);
+CW_PALETTE_CORE_EXPORT void SortColorList(std::span<TColor> Colors, TIESortMethod Method,
+                                          TIESortOrder Order);
 
 /// Index of the entry nearest to Target by squared RGB distance, the lowest
 /// index among equally near ones; -1 when Count is 0 or less.
-int FindNearestColor(const TRGB* Palette, int Count, TRGB Target);
+CW_PALETTE_CORE_EXPORT int FindNearestColor(const TRGB* Palette, int Count, TRGB Target);

@@ -3,6 +3,7 @@
 // tests.
 
 #include <colorwheel/controls/ColorCompare.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 /// The two keys of a color under a sort method: the primary key decides,
 /// the tie key breaks ties. Both are 0..1000.
@@ -14,8 +15,8 @@ struct TSortKeys {
 
 /// The keys as CompareColors defines them, HSL in double precision. Not for
 /// iesmNone and iesmDelphi, which have no keys.
-TSortKeys SortKeysOf(TColor Color, TIESortMethod Method);
+CW_PALETTE_CORE_EXPORT TSortKeys SortKeysOf(TColor Color, TIESortMethod Method);
 
 /// The same keys with integer arithmetic (SortColorList's path): equal to
 /// SortKeysOf for every color and method.
-TSortKeys FastSortKeysOf(TColor Color, TIESortMethod Method);
+CW_PALETTE_CORE_EXPORT TSortKeys FastSortKeysOf(TColor Color, TIESortMethod Method);

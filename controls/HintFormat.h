@@ -3,6 +3,7 @@
 // for one cell. Qt-free.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 #include <string>
 
@@ -13,8 +14,10 @@ inline constexpr char DefaultHintFormat[] = "%HTML% (RGB: %RGB_R%, %RGB_G%, %RGB
 /// matched case-sensitively; any other text, including other words between
 /// percent signs, stays as it is. clTransparent shows "clTransparent",
 /// "Alpha" and "-" for the numbers.
-std::string ExpandHintFormat(int Index, const std::string& Format, TColor Color);
+CW_PALETTE_CORE_EXPORT std::string ExpandHintFormat(int Index, const std::string& Format,
+                                                    TColor Color);
 
 /// Replaces every Token in S by Number in decimal, or by "-" when Color is
 /// clTransparent. Inserted text is not searched again.
-void ReplaceNumberToken(std::string& S, TColor Color, const std::string& Token, int Number);
+CW_PALETTE_CORE_EXPORT void ReplaceNumberToken(std::string& S, TColor Color,
+                                               const std::string& Token, int Number);

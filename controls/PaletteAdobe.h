@@ -11,6 +11,7 @@
 // block.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 #include <cstdint>
 #include <span>
@@ -30,21 +31,23 @@ struct TNamedSwatches {
 /// long for an ACO file: color N has M UTF-16 code units (at most 65534)",
 /// "Palette too large for one file: N bytes (palette files are read up to
 /// 1 GiB)".
-void WriteAcoFile(const std::string& FileName, const TNamedSwatches& Swatches);
-std::string AcoBytes(const TNamedSwatches& Swatches);
+CW_PALETTE_CORE_EXPORT void WriteAcoFile(const std::string& FileName,
+                                         const TNamedSwatches& Swatches);
+CW_PALETTE_CORE_EXPORT std::string AcoBytes(const TNamedSwatches& Swatches);
 /// The colors of the first section and the names of the version 2 section
 /// that may follow a version 1 section (the names of the first section when
 /// it is itself version 0 or 2). That names section is optional: one that is
 /// cut short, or of another count than the first, gives no names.
-TNamedSwatches ReadAcoFileWithNames(const std::string& FileName);
-TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data);
+CW_PALETTE_CORE_EXPORT TNamedSwatches ReadAcoFileWithNames(const std::string& FileName);
+CW_PALETTE_CORE_EXPORT TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data);
 
 /// ASE 1.0: every swatch a global RGB color entry with its name, no groups.
 /// Names and sizes are refused as for ACO ("... for an ASE file ...").
-void WriteAseFile(const std::string& FileName, const TNamedSwatches& Swatches);
-std::string AseBytes(const TNamedSwatches& Swatches);
+CW_PALETTE_CORE_EXPORT void WriteAseFile(const std::string& FileName,
+                                         const TNamedSwatches& Swatches);
+CW_PALETTE_CORE_EXPORT std::string AseBytes(const TNamedSwatches& Swatches);
 /// Every color entry, inside groups or not: RGB, CMYK, LAB (L 0..1 for
 /// 0..100, a and b as they stand, D65) and Gray, each value rounded to bytes.
 /// Group blocks and blocks of unknown types are skipped by their length.
-TNamedSwatches ReadAseFile(const std::string& FileName);
-TNamedSwatches ParseAse(std::span<const std::uint8_t> Data);
+CW_PALETTE_CORE_EXPORT TNamedSwatches ReadAseFile(const std::string& FileName);
+CW_PALETTE_CORE_EXPORT TNamedSwatches ParseAse(std::span<const std::uint8_t> Data);

@@ -4,6 +4,7 @@
 // moving with the arrow keys and pressing Enter (or Space). Escape cancels.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/ControlsExport.h>
 
 #include <QDialog>
 
@@ -11,7 +12,7 @@
 
 class TIEColorPalette;
 
-class TIEPaletteDialog : public QDialog {
+class CW_CONTROLS_EXPORT TIEPaletteDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TIEPaletteDialog(QWidget* AOwner = nullptr);

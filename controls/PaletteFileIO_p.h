@@ -6,6 +6,8 @@
 // takes a byte past MaxPaletteFileBytes, nor one that a file has gained
 // since it was opened (/proc files, which report a size of 0, are such).
 
+#include <colorwheel/controls/PaletteCoreExport.h>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -29,7 +31,7 @@ void RequireReadableSize(std::uint64_t Bytes);
 /// EInOutError with the cause when the file cannot be opened or is a
 /// directory, and with EINVAL when it is a device or a pipe, which could
 /// deliver endless data.
-class TPaletteFile {
+class CW_PALETTE_CORE_EXPORT TPaletteFile {
 public:
     explicit TPaletteFile(const std::string& FileName);
     ~TPaletteFile();
@@ -71,7 +73,7 @@ TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes);
 /// The bytes of a regular file of at most MaxPaletteFileBytes handed to
 /// Consume in pieces of at most 64 KiB, in order; only one piece is held at
 /// a time.
-void ReadFileInPieces(const std::string& FileName,
+CW_PALETTE_CORE_EXPORT void ReadFileInPieces(const std::string& FileName,
                       const std::function<void(std::span<const std::uint8_t>)>& Consume);
 
 } // namespace cw::palettefiles

@@ -16,6 +16,7 @@
 // the limits of the other palette readers (PaletteFiles.h).
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 #include <string>
 #include <string_view>
@@ -33,9 +34,9 @@ struct TGimpPalette {
 
 /// Reads a GIMP palette from its text (UTF-8, a byte-order mark skipped;
 /// lines end at LF, CR LF or CR). Only the header line is required.
-TGimpPalette ParseGimpPalette(std::string_view Text);
+CW_PALETTE_CORE_EXPORT TGimpPalette ParseGimpPalette(std::string_view Text);
 /// Reads the GIMP palette in FileName, a regular file.
-TGimpPalette ReadGimpPaletteFile(const std::string& FileName);
+CW_PALETTE_CORE_EXPORT TGimpPalette ReadGimpPaletteFile(const std::string& FileName);
 
 /// The text of Palette: "GIMP Palette", "Name: ", "Columns: ", "#", then one
 /// "RRR GGG BBB<TAB>name" line per color with the numbers right-aligned in
@@ -47,7 +48,8 @@ TGimpPalette ReadGimpPaletteFile(const std::string& FileName);
 /// too long for a GIMP palette: M bytes (at most 1048564)" (a line of 1 MiB),
 /// "Palette too large for one file: N bytes (palette files are read up to
 /// 1 GiB)".
-std::string GimpPaletteText(const TGimpPalette& Palette);
+CW_PALETTE_CORE_EXPORT std::string GimpPaletteText(const TGimpPalette& Palette);
 /// Writes GimpPaletteText(Palette) to a temporary file beside FileName that
 /// replaces it only once completely written.
-void WriteGimpPaletteFile(const std::string& FileName, const TGimpPalette& Palette);
+CW_PALETTE_CORE_EXPORT void WriteGimpPaletteFile(const std::string& FileName,
+                                                 const TGimpPalette& Palette);

@@ -6,6 +6,7 @@
 
 #include "PaletteBlockList_p.h"
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 #include <cstdint>
 #include <span>
@@ -14,7 +15,7 @@
 
 namespace cw::palettefiles {
 
-class TJascPalReader {
+class CW_PALETTE_CORE_EXPORT TJascPalReader {
 public:
     /// The next piece of the file; a piece may end anywhere, even inside a
     /// byte-order mark or a UTF-16 code unit. Raises the JASC error on a

@@ -1,6 +1,8 @@
 #pragma once
 // Saving a file so that a failed or killed save never leaves it half written.
 
+#include <colorwheel/controls/PaletteCoreExport.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +26,7 @@ class TTemporaryFile;
 /// missing. A target that is no regular file (a character device, a FIFO,
 /// standard output as /dev/stdout) is opened and written directly, as a shell
 /// redirection would; a directory or a loop of links is refused.
-class TSafeFileWriter {
+class CW_PALETTE_CORE_EXPORT TSafeFileWriter {
 public:
     explicit TSafeFileWriter(std::string FileName);
     ~TSafeFileWriter();
@@ -44,11 +46,11 @@ private:
 
 /// Removes the temporary files of the saves in progress; they fail. Safe to
 /// call from a signal handler that ends the program.
-void RemoveUnfinishedSaveFiles() noexcept;
+CW_PALETTE_CORE_EXPORT void RemoveUnfinishedSaveFiles() noexcept;
 
 /// For a program's start: SIGHUP, SIGINT and SIGTERM remove the temporary
 /// files of the saves in progress, then end the program as they would have.
 /// A signal that is ignored (nohup) or handled already is left as it is.
-void RemoveUnfinishedSaveFilesOnSignals();
+CW_PALETTE_CORE_EXPORT void RemoveUnfinishedSaveFilesOnSignals();
 
 } // namespace cw::palettefiles

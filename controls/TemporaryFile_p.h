@@ -4,6 +4,8 @@
 // by a save that was killed, locked while its save runs, and removed by the
 // signal handlers of RemoveUnfinishedSaveFilesOnSignals.
 
+#include <colorwheel/controls/PaletteCoreExport.h>
+
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -14,7 +16,7 @@ namespace cw::palettefiles {
 /// its folder: a fixed prefix, TargetName and '-'; random hexadecimal digits
 /// follow. A TargetName too long for that keeps its start and gets a hash of
 /// the whole name in place of the rest, so that the temporary name fits.
-std::string TemporaryNameStem(std::string_view TargetName);
+CW_PALETTE_CORE_EXPORT std::string TemporaryNameStem(std::string_view TargetName);
 
 struct TPendingRemoval;
 

@@ -9,6 +9,7 @@
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/ColorDialogs.h>
+#include <colorwheel/controls/ControlsExport.h>
 #include <colorwheel/platform/CustomControl.h>
 #include <colorwheel/platform/Strings.h>
 
@@ -22,7 +23,7 @@
 /// the system color dialog.
 using TGetPaletteEvent = std::function<void(TObject* Sender, PRGBROW& Palette, int& NumCol)>;
 
-class TIEColorButton : public TCustomControl {
+class CW_CONTROLS_EXPORT TIEColorButton : public TCustomControl {
     Q_OBJECT
     // The published properties in Qt's types, the color last, as a form
     // applies them.

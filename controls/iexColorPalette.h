@@ -17,6 +17,7 @@
 //   ColorPaletteQt.cpp          the published properties in Qt's types
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/ControlsExport.h>
 #include <colorwheel/controls/HintFormat.h>
 #include <colorwheel/controls/PaletteTypes.h>
 #include <colorwheel/controls/QtEnums.h>
@@ -49,7 +50,7 @@ using TIEPaintCellEvent =
     std::function<void(TObject* Sender, TCanvas& ACanvas, TRect CellRect, TColor aColor, int Index,
                        TIEColorCellState aState, TIETransparentStyle& aStyle, bool& Handled)>;
 
-class TIEColorPalette : public TCustomControl {
+class CW_CONTROLS_EXPORT TIEColorPalette : public TCustomControl {
     Q_OBJECT
     // The published properties in Qt's types, in the order a form applies
     // them: the colors before the selection in them.

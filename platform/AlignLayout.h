@@ -8,10 +8,11 @@
 // edges when the container is resized.
 
 #include <colorwheel/platform/ControlLayout.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <QHash>
 
-class TAlignLayout : public TControlLayout {
+class CW_PLATFORM_EXPORT TAlignLayout : public TControlLayout {
 public:
     explicit TAlignLayout(QWidget* Container);
 

@@ -3,12 +3,13 @@
 // handler inside a Qt event end there, since Qt's event loop must not be
 // unwound by an exception.
 
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
 
 #include <exception>
 #include <functional>
 
-class TApplication : public TObject {
+class CW_PLATFORM_EXPORT TApplication : public TObject {
 public:
     /// Raised for an error that reached the event loop; without a handler
     /// the message goes to the Qt warning log.
@@ -17,4 +18,4 @@ public:
 };
 
 /// The application object.
-TApplication& Application();
+CW_PLATFORM_EXPORT TApplication& Application();

@@ -1,6 +1,7 @@
 #pragma once
 // TBitmap: the toolkit's bitmap, a QImage with the toolkit's pixel formats.
 
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
 
 #include <QImage>
@@ -11,7 +12,7 @@
 /// Pixel formats of a toolkit bitmap; pfCustom is any other QImage format.
 enum TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf8bit, pf24bit, pf32bit, pfCustom };
 
-class TBitmap : public TObject {
+class CW_PLATFORM_EXPORT TBitmap : public TObject {
 public:
     TBitmap() = default;
     /// Adopts Image as it is.

@@ -5,6 +5,7 @@
 // clCustom, ...) draws as its low 24 bits, as GDI does with such a value.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Types.h>
 
 #include <QtGui/qrgb.h>
@@ -29,7 +30,7 @@ struct TBrush {
     TBrushStyle Style{bsSolid};
 };
 
-class TCanvas {
+class CW_PLATFORM_EXPORT TCanvas {
 public:
     /// Draws into Image, which must outlive the canvas (Format_RGB32 or ARGB32).
     explicit TCanvas(QImage& Image);
@@ -118,7 +119,7 @@ inline constexpr unsigned BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 /// each with its top and left sides in the light color and then its bottom
 /// and right sides in the dark one (so the top-right and bottom-left corner
 /// pixels are dark). An inner edge given alone is drawn as the outer ring.
-void DrawEdge(TCanvas& Canvas, const TRect& R, unsigned Edge, unsigned Flags);
+CW_PLATFORM_EXPORT void DrawEdge(TCanvas& Canvas, const TRect& R, unsigned Edge, unsigned Flags);
 
 /// The light and dark colors of each ring of Edge, from the outside in.
 struct TEdgeRing {
@@ -126,4 +127,4 @@ struct TEdgeRing {
     TColor BottomRight;
 };
 /// Fills Rings (outer first) and returns how many there are (0, 1 or 2).
-int EdgeRings(unsigned Edge, TEdgeRing (&Rings)[2]);
+CW_PLATFORM_EXPORT int EdgeRings(unsigned Edge, TEdgeRing (&Rings)[2]);

@@ -4,6 +4,7 @@
 // Execute.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Strings.h>
 #include <colorwheel/platform/TObject.h>
 
@@ -12,7 +13,7 @@
 class QColorDialog;
 class QWidget;
 
-class TColorDialog : public TObject {
+class CW_PLATFORM_EXPORT TColorDialog : public TObject {
 public:
     TColorDialog();
     ~TColorDialog() override;

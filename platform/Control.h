@@ -5,6 +5,7 @@
 // that layouts and the window code reach it with dynamic_cast.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
 #include <colorwheel/platform/Types.h>
 
@@ -45,7 +46,7 @@ struct TMargins {
     friend constexpr bool operator==(const TMargins&, const TMargins&) = default;
 };
 
-class TControl : public TObject {
+class CW_PLATFORM_EXPORT TControl : public TObject {
 public:
     explicit TControl(QWidget& Self);
     ~TControl() override;

@@ -5,13 +5,15 @@
 // takes part simply by being created in the container. Any change of the
 // children list invalidates the layout.
 
+#include <colorwheel/platform/PlatformExport.h>
+
 #include <QLayout>
 
 #include <vector>
 
 class TControl;
 
-class TControlLayout : public QLayout {
+class CW_PLATFORM_EXPORT TControlLayout : public QLayout {
 public:
     explicit TControlLayout(QWidget* Container);
 

@@ -4,6 +4,7 @@
 // 0x00BBGGRR (blue first). Qt-free.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <array>
 #include <optional>
@@ -20,12 +21,12 @@ using TCustomColorSlots = std::array<std::optional<TColor>, CustomColorCount>;
 /// "Color", a letter A..P, "=" and six hexadecimal digits is skipped, and so is
 /// a second line for a slot already read; the slots without a valid line stay
 /// unset. Never fails.
-TCustomColorSlots ReadCustomColors(std::string_view Text);
+CW_PLATFORM_EXPORT TCustomColorSlots ReadCustomColors(std::string_view Text);
 
 /// "Color", the slot letter, "=" and six upper-case hexadecimal digits of the
 /// color's low 24 bits. Slot must lie in 0..15.
-std::string CustomColorLine(int Slot, TColor Color);
+CW_PLATFORM_EXPORT std::string CustomColorLine(int Slot, TColor Color);
 
 /// One line per set slot in slot order, each followed by CR LF (the form of
 /// TStrings::Text).
-std::string WriteCustomColors(const TCustomColorSlots& Slots);
+CW_PLATFORM_EXPORT std::string WriteCustomColors(const TCustomColorSlots& Slots);

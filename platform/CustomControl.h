@@ -8,6 +8,7 @@
 
 #include <colorwheel/platform/Canvas.h>
 #include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <QWidget>
 
@@ -62,7 +63,7 @@ inline constexpr int KD_SHIFT = 1 << 25;
 inline constexpr int KD_CTRL = 1 << 26;
 inline constexpr int KD_ALT = 1 << 29;
 /// Decodes the modifier keys held with a key message.
-TShiftState KeyDataToShiftState(int KeyData);
+CW_PLATFORM_EXPORT TShiftState KeyDataToShiftState(int KeyData);
 
 // Dialog codes: the dialog keys a control handles itself.
 inline constexpr int DLGC_WANTARROWS = 0x1;
@@ -92,7 +93,7 @@ using TMouseWheelUpDownEvent =
 
 /// Tells the application to hide the hint on screen, so that the next one
 /// shown carries the control's new text.
-void CancelHint();
+CW_PLATFORM_EXPORT void CancelHint();
 
 /// Shows a hint window: Info.HintStr at Info.HintPos (screen) for
 /// Info.HideTimeout milliseconds, hidden early when the cursor leaves
@@ -101,9 +102,9 @@ using THintWindowShow = std::function<void(const THintInfo& Info, QWidget& Contr
 /// Replaces the hint window (QToolTip by default) and returns the previous
 /// one; tests use it to see what would be shown. An empty function restores
 /// the default.
-THintWindowShow SetHintWindowShow(THintWindowShow Show);
+CW_PLATFORM_EXPORT THintWindowShow SetHintWindowShow(THintWindowShow Show);
 
-class TCustomControl : public QWidget, public TControl {
+class CW_PLATFORM_EXPORT TCustomControl : public QWidget, public TControl {
     Q_OBJECT
 public:
     explicit TCustomControl(QWidget* AOwner = nullptr);

@@ -5,6 +5,7 @@
 // Aligned children keep clear of the bevel and of the Padding.
 
 #include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ struct TPadding {
     friend constexpr bool operator==(const TPadding&, const TPadding&) = default;
 };
 
-class TCustomPanel : public QWidget, public TControl {
+class CW_PLATFORM_EXPORT TCustomPanel : public QWidget, public TControl {
     Q_OBJECT
 public:
     TBevelCut BevelOuter() const { return fBevelOuter; }

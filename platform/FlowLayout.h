@@ -7,12 +7,13 @@
 // its width off the rows and moves them up by its value.
 
 #include <colorwheel/platform/ControlLayout.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <QPointer>
 
 class QScrollBar;
 
-class TFlowLayout : public TControlLayout {
+class CW_PLATFORM_EXPORT TFlowLayout : public TControlLayout {
 public:
     explicit TFlowLayout(QWidget* Container);
 

@@ -5,10 +5,11 @@
 // scroll with a vertical bar at its right edge and the mouse wheel.
 
 #include <colorwheel/platform/CustomPanel.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 class QScrollBar;
 
-class TFlowPanel : public TCustomPanel {
+class CW_PLATFORM_EXPORT TFlowPanel : public TCustomPanel {
     Q_OBJECT
 public:
     explicit TFlowPanel(QWidget* AOwner = nullptr);

@@ -2,6 +2,8 @@
 // Font styles as the toolkit's set type, and the toolkit's default face:
 // "Tahoma" at a character height of 13 pixels.
 
+#include <colorwheel/platform/PlatformExport.h>
+
 #include <QFont>
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
@@ -9,9 +11,9 @@ enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrike
 using TFontStyles = unsigned;
 
 /// The styles that Font carries.
-TFontStyles FontStylesOf(const QFont& Font);
+CW_PLATFORM_EXPORT TFontStyles FontStylesOf(const QFont& Font);
 /// Font with exactly the given styles switched on.
-QFont WithFontStyles(QFont Font, TFontStyles Styles);
+CW_PLATFORM_EXPORT QFont WithFontStyles(QFont Font, TFontStyles Styles);
 
 /// Starts reading the system's font configuration on a worker thread, so
 /// that the few milliseconds it takes pass while the application connects to
@@ -21,6 +23,6 @@ void StartLoadingFontConfiguration();
 
 /// Registers the Tahoma face that Debian's fonts-wine ships (fontconfig does
 /// not scan it) once per process; without it the font system substitutes.
-void RegisterToolkitFonts();
+CW_PLATFORM_EXPORT void RegisterToolkitFonts();
 /// Tahoma, 13 pixels; needs a QGuiApplication.
-QFont DefaultFormFont();
+CW_PLATFORM_EXPORT QFont DefaultFormFont();

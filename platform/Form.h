@@ -6,12 +6,13 @@
 
 #include <colorwheel/platform/Control.h>
 #include <colorwheel/platform/CustomPanel.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <QWidget>
 
 #include <string>
 
-class TForm : public QWidget, public TControl {
+class CW_PLATFORM_EXPORT TForm : public QWidget, public TControl {
     Q_OBJECT
 public:
     explicit TForm(QWidget* AOwner = nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 // TIEGlobalSettings: the one settings object shared by the whole program. Qt-free.
 
+#include <colorwheel/platform/PlatformExport.h>
+
 #include <string>
 
-class TIEGlobalSettings {
+class CW_PLATFORM_EXPORT TIEGlobalSettings {
 public:
     /// The sixteen custom colors of the system color dialog, "ColorA=BBGGRR"
     /// lines separated by CR LF; reading it while empty gives the default text.
@@ -25,4 +27,4 @@ private:
 };
 
 /// The shared settings object.
-TIEGlobalSettings& IEGlobalSettings();
+CW_PLATFORM_EXPORT TIEGlobalSettings& IEGlobalSettings();

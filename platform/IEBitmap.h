@@ -4,6 +4,7 @@
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/Bitmap.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
 
 #include <QImage>
@@ -16,7 +17,7 @@
 /// 16-bit gray, 24-bit RGB (TRGB pixels) and 32-bit RGB with alpha.
 enum TIEPixelFormat : std::uint8_t { ienull, ie1g, ie8g, ie8p, ie16g, ie24RGB, ie32RGB };
 
-class TIEBitmap : public TObject {
+class CW_PLATFORM_EXPORT TIEBitmap : public TObject {
 public:
     TIEBitmap() = default;
     /// A Width x Height bitmap of black pixels (index 0 when paletted).

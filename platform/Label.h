@@ -4,12 +4,13 @@
 
 #include <colorwheel/platform/Control.h>
 #include <colorwheel/platform/Fonts.h>
+#include <colorwheel/platform/PlatformExport.h>
 
 #include <QLabel>
 
 #include <string>
 
-class TLabel : public QLabel, public TControl {
+class CW_PLATFORM_EXPORT TLabel : public QLabel, public TControl {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* AOwner = nullptr);

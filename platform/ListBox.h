@@ -9,11 +9,12 @@
 // inside the current line shows it, whatever the style draws.
 
 #include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Strings.h>
 
 #include <QListWidget>
 
-class TListBox : public QListWidget, public TControl {
+class CW_PLATFORM_EXPORT TListBox : public QListWidget, public TControl {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* AOwner = nullptr);

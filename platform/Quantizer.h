@@ -4,11 +4,12 @@
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/IEBitmap.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
 
 #include <span>
 
-class TIEQuantizer : public TObject {
+class CW_PLATFORM_EXPORT TIEQuantizer : public TObject {
 public:
     /// Chooses at most NCol colors (clamped to 0..65536 and to the size of
     /// ColorMap) that represent Bitmap, the most used first, and writes them

@@ -2,6 +2,7 @@
 // The screen and its monitors (QScreens), the application's forms, and window
 // placement.
 
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Types.h>
 
 class QWidget;
@@ -16,34 +17,34 @@ struct TMonitor {
 };
 
 /// The monitor that shows most of Form.
-TMonitor MonitorOf(const QWidget& Form);
+CW_PLATFORM_EXPORT TMonitor MonitorOf(const QWidget& Form);
 /// The first monitor of the desktop; all zero when there is no screen.
-TMonitor FirstMonitor();
+CW_PLATFORM_EXPORT TMonitor FirstMonitor();
 /// The bounds of the primary screen (the toolkit's Screen.Width and Height).
-TMonitor PrimaryScreen();
+CW_PLATFORM_EXPORT TMonitor PrimaryScreen();
 
 /// The active top-level window of the application, or nullptr.
-QWidget* ActiveForm();
+CW_PLATFORM_EXPORT QWidget* ActiveForm();
 /// The application's main form, or nullptr when none is set (or it is gone).
-QWidget* MainForm();
+CW_PLATFORM_EXPORT QWidget* MainForm();
 /// Makes Form the main form; the program sets it once its first form exists.
-void SetMainForm(QWidget* Form);
+CW_PLATFORM_EXPORT void SetMainForm(QWidget* Form);
 
 /// The window's rectangle on screen, frame included, in screen coordinates.
-TRect WindowRect(const QWidget& Window);
+CW_PLATFORM_EXPORT TRect WindowRect(const QWidget& Window);
 /// Moves the window's frame to (X, Y) without resizing it, without changing
 /// its stacking order and without activating it. Before the window manager
 /// has framed the window, the frame's top-left corner is still the one
 /// placed: the client area lands below the title bar.
-void MoveWindow(QWidget& Window, int X, int Y);
+CW_PLATFORM_EXPORT void MoveWindow(QWidget& Window, int X, int Y);
 
 /// Makes the top-level Window, frame included, fit on the available area of
 /// its screen now: smaller when too large (not below its minimum size), moved
 /// inside when it reaches past an edge.
-void FitOnScreen(QWidget& Window);
+CW_PLATFORM_EXPORT void FitOnScreen(QWidget& Window);
 /// Keeps the top-level Window, frame included, on the available area of the
 /// screen it opens on: each time it is shown, and once more when the window
 /// manager has framed it, a window too large for the area is made smaller
 /// (not below its minimum size) and one that reaches past an edge is moved
 /// inside.
-void KeepOnScreen(QWidget& Window);
+CW_PLATFORM_EXPORT void KeepOnScreen(QWidget& Window);

@@ -2,13 +2,14 @@
 // TStrings/TStringList: an ordered list of text lines with one change
 // notification per change, or one per BeginUpdate/EndUpdate block. Qt-free.
 
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
 
 #include <string>
 #include <vector>
 
 /// Indexed access out of range throws EStringListError "List index out of bounds (n)".
-class TStrings : public TObject {
+class CW_PLATFORM_EXPORT TStrings : public TObject {
 public:
     int Count() const { return static_cast<int>(fLines.size()); }
     const std::string& operator[](int index) const;
@@ -54,4 +55,4 @@ private:
     bool fChangedInUpdate{false};
 };
 
-class TStringList final : public TStrings {};
+class CW_PLATFORM_EXPORT TStringList final : public TStrings {};

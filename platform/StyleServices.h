@@ -5,6 +5,7 @@
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/Control.h>
+#include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Types.h>
 
 class TCanvas;
@@ -20,16 +21,17 @@ enum TThemedToolBar : std::uint8_t {
 };
 
 /// Themes enabled for Control: EnableTheming on (Qt always has a style).
-bool StyleServicesEnabled(const TCustomControl& Control);
+CW_PLATFORM_EXPORT bool StyleServicesEnabled(const TCustomControl& Control);
 /// Themed when enabled for the control and Element is in its StyleElements.
-bool IsThemed(const TCustomControl& Control, TStyleElement Element);
+CW_PLATFORM_EXPORT bool IsThemed(const TCustomControl& Control, TStyleElement Element);
 /// Draws a toolbar-button element (QStyle::PE_PanelButtonTool with the
 /// matching state) over R.
-void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedToolBar Element,
-                        const TRect& R);
+CW_PLATFORM_EXPORT void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control,
+                                           TThemedToolBar Element, const TRect& R);
 /// Paints the parent's background for the control into the canvas.
-void DrawParentBackground(TCanvas& Canvas, const TCustomControl& Control);
+CW_PLATFORM_EXPORT void DrawParentBackground(TCanvas& Canvas, const TCustomControl& Control);
 /// The color the active style uses for a system color (clBtnFace,
 /// clBtnShadow, cl3DDkShadow and the others the style replaces) when the
 /// control is themed for Element; otherwise Color unchanged.
-TColor StyleColor(const TCustomControl& Control, TColor Color, TStyleElement Element);
+CW_PLATFORM_EXPORT TColor StyleColor(const TCustomControl& Control, TColor Color,
+                                     TStyleElement Element);

@@ -2,9 +2,11 @@
 // The polymorphic root of everything that can be an event's Sender or an
 // assignment's Source, so that both can be tested with dynamic_cast.
 
+#include <colorwheel/platform/PlatformExport.h>
+
 #include <functional>
 
-class TObject {
+class CW_PLATFORM_EXPORT TObject {
 public:
     virtual ~TObject() = default;
 };

@@ -2,6 +2,8 @@
 // Plain toolkit types: rectangles, mouse buttons, shift state, virtual keys,
 // system metrics. Qt-free.
 
+#include <colorwheel/platform/PlatformExport.h>
+
 #include <cstdint>
 
 struct TPoint {
@@ -24,9 +26,9 @@ constexpr TRect Rect(int Left, int Top, int Right, int Bottom) {
     return {Left, Top, Right, Bottom};
 }
 /// Moves Left/Top by -dx/-dy and Right/Bottom by +dx/+dy; negative amounts shrink.
-void InflateRect(TRect& R, int dx, int dy);
+CW_PLATFORM_EXPORT void InflateRect(TRect& R, int dx, int dy);
 /// Moves all four edges by dx, dy.
-void OffsetRect(TRect& R, int dx, int dy);
+CW_PLATFORM_EXPORT void OffsetRect(TRect& R, int dx, int dy);
 
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 
@@ -105,4 +107,4 @@ inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
 /// SM_CXBORDER = SM_CYBORDER = 1, SM_CXEDGE = SM_CYEDGE = 2, SM_CXVSCROLL =
 /// SM_CYHSCROLL = 17; any other index gives 0.
-int GetSystemMetrics(int Index);
+CW_PLATFORM_EXPORT int GetSystemMetrics(int Index);

@@ -20,6 +20,7 @@
 // cells the colors occupy, never with the number of pixels.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/quantizer/QuantizerExport.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +34,11 @@ inline constexpr std::uint64_t MaxHistogramPixels = std::uint64_t{1} << 30;
 
 /// The sampling step that keeps a histogram of PixelCount pixels to about
 /// four million samples: 1 (every pixel) up to that, more above.
-unsigned SampleStepFor(std::uint64_t PixelCount);
+CW_QUANTIZER_EXPORT unsigned SampleStepFor(std::uint64_t PixelCount);
 
 /// Gathers the pixels of an image, in one run or row by row, and chooses
 /// its representative colors.
-class TColorHistogram {
+class CW_QUANTIZER_EXPORT TColorHistogram {
 public:
     /// MaxColors is the most colors wanted, clamped to 0..MaxQuantizedColors.
     explicit TColorHistogram(int MaxColors);
@@ -92,4 +93,4 @@ private:
 };
 
 /// At most MaxColors representative colors of Pixels (see TColorHistogram).
-std::vector<TRGB> QuantizeColors(std::span<const TRGB> Pixels, int MaxColors);
+CW_QUANTIZER_EXPORT std::vector<TRGB> QuantizeColors(std::span<const TRGB> Pixels, int MaxColors);

@@ -1,0 +1,6 @@
+#pragma once
+// CW_COLOR_EXPORT marks the classes and functions that libcolorwheel-color
+// exports. The library is built with hidden visibility: a declaration without
+// the mark stays inside it.
+
+#define CW_COLOR_EXPORT __attribute__((visibility("default")))

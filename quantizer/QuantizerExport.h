@@ -1,0 +1,6 @@
+#pragma once
+// CW_QUANTIZER_EXPORT marks the classes and functions that
+// libcolorwheel-quantizer exports. The library is built with hidden
+// visibility: a declaration without the mark stays inside it.
+
+#define CW_QUANTIZER_EXPORT __attribute__((visibility("default")))
