@@ -19,7 +19,7 @@ CW_PLATFORM_EXPORT QFont WithFontStyles(QFont Font, TFontStyles Styles);
 /// that the few milliseconds it takes pass while the application connects to
 /// the display. For a program's start, before its QApplication exists; the
 /// first RegisterToolkitFonts waits for it.
-void StartLoadingFontConfiguration();
+CW_PLATFORM_EXPORT void StartLoadingFontConfiguration();
 
 /// Registers the Tahoma face that Debian's fonts-wine ships (fontconfig does
 /// not scan it) once per process; without it the font system substitutes.
