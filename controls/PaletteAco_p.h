@@ -6,6 +6,7 @@
 #include "PaletteBinary_p.h"
 #include <colorwheel/color/ColorSpaces.h>
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/controls/PaletteCoreExport.h>
 
 #include <cstddef>
 #include <string>
@@ -28,7 +29,7 @@ void ReadAcoEntries(TWordReader& In, const TAcoSection& Section, TIEArrayOfTRGB*
 
 /// The L*a*b* of an entry's words in hundredths: L 0..10000 (more is taken
 /// as 10000), a and b signed -12800..12700 (clamped to that range).
-TLab AcoLab(std::uint16_t L, std::uint16_t A, std::uint16_t B);
+CW_PALETTE_CORE_EXPORT TLab AcoLab(std::uint16_t L, std::uint16_t A, std::uint16_t B);
 /// A color as b | g << 8 | r << 16. g++ copies a TRGB that a function
 /// returns through memory, and reading it back stalls for a dozen cycles,
 /// so the conversions of a file's entries hand their colors on in this form.
@@ -48,6 +49,6 @@ TPackedRGB AcoColorPacked(std::uint16_t Space, std::uint16_t W, std::uint16_t X,
 TPackedRGB AcoLabPacked(std::uint16_t L, std::uint16_t A, std::uint16_t B);
 /// The byte of a linear sRGB channel as LabToRGB gives it: the channel
 /// clipped to 0..1, through the sRGB curve, rounded to the nearest byte.
-std::uint8_t LinearSRGBChannelToByte(double Linear);
+CW_PALETTE_CORE_EXPORT std::uint8_t LinearSRGBChannelToByte(double Linear);
 
 } // namespace cw::palettefiles
