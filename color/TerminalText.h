@@ -3,6 +3,8 @@
 // library reports) printed within a message of our own, which it must
 // neither end early nor turn into terminal commands.
 
+#include <colorwheel/color/ColorExport.h>
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,6 @@ namespace cw {
 /// the C1 controls (U+0080..U+009F) as \u00HH, and each byte that is no part
 /// of well-formed UTF-8 as \xHH. Everything else, other UTF-8 characters
 /// included, stays as it is.
-std::string terminalText(std::string_view text);
+CW_COLOR_EXPORT std::string terminalText(std::string_view text);
 
 } // namespace cw

@@ -6,12 +6,13 @@
 // convert with static_cast.
 
 #include <colorwheel/controls/ColorCompare.h>
+#include <colorwheel/controls/ControlsExport.h>
 #include <colorwheel/controls/PaletteTypes.h>
 
 #include <QObject>
 
 namespace ColorWheel {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(CW_CONTROLS_EXPORT)
 
 /// The frame of a palette (TBorderStyle).
 enum class BorderStyle { NoBorder = bsNone, Single = bsSingle };
