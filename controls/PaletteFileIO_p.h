@@ -22,7 +22,7 @@ inline constexpr std::uint64_t MaxPaletteFileBytes = std::uint64_t{1} << 30;
 /// For writers: raises EIEException("Palette too large for one file: N bytes
 /// (palette files are read up to 1 GiB)") when Bytes exceed what a reader
 /// takes, so that no file is written that cannot be read back.
-void RequireReadableSize(std::uint64_t Bytes);
+CW_PALETTE_CORE_EXPORT void RequireReadableSize(std::uint64_t Bytes);
 
 /// Raises EInOutError("What \"FileName\": <the cause>") with code Error.
 [[noreturn]] void RaiseIOError(const char* What, const std::string& FileName, int Error);
