@@ -3,7 +3,8 @@
 // of TIEColorPalette's Q_PROPERTYs, so that Qt Designer's property editor,
 // QUiLoader, uic and QVariant know their values by name. Each value equals
 // the value of the control's own enumeration that it stands for, so the two
-// convert with static_cast.
+// convert with static_cast. They are unscoped, as Qt's own Qt:: enumerations
+// are: Qt Designer 6.4 reads and writes no enum class values.
 
 #include <colorwheel/controls/ColorCompare.h>
 #include <colorwheel/controls/ControlsExport.h>
@@ -15,49 +16,49 @@ namespace ColorWheel {
 Q_NAMESPACE_EXPORT(CW_CONTROLS_EXPORT)
 
 /// The frame of a palette (TBorderStyle).
-enum class BorderStyle { NoBorder = bsNone, Single = bsSingle };
+enum BorderStyle { NoBorder = bsNone, SingleBorder = bsSingle };
 Q_ENUM_NS(BorderStyle)
 
 /// How cells are framed (TIECellStyle).
-enum class CellStyle {
-    Default = iecsDefault,
-    BorderedGrid = iecsBorderedGrid,
-    FlatGrid = iecsFlatGrid
+enum CellStyle {
+    DefaultCells = iecsDefault,
+    BorderedGridCells = iecsBorderedGrid,
+    FlatGridCells = iecsFlatGrid
 };
 Q_ENUM_NS(CellStyle)
 
 /// The marker of a transparent cell (TIETransparentStyle).
-enum class TransparentCellStyle {
-    Checkers = ietsCheckers,
-    RedLine = ietsRedLine,
-    Cross = ietsCross
+enum TransparentCellStyle {
+    CheckersMarker = ietsCheckers,
+    RedLineMarker = ietsRedLine,
+    CrossMarker = ietsCross
 };
 Q_ENUM_NS(TransparentCellStyle)
 
 /// The key a palette keeps its colors sorted by (TIESortMethod).
-enum class SortMethod {
+enum SortMethod {
     Unsorted = iesmNone,
-    Red = iesmRed,
-    Green = iesmGreen,
-    Blue = iesmBlue,
-    HslHue = iesmHSLHue,
-    HslSaturation = iesmHSLSaturation,
-    HslLuminance = iesmHSLLuminance,
-    HsvHue = iesmHSVHue,
-    HsvSaturation = iesmHSVSaturation,
-    HsvValue = iesmHSVValue,
-    Cyan = iesmCyan,
-    Magenta = iesmMagenta,
-    Yellow = iesmYellow,
-    Black = iesmBlacK,
+    SortByRed = iesmRed,
+    SortByGreen = iesmGreen,
+    SortByBlue = iesmBlue,
+    SortByHslHue = iesmHSLHue,
+    SortByHslSaturation = iesmHSLSaturation,
+    SortByHslLuminance = iesmHSLLuminance,
+    SortByHsvHue = iesmHSVHue,
+    SortByHsvSaturation = iesmHSVSaturation,
+    SortByHsvValue = iesmHSVValue,
+    SortByCyan = iesmCyan,
+    SortByMagenta = iesmMagenta,
+    SortByYellow = iesmYellow,
+    SortByBlack = iesmBlacK,
     /// The color value itself: system colors first, then plain colors by
     /// 0x00BBGGRR.
-    ColorValue = iesmDelphi
+    SortByColorValue = iesmDelphi
 };
 Q_ENUM_NS(SortMethod)
 
 /// The direction of the sort (TIESortOrder).
-enum class SortOrder { Ascending = iesoAscending, Descending = iesoDescending };
+enum SortOrder { AscendingOrder = iesoAscending, DescendingOrder = iesoDescending };
 Q_ENUM_NS(SortOrder)
 
 } // namespace ColorWheel
