@@ -28,6 +28,7 @@ ALLOWED = {
     "cw_platform": {"cw_color", "cw_quantizer", "cw_imagefile"},
     "cw_controls": {"cw_color", "cw_palette_core", "cw_platform"},
     "cw_app": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls"},
+    "cw_designer_plugin": {"cw_color", "cw_palette_core", "cw_platform", "cw_controls"},
     "colorwheel": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls",
                    "cw_app", "version"},
     "colortool": {"cw_color", "cw_quantizer", "cw_palette_core", "cw_scheme", "cw_imagefile",

@@ -2,9 +2,9 @@
 # Installs a build into a fresh root with the prefix /usr and checks that every
 # file is where a desktop, a software centre and man look for it, and that the
 # files refer to each other correctly.
-# Usage: check-install.sh BUILD_DIR ROOT VERSION
+# Usage: check-install.sh BUILD_DIR ROOT VERSION DESIGNER_PLUGIN
 set -euo pipefail
-build=$1 root=$2 version=$3
+build=$1 root=$2 version=$3 designer_plugin=$4
 id=org.colorwheel.ColorWheel
 
 rm -rf "$root"
@@ -22,6 +22,7 @@ expected=(
   share/man/man1/colortool.1.gz
   share/doc/colorwheel/changelog.gz
   share/doc/colorwheel/changelog.Debian.gz
+  "$designer_plugin"
 )
 sizes=(16 22 24 32 48 64 128 256 512)
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
