@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder for the running test below the system's temporary folder,
 // named after the process and the test, removed with all it holds at the end.
+#include "tests/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 class TestFolder {
 public:
@@ -32,6 +35,20 @@ public:
     const std::filesystem::path& Path() const { return fPath; }
     /// The full name of a file in the folder.
     std::string File(const std::string& Name) const { return (fPath / Name).string(); }
+    /// Writes a file of the folder from bytes; returns its full name.
+    std::string Write(const std::string& Name, std::string_view Bytes) const {
+        const std::string file = File(Name);
+        writeFile(file, Bytes);
+        return file;
+    }
+    /// The names of the files and folders it holds, sorted.
+    std::vector<std::string> EntryNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(fPath))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     /// How many files and folders the folder holds.
     std::size_t EntryCount() const {
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fPath),

@@ -32,30 +32,13 @@ std::string ActTable() {
     return bytes;
 }
 
-// Big-endian words.
-std::string Words(std::initializer_list<unsigned> words) {
-    std::string bytes;
-    for (const unsigned w : words) {
-        bytes.push_back(static_cast<char>(w >> 8));
-        bytes.push_back(static_cast<char>(w & 0xFF));
-    }
-    return bytes;
-}
-
 class ColortoolFiles : public ::testing::Test {
 protected:
     std::string File(const std::string& name) const { return fDir.File(name); }
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        writeFile(File(name), bytes);
-        return File(name);
+    std::string Write(const std::string& name, std::string_view bytes) const {
+        return fDir.Write(name, bytes);
     }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fDir.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return fDir.EntryNames(); }
 
     TestFolder fDir{"colortool"};
 };
@@ -83,7 +66,7 @@ TEST_F(ColortoolFiles, ShowPrintsEachColorInTheChosenForm) {
 
 TEST_F(ColortoolFiles, ShowReadsEveryFormatByExtensionOrFormat) {
     const std::string act = ActTable();
-    const std::string aco = Words({1, 2, 0, 0xFF00, 0x8000, 0x00FF, 0, 8, 5000, 0, 0, 0});
+    const std::string aco = bigEndianWords({1, 2, 0, 0xFF00, 0x8000, 0x00FF, 0, 8, 5000, 0, 0, 0});
     const std::string gpl = "GIMP Palette\nName: g\n1 2 3 one\n";
     struct Case {
         const char* name;
@@ -152,8 +135,10 @@ TEST_F(ColortoolFiles, ReadErrorsExitWithOneAndTheSystemsMessage) {
         {"bad JASC part", Write("bad.pal", "JASC-PAL\n0100\n2\n1 2 3\n10 x 30\n"),
          "Invalid content within JASC PAL file"},
         {"short ACT", Write("short.act", act.substr(0, 767)), "Read beyond end of file"},
-        {"ACO version 3", Write("v3.aco", Words({3, 0})), "Unsupported ACO file version 3"},
-        {"ACO cut short", Write("cut.aco", Words({1, 2, 0, 1, 2})), "Read beyond end of file"},
+        {"ACO version 3", Write("v3.aco", bigEndianWords({3, 0})),
+         "Unsupported ACO file version 3"},
+        {"ACO cut short", Write("cut.aco", bigEndianWords({1, 2, 0, 1, 2})),
+         "Read beyond end of file"},
         {"GPL without header", Write("nohead.gpl", "1 2 3\n"),
          "Invalid content within GIMP palette file (line 1)"},
         {"GPL channel above 255", Write("big.gpl", "GIMP Palette\n1 2 3\n1 256 3\n"),
@@ -195,8 +180,8 @@ TEST_F(ColortoolFiles, ConvertJascToGplAndBackKeepsTheColors) {
 
 TEST_F(ColortoolFiles, ConvertCarriesAcoNamesIntoAGplFile) {
     // Version 2, two RGB entries named "Fire" and "" (length 1: the zero only).
-    std::string aco = Words({2, 2, 0, 0xFF00, 0x2000, 0, 0, 0, 5, 'F', 'i', 'r', 'e', 0});
-    aco += Words({0, 0, 0xFF00, 0, 0, 0, 1, 0});
+    std::string aco = bigEndianWords({2, 2, 0, 0xFF00, 0x2000, 0, 0, 0, 5, 'F', 'i', 'r', 'e', 0});
+    aco += bigEndianWords({0, 0, 0xFF00, 0, 0, 0, 1, 0});
     const std::string file = Write("swatches.aco", aco);
     const ToolRun run = colortool({"convert", file, File("swatches.gpl")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -210,9 +195,9 @@ TEST_F(ColortoolFiles, ConvertCarriesAcoNamesIntoAGplFile) {
 
 TEST_F(ColortoolFiles, AcoWhoseNamesSectionIsCutReadsTheColorsOfTheFirstSection) {
     // Version 1 with two entries, then version 2 cut inside its second name.
-    std::string aco = Words({1, 2, 0, 0xFF00, 0, 0, 0, 0, 0, 0xFF00, 0, 0});
-    aco += Words({2, 2, 0, 0xFF00, 0, 0, 0, 0, 4, 'R', 'e', 'd', 0});
-    aco += Words({0, 0, 0xFF00, 0, 0, 0, 6, 'G', 'r'});
+    std::string aco = bigEndianWords({1, 2, 0, 0xFF00, 0, 0, 0, 0, 0, 0xFF00, 0, 0});
+    aco += bigEndianWords({2, 2, 0, 0xFF00, 0, 0, 0, 0, 4, 'R', 'e', 'd', 0});
+    aco += bigEndianWords({0, 0, 0xFF00, 0, 0, 0, 6, 'G', 'r'});
     const std::string file = Write("cut.aco", aco);
     const ToolRun shown = colortool({"show", file});
     EXPECT_EQ(shown.exitCode, 0) << shown.err;

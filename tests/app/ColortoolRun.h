@@ -2,6 +2,8 @@
 // Runs the built colortool as a separate program, the way a script runs it:
 // without a display and without QT_QPA_PLATFORM.
 
+#include "tests/FileBytes.h"
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -19,8 +21,3 @@ ToolRun colortool(std::vector<std::string> Args);
 /// /dev/null and standard output on StdoutFd; its process id, -1 when it
 /// cannot be started.
 pid_t startColortool(std::vector<std::string> Args, int StdoutFd);
-
-/// The bytes of a file, empty when it cannot be read.
-std::string readFile(const std::string& Path);
-/// Writes Bytes to Path, replacing it.
-void writeFile(const std::string& Path, const std::string& Bytes);

@@ -24,14 +24,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* Jasc2 = "JASC-PAL\r\n0100\r\n256\r\n255 0 0\r\n1 2 3\r\n";
 
-std::vector<std::string> entries(const fs::path& Dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool holdsATemporaryFile(const fs::path& Dir) {
     std::error_code error;
     for (fs::directory_iterator it(Dir, error), end; !error && it != end; it.increment(error))
@@ -57,7 +49,7 @@ int endOf(pid_t Child) {
 TEST(ProgramSaves, ColortoolConvertToStandardOutputWritesIntoThePipe) {
     TestFolder dir("cw-program-saves");
     const std::string in = dir.File("in.pal");
-    std::ofstream(in, std::ios::binary) << Jasc2;
+    writeFile(in, Jasc2);
     fs::create_symlink("/proc/self/fd/1", dir.File("stdout"));
     for (const std::string& out : {std::string("/proc/self/fd/1"), dir.File("stdout")}) {
         int pipeFds[2];
@@ -74,7 +66,7 @@ TEST(ProgramSaves, ColortoolConvertToStandardOutputWritesIntoThePipe) {
         EXPECT_EQ(received, Jasc2) << out;
     }
     EXPECT_EQ(fs::read_symlink(dir.File("stdout")), "/proc/self/fd/1");
-    EXPECT_EQ(entries(dir.Path()), (std::vector<std::string>{"in.pal", "stdout"}));
+    EXPECT_EQ(dir.EntryNames(), (std::vector<std::string>{"in.pal", "stdout"}));
 }
 
 // colortool ended by SIGTERM or SIGINT while its temporary file exists: the
@@ -90,7 +82,7 @@ TEST(ProgramSaves, ColortoolEndedBySignalDuringASaveLeavesNoTemporaryFile) {
     }
     const std::string out = dir.File("out.pal");
     for (const int signal : {SIGTERM, SIGINT}) {
-        std::ofstream(out, std::ios::binary) << Jasc2;
+        writeFile(out, Jasc2);
         int end = 0;
         // A save that ends before the signal is sent misses its moment; try again.
         for (int attempt = 0; attempt < 5 && end != 128 + signal; ++attempt) {
@@ -102,10 +94,10 @@ TEST(ProgramSaves, ColortoolEndedBySignalDuringASaveLeavesNoTemporaryFile) {
                 std::this_thread::sleep_for(200us);
             ::kill(child, signal);
             end = endOf(child);
-            if (end == 0) std::ofstream(out, std::ios::binary) << Jasc2;
+            if (end == 0) writeFile(out, Jasc2);
         }
         EXPECT_EQ(end, 128 + signal) << strsignal(signal);
-        EXPECT_EQ(entries(dir.Path()), (std::vector<std::string>{"large.pal", "out.pal"}))
+        EXPECT_EQ(dir.EntryNames(), (std::vector<std::string>{"large.pal", "out.pal"}))
             << strsignal(signal);
         EXPECT_EQ(readFile(out), Jasc2) << strsignal(signal);
     }

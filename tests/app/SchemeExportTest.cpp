@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 class SchemeExportTest : public ::testing::Test {
@@ -98,10 +95,8 @@ TEST_F(SchemeExportTest, EveryFormatReadsBack) {
             break;
         }
         case TExportFormat::Css: {
-            std::ifstream In(Name);
-            std::stringstream Text;
-            Text << In.rdbuf();
-            EXPECT_EQ(Text.str(), "/* Color scheme of #FF0000 */\n" + CssCustomProperties(Colors));
+            EXPECT_EQ(readFile(Name),
+                      "/* Color scheme of #FF0000 */\n" + CssCustomProperties(Colors));
             break;
         }
         }

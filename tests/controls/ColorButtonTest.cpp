@@ -4,6 +4,7 @@
 
 #include "ProbeButton.h"
 #include "SignalLog.h"
+#include "tests/platform/FixedSysColors.h"
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/platform/ColorDialog.h>
 #include <colorwheel/platform/GlobalSettings.h>
@@ -32,13 +33,6 @@ TSysColorTable testColors() {
     t[clBtnShadow & 0xFF] = kBtnShadow;
     t[cl3DDkShadow & 0xFF] = kDkShadow;
     return t;
-}
-
-TColor pixel(const QImage& Image, int X, int Y) {
-    const QRgb p = Image.pixel(X, Y);
-    return RGBRecToColor(MakeRGB(static_cast<std::uint8_t>(qRed(p)),
-                                 static_cast<std::uint8_t>(qGreen(p)),
-                                 static_cast<std::uint8_t>(qBlue(p))));
 }
 
 bool onBorder(const QImage& Image, int X, int Y) {
@@ -160,7 +154,7 @@ TEST_F(ColorButtonTest, NoColorPaintsAWhiteAndGrayChecker) {
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 50; ++x) {
             const bool gray = (x < 25 && y < 12) || (x >= 25 && x < 49 && y >= 12 && y < 24);
-            ASSERT_EQ(pixel(img, x, y), gray ? kGray : clWhite) << x << "," << y;
+            ASSERT_EQ(pixelAt(img, x, y), gray ? kGray : clWhite) << x << "," << y;
         }
 }
 
@@ -372,7 +366,7 @@ TEST_F(ColorButtonTest, ConstructionAddsTheOpaqueAndAcceptsControlsStyles) {
     blank.SetColor(clRed);
     blank.RenderClient();
     blank.SetColor(clBlue);
-    EXPECT_EQ(pixel(blank.RenderClient(), 10, 10), clRed);
+    EXPECT_EQ(pixelAt(blank.RenderClient(), 10, 10), clRed);
 }
 
 TEST_F(ColorButtonTest, DialogOpensJustBelowTheButton) {
@@ -484,7 +478,7 @@ TEST_P(ColorButtonLook, FillAndFrame) {
     const QImage img = button->RenderClient();
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            ASSERT_EQ(pixel(img, x, y), onBorder(img, x, y) ? c.ExpectFrame : c.ExpectFill)
+            ASSERT_EQ(pixelAt(img, x, y), onBorder(img, x, y) ? c.ExpectFrame : c.ExpectFill)
                 << x << "," << y;
 }
 
@@ -511,7 +505,7 @@ TEST_F(ColorButtonTest, FocusedLookIsSilverFrameWithFocusRectangle) {
     int dots = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            const TColor p = pixel(img, x, y);
+            const TColor p = pixelAt(img, x, y);
             if (!onBorder(img, x, y)) {
                 ASSERT_EQ(p, clRed) << x << "," << y;
                 continue;

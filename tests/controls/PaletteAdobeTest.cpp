@@ -14,8 +14,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -76,10 +74,7 @@ TEST_F(PaletteAdobeTest, AcoWithADamagedNamesSectionGivesTheColorsOfTheFirst) {
         EXPECT_TRUE(back.Names.empty()) << cut;
     }
     // Also from a file, where the cut falls after a piece of the reader.
-    {
-        std::ofstream out(File("cut.aco"), std::ios::binary);
-        out << whole.substr(0, whole.size() - 3);
-    }
+    writeFile(File("cut.aco"), whole.substr(0, whole.size() - 3));
     EXPECT_EQ(ReadAcoFileWithNames(File("cut.aco")).Colors, Sample.Colors);
     // A names section of another length names other colors: it is left out too.
     std::string other = whole;
@@ -119,10 +114,8 @@ const unsigned char HandMadeAse[] = {
     0x02};
 
 TEST_F(PaletteAdobeTest, HandMadeAseFileIsRead) {
-    {
-        std::ofstream Out(File("hand.ase"), std::ios::binary);
-        Out.write(reinterpret_cast<const char*>(HandMadeAse), sizeof HandMadeAse);
-    }
+    writeFile(File("hand.ase"),
+              std::string_view(reinterpret_cast<const char*>(HandMadeAse), sizeof HandMadeAse));
     const TNamedSwatches S = ReadAseFile(File("hand.ase"));
     EXPECT_EQ(S.Colors,
               (TIEArrayOfTRGB{MakeRGB(255, 0, 0), MakeRGB(0, 128, 0), MakeRGB(128, 128, 128)}));

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <ostream>
@@ -32,26 +31,12 @@ using Bytes = std::vector<std::uint8_t>;
 class TempDir : public TestFolder {
 public:
     TempDir() : TestFolder("cw-palette-files") {}
-    std::string Write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream out(File(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return File(name);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        return Write(name, Bytes(text.begin(), text.end()));
+    using TestFolder::Write;
+    std::string Write(const std::string& Name, const Bytes& Content) const {
+        return Write(
+            Name, std::string_view(reinterpret_cast<const char*>(Content.data()), Content.size()));
     }
 };
-
-Bytes readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string readText(const std::string& file) {
-    const Bytes b = readBytes(file);
-    return std::string(b.begin(), b.end());
-}
 
 // Appends big-endian words.
 Bytes& operator<<(Bytes& b, std::uint16_t w) {
@@ -469,9 +454,9 @@ TEST(WriteJascPal, WritesHeaderCount256AndCrLfLines) {
     TempDir dir;
     const std::string file = dir.File("out.pal");
     WriteJascPalFile(file, {MakeRGB(255, 128, 0), MakeRGB(0, 0, 7)}, true);
-    EXPECT_EQ(readText(file), "JASC-PAL\r\n0100\r\n256\r\n255 128 0\r\n0 0 7\r\n");
+    EXPECT_EQ(readFile(file), "JASC-PAL\r\n0100\r\n256\r\n255 128 0\r\n0 0 7\r\n");
     WriteJascPalFile(file, {}, false);
-    EXPECT_EQ(readText(file), "JASC-PAL\r\n0100\r\n256\r\n");
+    EXPECT_EQ(readFile(file), "JASC-PAL\r\n0100\r\n256\r\n");
 }
 
 TEST(WriteJascPal, TruncateStopsAfter256Colors) {
@@ -481,7 +466,7 @@ TEST(WriteJascPal, TruncateStopsAfter256Colors) {
     const std::vector<std::size_t> lines{83, 259, 303};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         WriteJascPalFile(file, ramp(cases[i].first), cases[i].second);
-        EXPECT_EQ(lineCount(readText(file)), lines[i]);
+        EXPECT_EQ(lineCount(readFile(file)), lines[i]);
     }
 }
 
@@ -510,7 +495,7 @@ TEST(WriteJascPal, FailedSaveLeavesTheOldFileByteForByte) {
     TempDir dir;
     const std::string file =
         dir.Write("keep.pal", std::string("JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n"));
-    const Bytes before = readBytes(file);
+    const std::string before = readFile(file);
     // A file size limit makes the write fail half way; SIGXFSZ would end the test.
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -527,7 +512,7 @@ TEST(WriteJascPal, FailedSaveLeavesTheOldFileByteForByte) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(message.rfind("Cannot write file \"" + file + "\"", 0), 0u) << message;
-    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file left";
 }
 
@@ -610,8 +595,8 @@ TEST_P(SaveFailures, RaiseAndLeaveTheOldFileByteForByte) {
     const std::string verdict = inPrivateTmpfs(
         GetParam().tmpfsBytes, GetParam().readOnly,
         [&](const std::string& dir) {
-            std::ofstream(file(dir), std::ios::binary) << old;
-            return readText(file(dir)) == old ? "" : "the old file was not written";
+            writeFile(file(dir), old);
+            return readFile(file(dir)) == old ? "" : "the old file was not written";
         },
         [&](const std::string& dir) -> std::string {
             std::string message = "no exception";
@@ -621,7 +606,7 @@ TEST_P(SaveFailures, RaiseAndLeaveTheOldFileByteForByte) {
                 message = e.Message();
             }
             if (message.rfind("Cannot ", 0) != 0) return "raised: " + message;
-            if (readText(file(dir)) != old) return "the old file changed";
+            if (readFile(file(dir)) != old) return "the old file changed";
             if (std::distance(fs::directory_iterator(dir), fs::directory_iterator()) != 1)
                 return "a temporary file was left behind";
             return "";
@@ -653,7 +638,7 @@ TEST(WriteJascPal, SavingThroughASymlinkReplacesItsTarget) {
     fs::create_symlink(target, link);
     WriteJascPalFile(link, ramp(1), false);
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readText(target), "JASC-PAL\r\n0100\r\n256\r\n0 0 255\r\n");
+    EXPECT_EQ(readFile(target), "JASC-PAL\r\n0100\r\n256\r\n0 0 255\r\n");
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 namespace {
@@ -193,16 +191,14 @@ protected:
 
 TEST_F(GplFiles, WriteReplacesTheFileAndReadsBack) {
     const std::string file = File("p.gpl");
-    { std::ofstream(file) << "old content that is much longer than the new palette\n"; }
+    writeFile(file, "old content that is much longer than the new palette\n");
     TGimpPalette palette;
     palette.Colors = {MakeRGB(1, 2, 3)};
     WriteGimpPaletteFile(file, palette);
     const TGimpPalette back = ReadGimpPaletteFile(file);
     EXPECT_EQ(back.Colors, palette.Colors);
     EXPECT_EQ(back.ColorNames, std::vector<std::string>{"#010203"});
-    std::ifstream in(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
-              "GIMP Palette\nName: \nColumns: 0\n#\n  1   2   3\t#010203\n");
+    EXPECT_EQ(readFile(file), "GIMP Palette\nName: \nColumns: 0\n#\n  1   2   3\t#010203\n");
     EXPECT_EQ(fDir.EntryCount(), 1u);
 }
 

@@ -14,32 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
-using Bytes = std::string;
 
 class PaletteFileTest : public PaletteTest {
 public:
     std::string File(const std::string& Name) const { return fDir.File(Name); }
-    std::string Write(const std::string& Name, const Bytes& Content) const {
-        std::ofstream(File(Name), std::ios::binary) << Content;
-        return File(Name);
-    }
-    static Bytes Read(const std::string& Name) {
-        std::ifstream in(Name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string Write(const std::string& Name, std::string_view Content) const {
+        return fDir.Write(Name, Content);
     }
 
 private:
     TestFolder fDir{"cw-palette-load"};
 };
-
-Bytes words(std::initializer_list<unsigned> values) {
-    Bytes b;
-    for (const unsigned w : values) {
-        b.push_back(static_cast<char>(w >> 8));
-        b.push_back(static_cast<char>(w));
-    }
-    return b;
-}
 
 TEST_F(PaletteFileTest, SavedPaletteLoadsBackWithSystemColorsResolvedAndSpecialsWhite) {
     const TColor colors[] = {clRed, 0x00123456, clBtnFace, clNone, clCustom, clTransparent};
@@ -59,25 +44,25 @@ TEST_F(PaletteFileTest, SavedPaletteLoadsBackWithSystemColorsResolvedAndSpecials
 TEST_F(PaletteFileTest, SaveWritesTheHeaderAndAtMost256ColorsWhenTruncating) {
     const std::string name = File("default.pal");
     fPalette->SaveToFile(name);
-    const Bytes text = Read(name);
+    const std::string text = readFile(name);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 83);
     EXPECT_EQ(text.substr(0, 21), "JASC-PAL\r\n0100\r\n256\r\n");
     fPalette->Clear();
     fPalette->AppendHuePalette(300, 0, 360, 99, 99);
     fPalette->SaveToFile(name);
-    const Bytes truncated = Read(name);
+    const std::string truncated = readFile(name);
     EXPECT_EQ(std::count(truncated.begin(), truncated.end(), '\n'), 259)
         << "Truncate defaults to true";
     fPalette->SaveToFile(name, false);
-    const Bytes all = Read(name);
+    const std::string all = readFile(name);
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 303);
     fPalette->Clear();
     fPalette->SaveToFile(name);
-    EXPECT_EQ(Read(name), "JASC-PAL\r\n0100\r\n256\r\n");
+    EXPECT_EQ(readFile(name), "JASC-PAL\r\n0100\r\n256\r\n");
 }
 
 TEST_F(PaletteFileTest, FormatByExtensionAndOtherFormats) {
-    const std::string aco = Write("GRAY.ACO", words({1, 1, 8, 5000, 0, 0, 0}));
+    const std::string aco = Write("GRAY.ACO", bigEndianWords({1, 1, 8, 5000, 0, 0, 0}));
     fPalette->LoadFromFile(aco);
     EXPECT_EQ(fPalette->Palette(), TIEArrayOfTRGB{MakeRGB(128, 128, 128)});
     const std::string text = Write("colors.act.txt", "1 2 3\n");
@@ -111,16 +96,16 @@ const LoadFailure LoadFailures[] = {
          return t.File("dir.aco");
      },
      -1, [](const std::string& n) { return "File not found: " + n; }, false},
-    {"ShortAct", [](PaletteFileTest& t) { return t.Write("short.act", Bytes(767, '\x10')); }, -1,
-     Fixed("Read beyond end of file"), true},
+    {"ShortAct", [](PaletteFileTest& t) { return t.Write("short.act", std::string(767, '\x10')); },
+     -1, Fixed("Read beyond end of file"), true},
     {"TruncatedAco",
      [](PaletteFileTest& t) {
-         return t.Write("cut.aco", words({1, 2, 0, 1, 2, 3, 4, 0, 5}));
+         return t.Write("cut.aco", bigEndianWords({1, 2, 0, 1, 2, 3, 4, 0, 5}));
      },
      2, Fixed("Read beyond end of file"), true},
     {"AcoVersion3",
      [](PaletteFileTest& t) {
-         return t.Write("v3.aco", words({3, 0}));
+         return t.Write("v3.aco", bigEndianWords({3, 0}));
      },
      -1, Fixed("Unsupported ACO file version 3"), false},
     {"JascPartNoInteger",
@@ -162,7 +147,7 @@ TEST_F(PaletteFileTest, SaveThatCannotWriteRaisesAndKeepsTheOldFile) {
     fs::create_directory(File("folder.pal"));
     EXPECT_THROW(fPalette->SaveToFile(File("folder.pal")), EInOutError);
     EXPECT_THROW(fPalette->SaveToFile(File("missing/dir.pal")), EInOutError);
-    EXPECT_EQ(Read(name), "old contents");
+    EXPECT_EQ(readFile(name), "old contents");
 }
 
 } // namespace

@@ -2,17 +2,13 @@
 // transparent markers, clCustom, the disabled look, right-to-left columns,
 // row skipping and the painting events. Theming is off, system colors fixed.
 #include "PaletteTestSupport.h"
+#include "tests/platform/FixedSysColors.h"
 
 #include <colorwheel/color/Exceptions.h>
 
 #include <QImage>
 
 namespace {
-TColor pixelAt(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return static_cast<TColor>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
-}
-
 constexpr TColor Cell = 0x00204080;
 // Cell 1 of the strip: Left 23, Top 3, Right 43, Bottom 23.
 constexpr int L = 23, T = 3, R = 43, B = 23;

@@ -28,18 +28,10 @@ using cw::palettefiles::MaxPaletteFileBytes;
 
 constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
 
-std::string Words(std::initializer_list<unsigned> words) {
-    std::string bytes;
-    for (const unsigned w : words) {
-        bytes.push_back(static_cast<char>(w >> 8));
-        bytes.push_back(static_cast<char>(w & 0xFF));
-    }
-    return bytes;
-}
-
 // An ASE color block: the name "c", RGB 1 0 0, a global color.
 std::string AseColorBlock() {
-    return Words({1, 0, 22, 2, 'c', 0}) + "RGB " + Words({0x3F80, 0, 0, 0, 0, 0, 0});
+    return bigEndianWords({1, 0, 22, 2, 'c', 0}) + "RGB " +
+           bigEndianWords({0x3F80, 0, 0, 0, 0, 0, 0});
 }
 
 class ReadLimits : public ::testing::Test {
@@ -49,8 +41,7 @@ protected:
     // A file of Bytes, then a hole up to Size bytes; skips the test where the
     // file system holds no file that large.
     std::string Sparse(const std::string& name, const std::string& bytes, std::uint64_t size) {
-        const std::string file = File(name);
-        std::ofstream(file, std::ios::binary) << bytes;
+        const std::string file = fDir.Write(name, bytes);
         if (::truncate(file.c_str(), static_cast<off_t>(size)) != 0)
             fSkip = "no sparse file of " + std::to_string(size) + " bytes: " + std::strerror(errno);
         return file;
@@ -93,12 +84,12 @@ const std::vector<std::pair<const char*, std::function<void(const std::string&)>
 TEST_F(ReadLimits, SparseBinaryFilesAreReadOnlyAsFarAsTheirHeaderSays) {
     // 20 GiB with an empty palette, 2 TiB with two entries and 65,535 zero
     // entries: a few bytes or a megabyte are read, not the hole.
-    const std::string empty = Sparse("empty.aco", Words({1, 0}), 20 * GiB);
-    const std::string two =
-        Sparse("two.aco", Words({1, 2, 0, 0xFF00, 0, 0, 0, 8, 10000, 0, 0, 0}), 2048 * GiB);
-    const std::string zeros = Sparse("zeros.aco", Words({2, 65535}), 2048 * GiB);
+    const std::string empty = Sparse("empty.aco", bigEndianWords({1, 0}), 20 * GiB);
+    const std::string two = Sparse(
+        "two.aco", bigEndianWords({1, 2, 0, 0xFF00, 0, 0, 0, 8, 10000, 0, 0, 0}), 2048 * GiB);
+    const std::string zeros = Sparse("zeros.aco", bigEndianWords({2, 65535}), 2048 * GiB);
     const std::string ase =
-        Sparse("one.ase", "ASEF" + Words({1, 0, 0, 1}) + AseColorBlock(), 2048 * GiB);
+        Sparse("one.ase", "ASEF" + bigEndianWords({1, 0, 0, 1}) + AseColorBlock(), 2048 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     TIEArrayOfTRGB palette;
     ReadAcoFile(empty, palette);
@@ -153,12 +144,14 @@ TEST_F(ReadLimits, WritersRefuseFilesLargerThanTheReadersTake) {
 TEST_F(ReadLimits, BinaryReadersRefuseToGoPast1GiB) {
     // A block of 4 GiB - 1 that is no color, then the color: the file holds
     // both blocks, but the second starts past the limit.
-    const std::string skipped = Words({0xC001, 0xFFFF, 0xFFFF});
-    const std::string file = Sparse("far.ase", "ASEF" + Words({1, 0, 0, 2}) + skipped, 6 * GiB);
+    const std::string skipped = bigEndianWords({0xC001, 0xFFFF, 0xFFFF});
+    const std::string file =
+        Sparse("far.ase", "ASEF" + bigEndianWords({1, 0, 0, 2}) + skipped, 6 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     EXPECT_EQ(messageOf([&] { ReadAseFile(file); }), TooLarge(file));
     // A file that ends inside such a block is cut short, whatever its size.
-    const std::string cut = Sparse("cut.ase", "ASEF" + Words({1, 0, 0, 1}) + skipped, 2 * GiB);
+    const std::string cut =
+        Sparse("cut.ase", "ASEF" + bigEndianWords({1, 0, 0, 1}) + skipped, 2 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     EXPECT_EQ(messageOf([&] { ReadAseFile(cut); }), "Read beyond end of file");
 }
@@ -176,7 +169,7 @@ TEST_F(ReadLimits, ProcFilesAreFilesThatGrowWhileRead) {
 
 TEST_F(ReadLimits, AFileThatGrowsWhileReadIsRefused) {
     const std::string file = File("growing.pal");
-    std::ofstream(file, std::ios::binary) << std::string(100000, '\n') << "1 2 3\n";
+    writeFile(file, std::string(100000, '\n') + "1 2 3\n");
     std::size_t pieces = 0;
     const auto append = [&](std::span<const std::uint8_t>) {
         if (pieces++ == 0) std::ofstream(file, std::ios::binary | std::ios::app) << "4 5 6\n";

@@ -17,9 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <grp.h>
-#include <iterator>
 #include <random>
 #include <set>
 #include <sys/file.h>
@@ -37,34 +35,19 @@ using cw::palettefiles::TSafeFileWriter;
 
 constexpr std::string_view TemporaryPrefix = ".colorwheel-save-";
 
-std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 void save(const std::string& file, std::string_view text) {
     TSafeFileWriter writer(file);
     writer.Write(text);
     writer.Commit();
 }
 
-// The names in dir, sorted.
-std::vector<std::string> entries(const fs::path& dir) {
+// The names of the temporary files in dir, sorted.
+std::vector<std::string> temporaryFiles(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
+        if (entry.path().filename().string().starts_with(TemporaryPrefix))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::string> temporaryFiles(const fs::path& dir) {
-    std::vector<std::string> names = entries(dir);
-    std::erase_if(names,
-                  [](const std::string& name) { return !name.starts_with(TemporaryPrefix); });
     return names;
 }
 
@@ -86,7 +69,7 @@ TIEArrayOfTRGB colors(int count, int seed) {
 class SafeFileWriterTest : public ::testing::Test {
 protected:
     std::string File(const std::string& Name) const { return fDir.File(Name); }
-    std::vector<std::string> Entries() const { return entries(fDir.Path()); }
+    std::vector<std::string> Entries() const { return fDir.EntryNames(); }
 
     TestFolder fDir{"cw-safe-writer"};
 };
@@ -97,7 +80,7 @@ TEST_F(SafeFileWriterTest, AFifoIsWrittenThroughAndStaysAFifo) {
     const std::string fifo = File("out.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string received;
-    std::thread reader([&] { received = readBytes(fifo); });
+    std::thread reader([&] { received = readFile(fifo); });
     save(fifo, "through the pipe");
     reader.join();
     EXPECT_EQ(received, "through the pipe");
@@ -157,11 +140,11 @@ TEST_F(SafeFileWriterTest, SymbolicLinksLeadToTheFileTheyNameAndStayLinks) {
         {"RelativeAndDangling", {{"sub/d.pal", "d-new.pal"}}, "sub/d-new.pal", false},
     };
     for (const Case& c : cases) {
-        if (c.exists) writeBytes(File(c.file), "old");
+        if (c.exists) writeFile(File(c.file), "old");
         for (const auto& [link, target] : c.links)
             fs::create_symlink(target, File(link));
         save(File(c.links.front().first), c.name);
-        EXPECT_EQ(readBytes(File(c.file)), c.name) << c.name;
+        EXPECT_EQ(readFile(File(c.file)), c.name) << c.name;
         for (const auto& [link, target] : c.links)
             EXPECT_EQ(fs::read_symlink(File(link)), target) << c.name << ": " << link;
     }
@@ -214,7 +197,7 @@ TEST_P(TemporaryFileMode, IsTheFinalModeFromTheFirstByte) {
     TestFolder dir("cw-safe-writer");
     const std::string file = dir.File("colors.pal");
     if (GetParam().oldMode >= 0) {
-        writeBytes(file, "old");
+        writeFile(file, "old");
         ASSERT_EQ(::chmod(file.c_str(), static_cast<mode_t>(GetParam().oldMode)), 0);
     }
     const mode_t oldMask = ::umask(GetParam().umask);
@@ -228,7 +211,7 @@ TEST_P(TemporaryFileMode, IsTheFinalModeFromTheFirstByte) {
     }
     ::umask(oldMask);
     EXPECT_EQ(modeOf(file), GetParam().expected);
-    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(readFile(file), "new");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TemporaryFileMode,
@@ -286,7 +269,7 @@ TEST_F(SafeFileWriterTest, AConcurrentReaderNeverSeesATemporaryFileWiderThanTheO
 TEST_F(SafeFileWriterTest, ReplacingKeepsTheOwnerAndTheGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     const std::string file = File("owned.pal");
-    writeBytes(file, "old");
+    writeFile(file, "old");
     ASSERT_EQ(::chown(file.c_str(), 4321, 5432), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     save(file, "new");
@@ -304,7 +287,7 @@ TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptLosesItsPermissions) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
     ASSERT_EQ(::chmod(fDir.Path().c_str(), 0777), 0);
     const std::string file = File("shared.pal");
-    writeBytes(file, "old");
+    writeFile(file, "old");
     ASSERT_EQ(::chown(file.c_str(), 6000, 6000), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
     const pid_t child = ::fork();
@@ -322,7 +305,7 @@ TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptLosesItsPermissions) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(st.st_uid, 5000u);
     EXPECT_EQ(st.st_gid, 5000u);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
@@ -332,11 +315,11 @@ TEST_F(SafeFileWriterTest, AGroupThatCannotBeKeptLosesItsPermissions) {
 // old content rather than a half-written one.
 TEST_F(SafeFileWriterTest, OtherHardLinksKeepTheOldContent) {
     const std::string file = File("a.pal");
-    writeBytes(file, "old");
+    writeFile(file, "old");
     fs::create_hard_link(file, File("b.pal"));
     save(file, "new");
-    EXPECT_EQ(readBytes(file), "new");
-    EXPECT_EQ(readBytes(File("b.pal")), "old");
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(readFile(File("b.pal")), "old");
     EXPECT_EQ(fs::hard_link_count(File("b.pal")), 1u);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"a.pal", "b.pal"}));
 }
@@ -351,19 +334,19 @@ TEST_F(SafeFileWriterTest, TheNextSaveRemovesLeftoversOfItsFileOnly) {
     for (int i = 0; i < 101; ++i) {
         char digits[9];
         std::snprintf(digits, sizeof digits, "%08x", i);
-        writeBytes(File(stem + digits), "half a palette");
+        writeFile(File(stem + digits), "half a palette");
     }
     std::vector<std::string> kept{"colors.pal",      "victim",
                                   stem + "1234567",  stem + "123456789",
                                   stem + "ABCDEF12", stem + "bbbbbbbb",
                                   stem + "cccccccc", TemporaryNameStem("other.pal") + "12345678"};
-    writeBytes(File("colors.pal"), "old");
-    writeBytes(File("victim"), "victim");
+    writeFile(File("colors.pal"), "old");
+    writeFile(File("victim"), "victim");
     for (std::size_t i = 2; i < 5; ++i)
-        writeBytes(File(kept[i]), "other form");
+        writeFile(File(kept[i]), "other form");
     fs::create_directory(File(kept[5]));
     fs::create_symlink("victim", File(kept[6]));
-    writeBytes(File(kept[7]), "other file");
+    writeFile(File(kept[7]), "other file");
     // Saves still running: their files are locked.
     std::vector<int> running;
     for (int i = 0; i < 50; ++i) {
@@ -378,8 +361,8 @@ TEST_F(SafeFileWriterTest, TheNextSaveRemovesLeftoversOfItsFileOnly) {
         ::close(fd);
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Entries(), kept);
-    EXPECT_EQ(readBytes(File("colors.pal")), "new");
-    EXPECT_EQ(readBytes(File("victim")), "victim");
+    EXPECT_EQ(readFile(File("colors.pal")), "new");
+    EXPECT_EQ(readFile(File("victim")), "victim");
 }
 
 bool isUtf8(std::string_view text) {
@@ -420,9 +403,9 @@ TEST_F(SafeFileWriterTest, LongFileNamesSaveAndTheirLeftoversAreRecognised) {
             EXPECT_TRUE(temporary[0].starts_with(TemporaryNameStem(name)));
             writer.Write(text);
             writer.Commit();
-            EXPECT_EQ(readBytes(file), text) << name.size();
+            EXPECT_EQ(readFile(file), text) << name.size();
         }
-        writeBytes(File(TemporaryNameStem(name) + "0123abcd"), "left over");
+        writeFile(File(TemporaryNameStem(name) + "0123abcd"), "left over");
         save(file, "third");
         EXPECT_EQ(Entries(), std::vector<std::string>{name}) << name.size();
         fs::remove(file);
@@ -464,7 +447,7 @@ int endingSignal(pid_t child) {
 
 TEST_F(SafeFileWriterTest, EndingSignalsDuringASaveLeaveTheOldFileAndNoTemporaryFile) {
     const std::string file = File("colors.pal");
-    writeBytes(file, "old");
+    writeFile(file, "old");
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         const pid_t child = childInTheMiddleOfASave(
             file, [] { cw::palettefiles::RemoveUnfinishedSaveFilesOnSignals(); });
@@ -473,7 +456,7 @@ TEST_F(SafeFileWriterTest, EndingSignalsDuringASaveLeaveTheOldFileAndNoTemporary
         ::kill(child, signal);
         EXPECT_EQ(endingSignal(child), signal) << strsignal(signal);
         EXPECT_EQ(Entries(), std::vector<std::string>{"colors.pal"}) << strsignal(signal);
-        EXPECT_EQ(readBytes(file), "old");
+        EXPECT_EQ(readFile(file), "old");
     }
 }
 
@@ -501,9 +484,9 @@ TEST_F(SafeFileWriterTest, SigkillAtRandomMomentsLeavesTheOldOrTheNewFile) {
     const std::string file = File("large.pal");
     const TIEArrayOfTRGB oldColors = colors(20000, 5), newColors = colors(40000, 7);
     WriteJascPalFile(file, newColors, false);
-    const std::string newBytes = readBytes(file);
+    const std::string newBytes = readFile(file);
     WriteJascPalFile(file, oldColors, false);
-    const std::string oldBytes = readBytes(file);
+    const std::string oldBytes = readFile(file);
 
     // Starts a child that saves the new colors; returns once it has begun.
     const auto startSave = [&]() -> pid_t {
@@ -542,7 +525,7 @@ TEST_F(SafeFileWriterTest, SigkillAtRandomMomentsLeavesTheOldOrTheNewFile) {
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, SIGKILL);
         endingSignal(child);
-        const std::string bytes = readBytes(file);
+        const std::string bytes = readFile(file);
         if (bytes == oldBytes)
             ++keptOld;
         else if (bytes == newBytes)

@@ -44,6 +44,12 @@ inline QRgb rgbOf(TColor c) {
     return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+/// The plain color of an image's pixel.
+inline TColor pixelAt(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return static_cast<TColor>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+}
+
 /// The image as rows of characters: each known color by the first letter
 /// the legend gives it, any other as '?'.
 inline std::vector<std::string> pixelGrid(const QImage& image,
