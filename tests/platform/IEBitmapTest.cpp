@@ -4,6 +4,7 @@
 #include <colorwheel/color/Exceptions.h>
 #include <colorwheel/platform/IEBitmap.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ TEST_P(ImageFile, LoadsFormatPaletteAndPixels) {
 INSTANTIATE_TEST_SUITE_P(Formats, ImageFile, ::testing::ValuesIn(fileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ImageFileErrors, MissingDirectoryAndGarbage) {
+TEST(ImageFileErrors, MissingDirectoryGarbageAndCutFiles) {
     QTemporaryDir dir;
     const std::string missing = dir.filePath("none.png").toStdString();
     TIEBitmap bitmap(3, 2);
@@ -234,10 +235,21 @@ TEST(ImageFileErrors, MissingDirectoryAndGarbage) {
     junk.write("not an image at all");
     junk.close();
     const std::string garbage = dir.filePath("junk.png").toStdString();
+    // A BMP without its last rows, which Qt's reader left uninitialised.
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(solidImage(QImage::Format_RGB32, qRgb(1, 2, 3)).save(&buffer, "BMP"));
+    QFile cutFile(dir.filePath("cut.bmp"));
+    ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+    cutFile.write(bmp.left(bmp.size() - 20));
+    cutFile.close();
+    const std::string cut = dir.filePath("cut.bmp").toStdString();
     const Case cases[] = {
         {missing, "File not found: " + missing},
         {dir.path().toStdString(), "File not found: " + dir.path().toStdString()},
-        {garbage, "Cannot read image \"" + garbage + "\": Unsupported image format"}};
+        {garbage, "Cannot read image \"" + garbage + "\": Unsupported image format"},
+        {cut, "Cannot read image \"" + cut + "\": the file is cut short"}};
     for (const Case& c : cases) {
         try {
             bitmap.LoadFromFile(c.file);
