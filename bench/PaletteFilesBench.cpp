@@ -18,15 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TempFile(const fs::path& folder, const std::string& name) {
+std::string tempFile(const fs::path& folder, const std::string& name) {
     return (folder / ("cw-bench-" + std::to_string(::getpid()) + "-" + name)).string();
 }
 
-std::string TempFile(const std::string& name) {
-    return TempFile(fs::temp_directory_path(), name);
+std::string tempFile(const std::string& name) {
+    return tempFile(fs::temp_directory_path(), name);
 }
 
-TIEArrayOfTRGB RandomPalette(std::size_t count) {
+TIEArrayOfTRGB randomPalette(std::size_t count) {
     std::mt19937 random(1);
     TIEArrayOfTRGB palette(count);
     for (TRGB& c : palette)
@@ -44,8 +44,8 @@ void BM_JascSave(benchmark::State& state) {
         state.SkipWithError("no tmpfs at /dev/shm");
         return;
     }
-    const TIEArrayOfTRGB palette = RandomPalette(1'000'000);
-    const std::string file = fsyncCosts ? TempFile("save.pal") : TempFile("/dev/shm", "save.pal");
+    const TIEArrayOfTRGB palette = randomPalette(1'000'000);
+    const std::string file = fsyncCosts ? tempFile("save.pal") : tempFile("/dev/shm", "save.pal");
     for (auto _ : state)
         WriteJascPalFile(file, palette, false);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(file)));
@@ -56,8 +56,8 @@ BENCHMARK(BM_JascSave)->ArgName("fsync")->Arg(1)->Arg(0)->Unit(benchmark::kMilli
 std::uintmax_t jascLoadBytes = 0;
 
 void BM_JascLoad(benchmark::State& state) {
-    const std::string file = TempFile("load.pal");
-    WriteJascPalFile(file, RandomPalette(1'000'000), false);
+    const std::string file = tempFile("load.pal");
+    WriteJascPalFile(file, randomPalette(1'000'000), false);
     jascLoadBytes = fs::file_size(file);
     TIEArrayOfTRGB palette;
     for (auto _ : state) {
@@ -70,13 +70,13 @@ void BM_JascLoad(benchmark::State& state) {
 BENCHMARK(BM_JascLoad)->Unit(benchmark::kMillisecond);
 
 const bool jascFigure = cw::bench::AddFigure({"JASC-PAL load of 1,000,000 colors", "MiB/s",
-                                              [](const cw::bench::TMedian& Median) {
+                                              [](const cw::bench::TMedian& median) {
                                                   return static_cast<double>(jascLoadBytes) /
-                                                         (1 << 20) / (Median("BM_JascLoad") * 1e-9);
+                                                         (1 << 20) / (median("BM_JascLoad") * 1e-9);
                                               },
                                               0, 300});
 
-void Word(std::ofstream& out, std::uint16_t w) {
+void word(std::ofstream& out, std::uint16_t w) {
     const char bytes[2] = {static_cast<char>(w >> 8), static_cast<char>(w)};
     out.write(bytes, 2);
 }
@@ -84,8 +84,8 @@ void Word(std::ofstream& out, std::uint16_t w) {
 // 65,535 entries in a version 1 section and again in a version 2 section
 // with names such as "Swatch 12345": RGB entries, or Lab entries of every
 // lightness and of a and b across their range.
-std::string WriteAco(bool lab) {
-    const std::string file = TempFile(lab ? "lab.aco" : "rgb.aco");
+std::string writeAco(bool lab) {
+    const std::string file = tempFile(lab ? "lab.aco" : "rgb.aco");
     std::ofstream out(file, std::ios::binary);
     std::mt19937 random(3);
     std::vector<std::array<std::uint16_t, 5>> entries(65535);
@@ -99,18 +99,18 @@ std::string WriteAco(bool lab) {
                  static_cast<std::uint16_t>(random()), 0};
     }
     for (const int version : {1, 2}) {
-        Word(out, static_cast<std::uint16_t>(version));
-        Word(out, static_cast<std::uint16_t>(entries.size()));
+        word(out, static_cast<std::uint16_t>(version));
+        word(out, static_cast<std::uint16_t>(entries.size()));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             for (const std::uint16_t w : entries[i])
-                Word(out, w);
+                word(out, w);
             if (version == 1) continue;
             const std::string name = "Swatch " + std::to_string(i);
-            Word(out, 0);
-            Word(out, static_cast<std::uint16_t>(name.size() + 1));
+            word(out, 0);
+            word(out, static_cast<std::uint16_t>(name.size() + 1));
             for (const char c : name)
-                Word(out, static_cast<std::uint16_t>(c));
-            Word(out, 0);
+                word(out, static_cast<std::uint16_t>(c));
+            word(out, 0);
         }
     }
     return file;
@@ -118,7 +118,7 @@ std::string WriteAco(bool lab) {
 
 void BM_AcoRead(benchmark::State& state) {
     const bool lab = state.range(0) != 0;
-    const std::string file = WriteAco(lab);
+    const std::string file = writeAco(lab);
     for (auto _ : state) {
         const TNamedSwatches swatches = ReadAcoFileWithNames(file);
         if (swatches.Names.size() != 65535) state.SkipWithError("names not read");
@@ -130,8 +130,8 @@ void BM_AcoRead(benchmark::State& state) {
 BENCHMARK(BM_AcoRead)->ArgName("lab")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 const bool acoFigures = [] {
-    const auto milliseconds = [](std::string Name) {
-        return [Name](const cw::bench::TMedian& Median) { return Median(Name) * 1e-6; };
+    const auto milliseconds = [](std::string name) {
+        return [name](const cw::bench::TMedian& median) { return median(name) * 1e-6; };
     };
     cw::bench::AddFigure({"ACO of 65,535 RGB entries with names (sections 1 + 2)", "ms",
                           milliseconds("BM_AcoRead/lab:0"), 3});

@@ -32,21 +32,21 @@ constexpr std::uint64_t TargetBytes = 100'000'000;
 constexpr double FixedBytes = 4 << 20;
 
 // The bytes that a vector of names holds, its strings' own buffers with them.
-double NamesBytes(const std::vector<std::string>& Names) {
-    double bytes = static_cast<double>(Names.capacity() * sizeof(std::string));
-    for (const std::string& name : Names)
+double namesBytes(const std::vector<std::string>& names) {
+    double bytes = static_cast<double>(names.capacity() * sizeof(std::string));
+    for (const std::string& name : names)
         if (name.capacity() > 15) bytes += static_cast<double>(name.capacity() + 1);
     return bytes;
 }
 
-double ColorsBytes(const TIEArrayOfTRGB& Colors) {
-    return static_cast<double>(Colors.capacity() * sizeof(TRGB));
+double colorsBytes(const TIEArrayOfTRGB& colors) {
+    return static_cast<double>(colors.capacity() * sizeof(TRGB));
 }
 
-long StatusKiB(const char* Field) {
+long statusKiB(const char* field) {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind(Field, 0) == 0) return std::stol(line.substr(std::string(Field).size()));
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
     return -1;
 }
 
@@ -58,100 +58,100 @@ struct TReader {
     std::function<void(std::ostream&)> Write;
 };
 
-void WriteJasc(std::ostream& Out) {
+void writeJasc(std::ostream& out) {
     std::mt19937 random(1);
-    Out << "JASC-PAL\r\n0100\r\n256\r\n";
+    out << "JASC-PAL\r\n0100\r\n256\r\n";
     for (std::uint64_t written = 0; written < TargetBytes;) {
         const std::string line = std::to_string(random() % 256) + " " +
                                  std::to_string(random() % 256) + " " +
                                  std::to_string(random() % 256) + "\r\n";
-        Out << line;
+        out << line;
         written += line.size();
     }
 }
 
 // Color lines without names, ended by CR only.
-void WriteGimpCr(std::ostream& Out) {
+void writeGimpCr(std::ostream& out) {
     std::mt19937 random(2);
-    Out << "GIMP Palette\rName: CR\r#\r";
+    out << "GIMP Palette\rName: CR\r#\r";
     for (std::uint64_t written = 0; written < TargetBytes;) {
         const std::string line = std::to_string(random() % 256) + " " +
                                  std::to_string(random() % 256) + " " +
                                  std::to_string(random() % 256) + "\r";
-        Out << line;
+        out << line;
         written += line.size();
     }
 }
 
-void WriteGimpNamed(std::ostream& Out) {
+void writeGimpNamed(std::ostream& out) {
     std::mt19937 random(3);
-    Out << "GIMP Palette\nName: Named\n#\n";
+    out << "GIMP Palette\nName: Named\n#\n";
     for (std::uint64_t written = 0, i = 0; written < TargetBytes; ++i) {
         const std::string line =
             std::to_string(random() % 256) + " " + std::to_string(random() % 256) + " " +
             std::to_string(random() % 256) + "\tColor number " + std::to_string(i) + "\n";
-        Out << line;
+        out << line;
         written += line.size();
     }
 }
 
-void Word(std::ostream& Out, std::uint16_t W) {
-    Out.put(static_cast<char>(W >> 8));
-    Out.put(static_cast<char>(W & 0xFF));
+void word(std::ostream& out, std::uint16_t w) {
+    out.put(static_cast<char>(w >> 8));
+    out.put(static_cast<char>(w & 0xFF));
 }
 
 // 65,535 entries, the most a section holds, with names long enough for the
 // file to reach its size.
-void WriteAco(std::ostream& Out) {
+void writeAco(std::ostream& out) {
     constexpr std::size_t Count = 65535;
     const std::size_t units = (TargetBytes / Count - 40) / 2;
     for (const int version : {1, 2}) {
-        Word(Out, static_cast<std::uint16_t>(version));
-        Word(Out, Count);
+        word(out, static_cast<std::uint16_t>(version));
+        word(out, Count);
         for (std::size_t i = 0; i < Count; ++i) {
             for (const std::uint16_t w : {0, 0x1200, 0x3400, 0x5600, 0})
-                Word(Out, static_cast<std::uint16_t>(w + i));
+                word(out, static_cast<std::uint16_t>(w + i));
             if (version == 1) continue;
-            Word(Out, 0);
-            Word(Out, static_cast<std::uint16_t>(units + 1));
+            word(out, 0);
+            word(out, static_cast<std::uint16_t>(units + 1));
             for (std::size_t k = 0; k < units; ++k)
-                Word(Out, static_cast<std::uint16_t>('a' + (i + k) % 26));
-            Word(Out, 0);
+                word(out, static_cast<std::uint16_t>('a' + (i + k) % 26));
+            word(out, 0);
         }
     }
 }
 
-void WriteAse(std::ostream& Out) {
+void writeAse(std::ostream& out) {
     constexpr std::size_t NameUnits = 24;
     constexpr std::size_t Block = 2 + 2 * (NameUnits + 1) + 4 + 12 + 2;
     const std::size_t count = TargetBytes / (Block + 6);
-    Out << "ASEF";
-    Word(Out, 1);
-    Word(Out, 0);
-    Word(Out, static_cast<std::uint16_t>(count >> 16));
-    Word(Out, static_cast<std::uint16_t>(count & 0xFFFF));
+    out << "ASEF";
+    word(out, 1);
+    word(out, 0);
+    word(out, static_cast<std::uint16_t>(count >> 16));
+    word(out, static_cast<std::uint16_t>(count & 0xFFFF));
     for (std::size_t i = 0; i < count; ++i) {
-        Word(Out, 1);
-        Word(Out, 0);
-        Word(Out, Block);
-        Word(Out, NameUnits + 1);
+        word(out, 1);
+        word(out, 0);
+        word(out, Block);
+        word(out, NameUnits + 1);
         for (std::size_t k = 0; k < NameUnits; ++k)
-            Word(Out, static_cast<std::uint16_t>('A' + (i + k) % 26));
-        Word(Out, 0);
-        Out << "RGB ";
+            word(out, static_cast<std::uint16_t>('A' + (i + k) % 26));
+        word(out, 0);
+        out << "RGB ";
         for (int channel = 0; channel < 3; ++channel) {
-            Word(Out, 0x3F00);
-            Word(Out, 0);
+            word(out, 0x3F00);
+            word(out, 0);
         }
-        Word(Out, 0);
+        word(out, 0);
     }
 }
 
 // A table, then padding to the size.
-void WriteAct(std::ostream& Out) {
+void writeAct(std::ostream& out) {
     const std::string padding(1 << 20, '\0');
     for (std::uint64_t written = 0; written < TargetBytes; written += padding.size())
-        Out << padding;
+        out << padding;
 }
 
 } // namespace
@@ -161,43 +161,43 @@ int main(int argc, char** argv) {
     const std::string stem = (folder / ("cw-memory-" + std::to_string(::getpid()))).string();
     const std::vector<TReader> readers{
         {"JASC-PAL", stem + ".pal",
-         [](const std::string& F) {
+         [](const std::string& f) {
              TIEArrayOfTRGB colors;
-             ReadJascPalFile(F, colors);
-             return ColorsBytes(colors);
+             ReadJascPalFile(f, colors);
+             return colorsBytes(colors);
          },
-         WriteJasc},
+         writeJasc},
         {"GIMP, CR line ends, no names", stem + "-cr.gpl",
-         [](const std::string& F) {
-             const TGimpPalette p = ReadGimpPaletteFile(F);
-             return ColorsBytes(p.Colors) + NamesBytes(p.ColorNames);
+         [](const std::string& f) {
+             const TGimpPalette p = ReadGimpPaletteFile(f);
+             return colorsBytes(p.Colors) + namesBytes(p.ColorNames);
          },
-         WriteGimpCr},
+         writeGimpCr},
         {"GIMP, named colors", stem + "-named.gpl",
-         [](const std::string& F) {
-             const TGimpPalette p = ReadGimpPaletteFile(F);
-             return ColorsBytes(p.Colors) + NamesBytes(p.ColorNames);
+         [](const std::string& f) {
+             const TGimpPalette p = ReadGimpPaletteFile(f);
+             return colorsBytes(p.Colors) + namesBytes(p.ColorNames);
          },
-         WriteGimpNamed},
+         writeGimpNamed},
         {"ACO, sections 1 + 2, long names", stem + ".aco",
-         [](const std::string& F) {
-             const TNamedSwatches s = ReadAcoFileWithNames(F);
-             return ColorsBytes(s.Colors) + NamesBytes(s.Names);
+         [](const std::string& f) {
+             const TNamedSwatches s = ReadAcoFileWithNames(f);
+             return colorsBytes(s.Colors) + namesBytes(s.Names);
          },
-         WriteAco},
+         writeAco},
         {"ASE, named RGB colors", stem + ".ase",
-         [](const std::string& F) {
-             const TNamedSwatches s = ReadAseFile(F);
-             return ColorsBytes(s.Colors) + NamesBytes(s.Names);
+         [](const std::string& f) {
+             const TNamedSwatches s = ReadAseFile(f);
+             return colorsBytes(s.Colors) + namesBytes(s.Names);
          },
-         WriteAse},
+         writeAse},
         {"ACT, table and padding", stem + ".act",
-         [](const std::string& F) {
+         [](const std::string& f) {
              TIEArrayOfTRGB colors;
-             ReadActFile(F, colors);
-             return ColorsBytes(colors);
+             ReadActFile(f, colors);
+             return colorsBytes(colors);
          },
-         WriteAct},
+         writeAct},
     };
     std::printf("%-34s %9s %11s %11s %9s\n", "reader", "file MB", "returned MB", "peak MB",
                 "ratio");
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
             ::close(pipeFds[0]);
             // 5 resets the peak resident set to the current one.
             std::ofstream("/proc/self/clear_refs") << "5";
-            const long before = StatusKiB("VmRSS:");
+            const long before = statusKiB("VmRSS:");
             double returned = 0;
             try {
                 returned = reader.Read(reader.File);
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: %s\n", reader.Name, e.what());
                 ::_exit(1);
             }
-            const double measured[2] = {returned, (StatusKiB("VmHWM:") - before) * 1024.0};
+            const double measured[2] = {returned, (statusKiB("VmHWM:") - before) * 1024.0};
             const ssize_t put = ::write(pipeFds[1], measured, sizeof measured);
             ::_exit(put == sizeof measured ? 0 : 1);
         }

@@ -16,12 +16,12 @@ using cw::palettefiles::TBigEndianWriter;
 namespace {
 
 // RGB space 0: each byte b on the 16-bit scale as b * 257, so 255 is 65535.
-void WriteEntry(TBigEndianWriter& Out, const TRGB& C) {
-    Out.Word(0);
-    Out.Word(static_cast<std::uint16_t>(C.r * 257));
-    Out.Word(static_cast<std::uint16_t>(C.g * 257));
-    Out.Word(static_cast<std::uint16_t>(C.b * 257));
-    Out.Word(0);
+void writeEntry(TBigEndianWriter& out, const TRGB& c) {
+    out.Word(0);
+    out.Word(static_cast<std::uint16_t>(c.r * 257));
+    out.Word(static_cast<std::uint16_t>(c.g * 257));
+    out.Word(static_cast<std::uint16_t>(c.b * 257));
+    out.Word(0);
 }
 
 } // namespace
@@ -45,11 +45,11 @@ std::string AcoBytes(const TNamedSwatches& Swatches) {
     out.Word(1);
     out.Word(static_cast<std::uint16_t>(count));
     for (const TRGB& color : Swatches.Colors)
-        WriteEntry(out, color);
+        writeEntry(out, color);
     out.Word(2);
     out.Word(static_cast<std::uint16_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
-        WriteEntry(out, Swatches.Colors[i]);
+        writeEntry(out, Swatches.Colors[i]);
         // The length counts the terminating zero.
         out.DoubleWord(static_cast<std::uint32_t>(names[i].size() + 1));
         out.Utf16z(names[i]);
@@ -69,16 +69,16 @@ namespace {
 // The colors of the first section; after a version 1 section, the names of
 // the version 2 section that holds the same entries again with names. A
 // damaged names section is no part of the palette: its names are left out.
-TNamedSwatches ReadWithNames(cw::palettefiles::TWordReader& In) {
+TNamedSwatches readWithNames(cw::palettefiles::TWordReader& in) {
     using namespace cw::palettefiles;
     TNamedSwatches result;
-    const TAcoSection first = ReadAcoHeader(In);
-    ReadAcoEntries(In, first, &result.Colors, &result.Names);
+    const TAcoSection first = ReadAcoHeader(in);
+    ReadAcoEntries(in, first, &result.Colors, &result.Names);
     if (first.Version != 1) return result;
     try {
-        if (In.AtEnd() || In.Word() != 2 || In.Word() != first.Count) return result;
+        if (in.AtEnd() || in.Word() != 2 || in.Word() != first.Count) return result;
         std::vector<std::string> names;
-        ReadAcoEntries(In, {2, first.Count}, nullptr, &names);
+        ReadAcoEntries(in, {2, first.Count}, nullptr, &names);
         result.Names = std::move(names);
     } catch (const EInOutError& e) {
         if (e.ErrorCode() != EReadBeyondEndOfFile().ErrorCode()) throw;
@@ -90,11 +90,11 @@ TNamedSwatches ReadWithNames(cw::palettefiles::TWordReader& In) {
 
 TNamedSwatches ParseAcoWithNames(std::span<const std::uint8_t> Data) {
     cw::palettefiles::TWordReader in(Data);
-    return ReadWithNames(in);
+    return readWithNames(in);
 }
 
 TNamedSwatches ReadAcoFileWithNames(const std::string& FileName) {
     cw::palettefiles::TPaletteFile file(FileName);
     cw::palettefiles::TWordReader in(file);
-    return ReadWithNames(in);
+    return readWithNames(in);
 }

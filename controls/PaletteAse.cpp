@@ -24,30 +24,30 @@ namespace {
 constexpr std::uint16_t ColorEntry = 0x0001;
 constexpr std::uint16_t GlobalColor = 0;
 
-std::uint8_t UnitToByte(float V) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(V, 0.0f, 1.0f) * 255.0f));
+std::uint8_t unitToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// The color of a model's values, which Next reads one after another.
-template <typename FloatReader> TRGB ReadModel(const std::string& Name, FloatReader Next) {
-    if (Name == "RGB ") {
-        const float r = Next(), g = Next(), b = Next();
-        return MakeRGB(UnitToByte(r), UnitToByte(g), UnitToByte(b));
+// The color of a model's values, which next reads one after another.
+template <typename FloatReader> TRGB readModel(const std::string& name, FloatReader next) {
+    if (name == "RGB ") {
+        const float r = next(), g = next(), b = next();
+        return MakeRGB(unitToByte(r), unitToByte(g), unitToByte(b));
     }
-    if (Name == "CMYK") {
-        const float c = Next(), m = Next(), y = Next(), k = Next();
-        return MakeRGB(UnitToByte((1 - c) * (1 - k)), UnitToByte((1 - m) * (1 - k)),
-                       UnitToByte((1 - y) * (1 - k)));
+    if (name == "CMYK") {
+        const float c = next(), m = next(), y = next(), k = next();
+        return MakeRGB(unitToByte((1 - c) * (1 - k)), unitToByte((1 - m) * (1 - k)),
+                       unitToByte((1 - y) * (1 - k)));
     }
-    if (Name == "LAB ") {
-        const float L = Next(), a = Next(), b = Next();
+    if (name == "LAB ") {
+        const float L = next(), a = next(), b = next();
         return LabToRGB({L * 100.0, a, b});
     }
-    if (Name == "Gray") {
-        const std::uint8_t v = UnitToByte(Next());
+    if (name == "Gray") {
+        const std::uint8_t v = unitToByte(next());
         return MakeRGB(v, v, v);
     }
-    throw EIEException("Unsupported ASE color model " + Name);
+    throw EIEException("Unsupported ASE color model " + name);
 }
 
 } // namespace
@@ -92,28 +92,28 @@ void WriteAseFile(const std::string& FileName, const TNamedSwatches& Swatches) {
 
 namespace {
 
-TNamedSwatches ReadAse(TWordReader& In) {
+TNamedSwatches readAse(TWordReader& in) {
     for (const char c : std::string_view("ASEF"))
-        if (In.AtEnd() || In.Byte() != c) throw EIEException("Invalid ASE file");
-    In.Word(); // version 1.0; later versions keep the block layout
-    In.Word();
-    const std::uint32_t blocks = In.DoubleWord();
+        if (in.AtEnd() || in.Byte() != c) throw EIEException("Invalid ASE file");
+    in.Word(); // version 1.0; later versions keep the block layout
+    in.Word();
+    const std::uint32_t blocks = in.DoubleWord();
     cw::palettefiles::TBlockList<TRGB> colors;
     cw::palettefiles::TBlockList<std::string> names;
     for (std::uint32_t n = 0; n < blocks; ++n) {
-        const std::uint16_t type = In.Word();
-        const std::uint32_t length = In.DoubleWord();
-        In.Need(length);
+        const std::uint16_t type = in.Word();
+        const std::uint32_t length = in.DoubleWord();
+        in.Need(length);
         if (type != ColorEntry) {
-            In.Skip(length);
+            in.Skip(length);
             continue;
         }
         // The entry's fields lie inside its block; the rest of the block,
         // the color type among it, is skipped.
-        const std::uint64_t blockEnd = In.Position() + length;
-        const auto field = [&In, blockEnd](std::size_t Bytes) {
-            if (In.Position() + Bytes > blockEnd) throw EReadBeyondEndOfFile();
-            return In.Bytes(Bytes);
+        const std::uint64_t blockEnd = in.Position() + length;
+        const auto field = [&in, blockEnd](std::size_t bytes) {
+            if (in.Position() + bytes > blockEnd) throw EReadBeyondEndOfFile();
+            return in.Bytes(bytes);
         };
         const auto unitsBytes = field(2);
         const std::size_t units = unitsBytes[0] << 8 | unitsBytes[1];
@@ -122,12 +122,12 @@ TNamedSwatches ReadAse(TWordReader& In) {
         if (units > 0) field(2);
         const auto modelBytes = field(4);
         const std::string model(modelBytes.begin(), modelBytes.end());
-        colors.Add(ReadModel(model, [&field] {
+        colors.Add(readModel(model, [&field] {
             const auto b = field(4);
             return std::bit_cast<float>(std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
                                         std::uint32_t{b[2]} << 8 | b[3]);
         }));
-        In.Skip(blockEnd - In.Position());
+        in.Skip(blockEnd - in.Position());
     }
     return {colors.Take(), names.Take()};
 }
@@ -135,12 +135,12 @@ TNamedSwatches ReadAse(TWordReader& In) {
 } // namespace
 
 TNamedSwatches ParseAse(std::span<const std::uint8_t> Data) {
-    TWordReader In(Data);
-    return ReadAse(In);
+    TWordReader in(Data);
+    return readAse(in);
 }
 
 TNamedSwatches ReadAseFile(const std::string& FileName) {
-    cw::palettefiles::TPaletteFile File(FileName);
-    TWordReader In(File);
-    return ReadAse(In);
+    cw::palettefiles::TPaletteFile file(FileName);
+    TWordReader in(file);
+    return readAse(in);
 }

@@ -51,39 +51,39 @@ void TBigEndianWriter::Float(float F) {
 }
 
 std::u16string Utf8ToUtf16(std::string_view Text) {
-    std::u16string Units;
+    std::u16string units;
     for (std::size_t i = 0; i < Text.size();) {
-        const auto Lead = static_cast<unsigned char>(Text[i]);
-        const int Length = Lead < 0x80         ? 1
-                           : (Lead >> 5) == 6  ? 2
-                           : (Lead >> 4) == 14 ? 3
-                           : (Lead >> 3) == 30 ? 4
+        const auto lead = static_cast<unsigned char>(Text[i]);
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
                                                : 0;
-        char32_t c = Length == 1   ? Lead
-                     : Length == 2 ? Lead & 0x1F
-                     : Length == 3 ? Lead & 0x0F
-                                   : Lead & 0x07;
-        bool Valid = Length > 0 && i + static_cast<std::size_t>(Length) <= Text.size();
-        for (int k = 1; Valid && k < Length; ++k) {
-            const auto Next = static_cast<unsigned char>(Text[i + static_cast<std::size_t>(k)]);
-            Valid = (Next & 0xC0) == 0x80;
-            c = c << 6 | (Next & 0x3F);
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= Text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(Text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            c = c << 6 | (next & 0x3F);
         }
-        if (!Valid || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-            Units.push_back(u'\xFFFD');
+        if (!valid || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+            units.push_back(u'\xFFFD');
             ++i;
             continue;
         }
         if (c >= 0x10000) {
             c -= 0x10000;
-            Units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-            Units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+            units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
         } else {
-            Units.push_back(static_cast<char16_t>(c));
+            units.push_back(static_cast<char16_t>(c));
         }
-        i += static_cast<std::size_t>(Length);
+        i += static_cast<std::size_t>(length);
     }
-    return Units;
+    return units;
 }
 
 std::vector<std::u16string> SwatchNames(const std::vector<std::string>& Names, std::size_t Count,

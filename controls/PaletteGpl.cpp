@@ -23,55 +23,55 @@ using cw::ascii::isSpace;
 using cw::ascii::trimmed;
 
 // A plain decimal number 0..Max (digits only, no sign), else nothing.
-bool ParseNumber(std::string_view Text, int Max, int& Value) {
-    if (Text.empty() ||
-        !std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+bool parseNumber(std::string_view text, int max, int& value) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    int value = 0;
+    int number = 0;
     // Digits only, so from_chars takes all of them or reports an overflow.
-    if (std::from_chars(Text.data(), Text.data() + Text.size(), value).ec != std::errc() ||
-        value > Max)
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() ||
+        number > max)
         return false;
-    Value = value;
+    value = number;
     return true;
 }
 
-// Takes the text up to the next blank off the front of Line, and the blanks
+// Takes the text up to the next blank off the front of line, and the blanks
 // after it.
-std::string_view TakeToken(std::string_view& Line) {
+std::string_view takeToken(std::string_view& line) {
     const auto end =
-        static_cast<std::size_t>(std::find_if(Line.begin(), Line.end(), isSpace) - Line.begin());
-    const std::string_view token = Line.substr(0, end);
-    Line = trimmed(Line.substr(end));
+        static_cast<std::size_t>(std::find_if(line.begin(), line.end(), isSpace) - line.begin());
+    const std::string_view token = line.substr(0, end);
+    line = trimmed(line.substr(end));
     return token;
 }
 
 // "R G B" or "R G B name" of a trimmed line; false when it is neither.
-bool ParseColorLine(std::string_view Line, TRGB& Color, std::string& Name) {
+bool parseColorLine(std::string_view line, TRGB& color, std::string& name) {
     int channel[3] = {0, 0, 0};
     for (int& value : channel)
-        if (!ParseNumber(TakeToken(Line), 255, value)) return false;
-    Color = MakeRGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+        if (!parseNumber(takeToken(line), 255, value)) return false;
+    color = MakeRGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
                     static_cast<std::uint8_t>(channel[2]));
-    Name.assign(Line);
+    name.assign(line);
     return true;
 }
 
-// Appends Text with its line breaks turned into spaces.
-void AppendOneLine(std::string& Out, std::string_view Text) {
-    const std::size_t start = Out.size();
-    Out.append(Text);
+// Appends text with its line breaks turned into spaces.
+void appendOneLine(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.append(text);
     std::replace_if(
-        Out.begin() + static_cast<std::ptrdiff_t>(start), Out.end(),
+        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
         [](char c) { return c == '\r' || c == '\n'; }, ' ');
 }
 
 // Appends 0..255 right-aligned in three places.
-void AppendChannel(std::string& Out, std::uint8_t Value) {
-    const char digits[3] = {Value >= 100 ? static_cast<char>('0' + Value / 100) : ' ',
-                            Value >= 10 ? static_cast<char>('0' + Value / 10 % 10) : ' ',
-                            static_cast<char>('0' + Value % 10)};
-    Out.append(digits, 3);
+void appendChannel(std::string& out, std::uint8_t value) {
+    const char digits[3] = {value >= 100 ? static_cast<char>('0' + value / 100) : ' ',
+                            value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ',
+                            static_cast<char>('0' + value % 10)};
+    out.append(digits, 3);
 }
 
 } // namespace
@@ -157,9 +157,9 @@ void TGimpPaletteReader::TakeLine(std::string_view Line) {
     } else if (Line.starts_with(NameKey)) {
         fName = trimmed(Line.substr(NameKey.size()));
     } else if (Line.starts_with(ColumnsKey)) {
-        if (!ParseNumber(trimmed(Line.substr(ColumnsKey.size())), MaxColumns, fColumns))
+        if (!parseNumber(trimmed(Line.substr(ColumnsKey.size())), MaxColumns, fColumns))
             RaiseInvalid();
-    } else if (ParseColorLine(Line, color, name)) {
+    } else if (parseColorLine(Line, color, name)) {
         fColors.Add(color);
         fColorNames.Add(std::move(name));
     } else {
@@ -177,8 +177,8 @@ TGimpPalette ParseGimpPalette(std::string_view Text) {
 
 TGimpPalette ReadGimpPaletteFile(const std::string& FileName) {
     cw::palettefiles::TGimpPaletteReader reader;
-    cw::palettefiles::ReadFileInPieces(FileName, [&reader](std::span<const std::uint8_t> Piece) {
-        reader.Feed(std::string_view(reinterpret_cast<const char*>(Piece.data()), Piece.size()));
+    cw::palettefiles::ReadFileInPieces(FileName, [&reader](std::span<const std::uint8_t> piece) {
+        reader.Feed(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
     });
     return reader.Finish();
 }
@@ -189,10 +189,10 @@ std::string GimpPaletteText(const TGimpPalette& Palette) {
         throw EIEException(
             "Columns out of range for a GIMP palette: " + std::to_string(Palette.Columns) +
             " (0 to " + std::to_string(MaxColumns) + ")");
-    const auto requireLine = [](std::size_t Bytes, std::size_t Before, const std::string& What) {
-        if (Before + Bytes > MaxGimpLineBytes)
-            throw EIEException(What + " too long for a GIMP palette: " + std::to_string(Bytes) +
-                               " bytes (at most " + std::to_string(MaxGimpLineBytes - Before) +
+    const auto requireLine = [](std::size_t bytes, std::size_t before, const std::string& what) {
+        if (before + bytes > MaxGimpLineBytes)
+            throw EIEException(what + " too long for a GIMP palette: " + std::to_string(bytes) +
+                               " bytes (at most " + std::to_string(MaxGimpLineBytes - before) +
                                ")");
     };
     // "Name: " before the palette's name, "RRR GGG BBB<TAB>" before a color's.
@@ -203,20 +203,20 @@ std::string GimpPaletteText(const TGimpPalette& Palette) {
     text.reserve(64 + Palette.Colors.size() * 24);
     text.append(Header).append("\n");
     text.append(NameKey).append(" ");
-    AppendOneLine(text, Palette.Name);
+    appendOneLine(text, Palette.Name);
     text.append("\n");
     text.append(ColumnsKey).append(" ").append(std::to_string(Palette.Columns)).append("\n");
     text.append("#\n");
     for (std::size_t i = 0; i < Palette.Colors.size(); ++i) {
         const TRGB c = Palette.Colors[i];
-        AppendChannel(text, c.r);
+        appendChannel(text, c.r);
         text.push_back(' ');
-        AppendChannel(text, c.g);
+        appendChannel(text, c.g);
         text.push_back(' ');
-        AppendChannel(text, c.b);
+        appendChannel(text, c.b);
         text.push_back('\t');
         if (i < Palette.ColorNames.size() && !Palette.ColorNames[i].empty())
-            AppendOneLine(text, Palette.ColorNames[i]);
+            appendOneLine(text, Palette.ColorNames[i]);
         else
             text.append(ColorToHTML(RGBRecToColor(c), false));
         text.push_back('\n');

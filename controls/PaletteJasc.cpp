@@ -14,54 +14,54 @@
 namespace {
 
 // Blanks inside a line: the line ends at CR and LF.
-constexpr bool IsBlank(char c) {
+constexpr bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-constexpr int DigitValue(char c) {
+constexpr int digitValue(char c) {
     return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 // Reads a number of one to three digits, which nearly every part of a real
-// file is, where at least four characters follow P.
-bool ReadShortNumber(const char*& P, unsigned& Value) {
-    const auto digit = [P](int i) { return static_cast<unsigned>(P[i] - '0'); };
+// file is, where at least four characters follow p.
+bool readShortNumber(const char*& p, unsigned& value) {
+    const auto digit = [p](int i) { return static_cast<unsigned>(p[i] - '0'); };
     if (digit(0) > 9) return false;
     if (digit(1) > 9) {
-        Value = digit(0);
-        P += 1;
+        value = digit(0);
+        p += 1;
     } else if (digit(2) > 9) {
-        Value = digit(0) * 10 + digit(1);
-        P += 2;
+        value = digit(0) * 10 + digit(1);
+        p += 2;
     } else if (digit(3) > 9) {
-        Value = digit(0) * 100 + digit(1) * 10 + digit(2);
-        P += 3;
+        value = digit(0) * 100 + digit(1) * 10 + digit(2);
+        p += 3;
     } else {
         return false;
     }
     return true;
 }
 
-// A line of three short numbers separated by single spaces, from P on where
-// at least sixteen characters follow: the longest such line takes twelve
-// and the numbers look one further.
-bool ReadPlainColorLine(const char*& P, TRGB& Color) {
-    const char* p = P;
+// A line of three short numbers separated by single spaces, from at on
+// where at least sixteen characters follow: the longest such line takes
+// twelve and the numbers look one further.
+bool readPlainColorLine(const char*& at, TRGB& color) {
+    const char* p = at;
     unsigned r = 0, g = 0, b = 0;
-    if (!ReadShortNumber(p, r) || *p++ != ' ' || !ReadShortNumber(p, g) || *p++ != ' ' ||
-        !ReadShortNumber(p, b) || (*p != '\r' && *p != '\n'))
+    if (!readShortNumber(p, r) || *p++ != ' ' || !readShortNumber(p, g) || *p++ != ' ' ||
+        !readShortNumber(p, b) || (*p != '\r' && *p != '\n'))
         return false;
-    Color = MakeRGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+    color = MakeRGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                     static_cast<std::uint8_t>(b));
     // CR LF at once: the empty line between them is skipped anyway.
-    P = p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1);
+    at = p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1);
     return true;
 }
 
-void AppendNumber(std::string& Out, int Value) {
+void appendNumber(std::string& out, int value) {
     char digits[4];
-    const auto end = std::to_chars(digits, digits + sizeof digits, Value).ptr;
-    Out.append(digits, end);
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 } // namespace
@@ -146,7 +146,7 @@ void TJascPalReader::FeedText(std::string_view Text) {
     while (p != end) {
         TRGB color;
         if (fLineState == TLineState::Start && end - p >= PlainLineReach &&
-            ReadPlainColorLine(p, color)) {
+            readPlainColorLine(p, color)) {
             fColors.Add(color);
             continue;
         }
@@ -159,7 +159,7 @@ void TJascPalReader::Step(char c) {
         EndLine();
         return;
     }
-    if (IsBlank(c)) {
+    if (isBlank(c)) {
         if (fLineState == TLineState::Part)
             fLineState = c == ' ' ? TLineState::Separator : TLineState::Blanks;
         else if (fLineState == TLineState::Blanks && c == ' ')
@@ -202,7 +202,7 @@ void TJascPalReader::StartPart(char c) {
 
 // The syntax of TryStrToInt, a character at a time.
 void TJascPalReader::NumberStep(char c) {
-    const int digit = DigitValue(c);
+    const int digit = digitValue(c);
     const int hexDigit = cw::ascii::hexDigitValue(c);
     switch (fNumber) {
     case TNumberState::Sign:
@@ -284,7 +284,7 @@ void ParseJascPal(std::span<const std::uint8_t> Data, TIEArrayOfTRGB& Palette) {
 void ReadJascPalFile(const std::string& FileName, TIEArrayOfTRGB& Palette) {
     cw::palettefiles::TJascPalReader reader;
     cw::palettefiles::ReadFileInPieces(
-        FileName, [&reader](std::span<const std::uint8_t> Piece) { reader.Feed(Piece); });
+        FileName, [&reader](std::span<const std::uint8_t> piece) { reader.Feed(piece); });
     Palette = reader.Finish();
 }
 
@@ -294,7 +294,7 @@ void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette
         Truncate ? std::min<std::size_t>(Palette.size(), 256) : Palette.size();
     // Each line: the digits, two spaces and CR LF.
     std::uint64_t bytes = Header.size();
-    const auto digits = [](std::uint8_t V) { return V >= 100 ? 3 : V >= 10 ? 2 : 1; };
+    const auto digits = [](std::uint8_t v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; };
     for (std::size_t i = 0; i < count; ++i)
         bytes += digits(Palette[i].r) + digits(Palette[i].g) + digits(Palette[i].b) + 4;
     cw::palettefiles::RequireReadableSize(bytes);
@@ -303,11 +303,11 @@ void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette
     std::string text(Header);
     text.reserve(ChunkBytes + 16);
     for (std::size_t i = 0; i < count; ++i) {
-        AppendNumber(text, Palette[i].r);
+        appendNumber(text, Palette[i].r);
         text.push_back(' ');
-        AppendNumber(text, Palette[i].g);
+        appendNumber(text, Palette[i].g);
         text.push_back(' ');
-        AppendNumber(text, Palette[i].b);
+        appendNumber(text, Palette[i].b);
         text.append("\r\n");
         if (text.size() >= ChunkBytes) {
             file.Write(text);

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -206,10 +207,159 @@ TEST(JascOnePass, EveryNumberFormAgreesWithTryStrToInt) {
                                          std::string("1\0", 2)};
     for (const std::string& form : forms) {
         const std::string text = "1 " + form + " 2\n";
-        ASSERT_EQ(outcomeOf([&](TOutcome& Out) { ParseJascPal(bytesOf(text), Out.Colors); }),
+        ASSERT_EQ(outcomeOf([&](TOutcome& out) { ParseJascPal(bytesOf(text), out.Colors); }),
                   lineByLineJasc(text))
             << form;
     }
+}
+
+// ---- GIMP ----
+
+// Headers with and without the byte-order mark, the name and columns lines,
+// comments, blank lines and color lines of every spacing, with or without
+// names, a rare line that is none of these, and every kind of line end.
+std::string randomGimpText(std::mt19937& random, std::size_t lines) {
+    const std::vector<std::string> ends{"\n", "\n", "\r\n", "\r", "\r\r\n", "\n\r"};
+    const std::vector<std::string> blanks{" ", "  ", "\t", " \t ", "\v", "\f"};
+    std::bernoulli_distribution rare(0.0005), sometimes(0.1);
+    std::string text = pick(random, {"GIMP Palette", "\xEF\xBB\xBFGIMP Palette", "  GIMP Palette\t",
+                                     "\xEF\xBBGIMP Palette"});
+    for (std::size_t line = 0; line < lines; ++line) {
+        text += pick(random, ends);
+        if (sometimes(random)) text += pick(random, blanks);
+        if (rare(random)) {
+            text += pick(random, {"1 2", "256 0 0", "-1 2 3", "1 2 3x", "Colors", "Columns: 300",
+                                  "Columns: x"});
+        } else if (sometimes(random)) {
+            text += pick(random, {"# a comment", "#", "", "Name: Palette " + std::to_string(line),
+                                  "Name:", "Columns: " + std::to_string(random() % 257)});
+        } else {
+            for (int k = 0; k < 3; ++k)
+                text += (k ? pick(random, blanks) : "") + std::to_string(random() % 256);
+            if (!sometimes(random)) text += pick(random, blanks) + "name " + std::to_string(line);
+        }
+        if (sometimes(random)) text += pick(random, blanks);
+    }
+    if (sometimes(random)) text += pick(random, ends);
+    return text;
+}
+
+TOutcome gimpOutcome(const std::function<TGimpPalette()>& read) {
+    return outcomeOf([&](TOutcome& out) {
+        TGimpPalette palette = read();
+        out.Colors = std::move(palette.Colors);
+        out.Names = std::move(palette.ColorNames);
+        out.Names.push_back("Name: " + palette.Name);
+        out.Names.push_back("Columns: " + std::to_string(palette.Columns));
+    });
+}
+
+TEST(GimpInPieces, ReadsLikeTheWholeTextOnRandomTexts) {
+    std::mt19937 random(23);
+    TestFolder dir("cw-gimp-pieces");
+    int failed = 0;
+    for (int round = 0; round < 100; ++round) {
+        const std::string text = randomGimpText(random, 1 + random() % 2500);
+        const TOutcome whole = gimpOutcome([&] { return ParseGimpPalette(text); });
+        failed += whole.Error.has_value();
+        const TOutcome inPieces = gimpOutcome([&] {
+            cw::palettefiles::TGimpPaletteReader reader;
+            feedInPieces(text, random, 1 + random() % 200,
+                         [&](std::string_view piece) { reader.Feed(piece); });
+            return reader.Finish();
+        });
+        ASSERT_EQ(inPieces, whole) << "round " << round;
+        if (round % 10 == 0) {
+            std::ofstream(dir.File("p.gpl"), std::ios::binary) << text;
+            ASSERT_EQ(gimpOutcome([&] { return ReadGimpPaletteFile(dir.File("p.gpl")); }), whole)
+                << "round " << round;
+        }
+    }
+    EXPECT_GT(failed, 10);
+    EXPECT_LT(failed, 90);
+}
+
+// ---- ACO and ASE from files ----
+
+// Swatches whose names, some of tens of thousands of units, some beyond the
+// BMP, cross the pieces in which a file is read.
+TNamedSwatches randomSwatches(std::mt19937& random) {
+    TNamedSwatches swatches;
+    const std::size_t count = 1 + random() % 100;
+    for (std::size_t i = 0; i < count; ++i) {
+        swatches.Colors.push_back(MakeRGB(static_cast<std::uint8_t>(random()),
+                                          static_cast<std::uint8_t>(random()),
+                                          static_cast<std::uint8_t>(random())));
+        std::string name;
+        const std::size_t length = random() % 10 == 0 ? random() % 20000 : random() % 20;
+        for (std::size_t k = 0; k < length; ++k)
+            name += random() % 50 == 0 ? "\xF0\x9F\x8E\xA8" : std::string(1, 'a' + random() % 26);
+        swatches.Names.push_back(name);
+    }
+    return swatches;
+}
+
+// The bytes as written, cut short, with bytes changed, or with a count or
+// length word made large.
+std::string damaged(std::string bytes, std::mt19937& random) {
+    switch (random() % 4) {
+    case 0:
+        return bytes;
+    case 1:
+        return bytes.substr(0, random() % bytes.size());
+    case 2:
+        for (int k = 0; k < 3; ++k)
+            bytes[random() % bytes.size()] = static_cast<char>(random());
+        return bytes;
+    default: {
+        const std::size_t at = random() % (bytes.size() - 1);
+        bytes[at] = bytes[at + 1] = '\xFF';
+        return bytes;
+    }
+    }
+}
+
+TOutcome swatchesOutcome(const std::function<TNamedSwatches()>& read) {
+    return outcomeOf([&](TOutcome& out) {
+        TNamedSwatches swatches = read();
+        out.Colors = std::move(swatches.Colors);
+        out.Names = std::move(swatches.Names);
+    });
+}
+
+TEST(AdobeFilesInPieces, ReadLikeTheSameBytesInMemoryOnRandomFiles) {
+    std::mt19937 random(29);
+    TestFolder dir("cw-adobe-pieces");
+    const std::string aco = dir.File("s.aco"), ase = dir.File("s.ase");
+    int failed = 0;
+    for (int round = 0; round < 30; ++round) {
+        const TNamedSwatches swatches = randomSwatches(random);
+        const std::string acoBytes = damaged(AcoBytes(swatches), random);
+        const std::string aseBytes = damaged(AseBytes(swatches), random);
+        std::ofstream(aco, std::ios::binary) << acoBytes;
+        std::ofstream(ase, std::ios::binary) << aseBytes;
+        const TOutcome fromMemory =
+            swatchesOutcome([&] { return ParseAcoWithNames(bytesOf(acoBytes)); });
+        ASSERT_EQ(swatchesOutcome([&] { return ReadAcoFileWithNames(aco); }), fromMemory)
+            << "round " << round;
+        const auto firstSection = [&](auto read) {
+            return swatchesOutcome([&] {
+                TNamedSwatches first;
+                read(first);
+                return first;
+            });
+        };
+        ASSERT_EQ(firstSection([&](TNamedSwatches& s) { ReadAcoFile(aco, s.Colors, &s.Names); }),
+                  firstSection(
+                      [&](TNamedSwatches& s) { ParseAco(bytesOf(acoBytes), s.Colors, &s.Names); }))
+            << "round " << round;
+        const TOutcome aseFromMemory = swatchesOutcome([&] { return ParseAse(bytesOf(aseBytes)); });
+        failed += aseFromMemory.Error.has_value();
+        ASSERT_EQ(swatchesOutcome([&] { return ReadAseFile(ase); }), aseFromMemory)
+            << "round " << round;
+    }
+    // Damaged files were among them.
+    EXPECT_GT(failed, 5);
 }
 
 // ---- ACO Lab ----
