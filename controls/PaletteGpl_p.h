@@ -5,6 +5,7 @@
 // last piece.
 
 #include "PaletteBlockList_p.h"
+#include <colorwheel/controls/PaletteCoreExport.h>
 #include <colorwheel/controls/PaletteGpl.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace cw::palettefiles {
 /// The longest line of a GIMP palette, without its line end: 1 MiB.
 inline constexpr std::size_t MaxGimpLineBytes = std::size_t{1} << 20;
 
-class TGimpPaletteReader {
+class CW_PALETTE_CORE_EXPORT TGimpPaletteReader {
 public:
     /// The next piece of the text; a piece may end anywhere, even inside the
     /// byte-order mark or between the CR and LF of a line end. Raises the
