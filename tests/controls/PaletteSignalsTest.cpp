@@ -45,6 +45,7 @@ protected:
         fLog.record(fPalette, &P::sortMethodChanged, "sortMethodChanged");
         fLog.record(fPalette, &P::sortOrderChanged, "sortOrderChanged");
         fLog.record(fPalette, &P::defaultColorsChanged, "defaultColorsChanged");
+        fLog.record(fPalette, &P::focusFrameChanged, "focusFrameChanged");
     }
 
     SignalLog fLog;
@@ -149,8 +150,7 @@ TEST_F(PaletteSignals, EachPropertySignalsOncePerRealChangeWithTheNewValue) {
         std::string signal;
     };
     const Case cases[] = {
-        {"borderStyle", QVariant::fromValue(ColorWheel::NoBorder),
-         "borderStyleChanged(NoBorder)"},
+        {"borderStyle", QVariant::fromValue(ColorWheel::NoBorder), "borderStyleChanged(NoBorder)"},
         {"ctl3D", true, "ctl3DChanged(true)"},
         {"cellSize", 30, "cellSizeChanged(30)"},
         {"horzMargin", -1, "horzMarginChanged(-1)"},
@@ -167,6 +167,7 @@ TEST_F(PaletteSignals, EachPropertySignalsOncePerRealChangeWithTheNewValue) {
         {"sortOrder", QVariant::fromValue(ColorWheel::DescendingOrder),
          "sortOrderChanged(DescendingOrder)"},
         {"defaultColors", false, "defaultColorsChanged(false)"},
+        {"focusFrame", true, "focusFrameChanged(true)"},
     };
     for (const Case& c : cases) {
         fLog.take();
