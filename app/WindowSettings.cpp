@@ -132,11 +132,12 @@ void dropUnfitRecentColors(QSettings& settings, QStringList& problems) {
         }
         if (colors++ < TSchemeHistory::RecentColorCount) kept << text;
     }
-    if (noColors > 0)
-        problems << QStringLiteral("%1: %2 values are no color, such as \"%3\"")
-                        .arg(key)
-                        .arg(noColors)
-                        .arg(firstNoColor);
+    if (noColors == 1)
+        problems << QStringLiteral("%1: \"%2\" is no color").arg(key, firstNoColor);
+    else if (noColors > 1)
+        problems << QStringLiteral("%1: \"%2\" and %3 more are no color")
+                        .arg(key, firstNoColor)
+                        .arg(noColors - 1);
     if (colors > TSchemeHistory::RecentColorCount)
         problems << QStringLiteral("%1 holds %2 colors (at most %3)")
                         .arg(key)

@@ -90,13 +90,16 @@ TEST_F(WindowSettings, HugeArraySizeReadsTheFormatsThereAre) {
         stored->setValue("Copy/UserFormats/1/Name", "Pascal");
         stored->setValue("Copy/UserFormats/1/Template", "RGB(%RGB_R%, %RGB_G%, %RGB_B%)");
         stored->setValue("Copy/UserFormats/size", 2147483647);
+        stored->setValue("RecentColors", QStringList{"clNone", "#00FF00"});
     }
     Open();
     EXPECT_EQ(UserFormatNames(), std::vector<std::string>{"Pascal"});
     ASSERT_EQ(gWarnings.size(), 1) << gWarnings.join('\n').toStdString();
     EXPECT_EQ(gWarnings[0], "colorwheel: settings in \"" + SettingsName() +
                                 "\" that do not fit are left out: Copy/UserFormats holds "
-                                "2147483647 formats (at most 64)");
+                                "2147483647 formats (at most 64); RecentColors: \"clNone\" is "
+                                "no color");
+    EXPECT_EQ(fActions->History().RecentColors(), std::vector<TColor>{clLime});
     // What did not fit is gone from the file too.
     fForm.reset();
     EXPECT_EQ(Stored()->value("Copy/UserFormats/size").toInt(), 1);
@@ -140,7 +143,7 @@ TEST_F(WindowSettings, EachValueThatDoesNotFitIsLeftOutWithOneWarning) {
               "colorwheel: settings in \"" + SettingsName().toStdString() +
                   "\" that do not fit are left out: Copy/UserFormats/1 holds 10485760 "
                   "characters (at most 1000); Copy/UserFormats/3 holds 1001 characters (at "
-                  "most 1000); RecentColors: 4 values are no color, such as \"clNone\"; "
+                  "most 1000); RecentColors: \"clNone\" and 3 more are no color; "
                   "RecentColors holds 21 colors (at most 16); Export/Folder holds 5001 "
                   "characters (at most 4096)");
 
