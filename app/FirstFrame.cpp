@@ -12,13 +12,13 @@ namespace {
 // the work after that pass has been flushed to the display.
 class TFirstFrameWatcher : public QObject {
 public:
-    TFirstFrameWatcher(QWidget& Window, std::function<void()> Work)
-        : QObject(&Window), fWork(std::move(Work)) {
-        Window.installEventFilter(this);
+    TFirstFrameWatcher(QWidget& window, std::function<void()> work)
+        : QObject(&window), fWork(std::move(work)) {
+        window.installEventFilter(this);
     }
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint) {
-            Watched->removeEventFilter(this);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 fWork();
                 deleteLater();

@@ -21,8 +21,8 @@ std::vector<TFigure>& figures() {
     return all;
 }
 
-double nanosecondsPer(benchmark::TimeUnit Unit) {
-    switch (Unit) {
+double nanosecondsPer(benchmark::TimeUnit unit) {
+    switch (unit) {
     case benchmark::kNanosecond:
         return 1;
     case benchmark::kMicrosecond:
@@ -39,19 +39,20 @@ double nanosecondsPer(benchmark::TimeUnit Unit) {
 // median (or its only run, without repetitions).
 class TMedianRecorder : public benchmark::BenchmarkReporter {
 public:
-    explicit TMedianRecorder(benchmark::BenchmarkReporter* Display) : fDisplay(Display) {}
-    bool ReportContext(const Context& C) override { return fDisplay->ReportContext(C); }
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        for (const Run& R : Runs) {
-            const bool median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
-            const bool only = R.run_type == Run::RT_Iteration && R.repetitions <= 1;
-            if ((median || only) && !R.error_occurred)
-                fMedians[R.run_name.str()] = R.GetAdjustedRealTime() * nanosecondsPer(R.time_unit);
+    explicit TMedianRecorder(benchmark::BenchmarkReporter* display) : fDisplay(display) {}
+    bool ReportContext(const Context& context) override { return fDisplay->ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool only = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((median || only) && !run.error_occurred)
+                fMedians[run.run_name.str()] =
+                    run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit);
         }
-        fDisplay->ReportRuns(Runs);
+        fDisplay->ReportRuns(runs);
     }
     void Finalize() override { fDisplay->Finalize(); }
-    double Median(const std::string& Name) const { return fMedians.at(Name); }
+    double Median(const std::string& name) const { return fMedians.at(name); }
 
 private:
     benchmark::BenchmarkReporter* fDisplay;
@@ -68,32 +69,33 @@ std::string loadAverage() {
     return text;
 }
 
-void printFigures(const TMedianRecorder& Recorder) {
+void printFigures(const TMedianRecorder& recorder) {
     if (figures().empty()) return;
-    const TMedian median = [&Recorder](const std::string& Name) { return Recorder.Median(Name); };
+    const TMedian median = [&recorder](const std::string& name) { return recorder.Median(name); };
     std::printf("\nFigures from the medians (%s):\n", loadAverage().c_str());
-    for (const TFigure& F : figures()) {
+    for (const TFigure& figure : figures()) {
         double value = 0;
         try {
-            value = F.Compute(median);
+            value = figure.Compute(median);
         } catch (const std::out_of_range&) {
             continue; // one of its benchmarks was filtered out
         }
-        const bool ratio = F.Unit == "x";
-        std::printf("  %-58s %10.3f%-3s", F.Label.c_str(), value, ratio ? "x" : F.Unit.c_str());
-        if (F.AtMost > 0)
-            std::printf("  goal <= %g%s: %s", F.AtMost, ratio ? "x" : F.Unit.c_str(),
-                        value <= F.AtMost ? "met" : "NOT MET");
-        if (F.AtLeast > 0)
-            std::printf("  goal >= %g%s: %s", F.AtLeast, ratio ? "x" : F.Unit.c_str(),
-                        value >= F.AtLeast ? "met" : "NOT MET");
+        const bool ratio = figure.Unit == "x";
+        std::printf("  %-58s %10.3f%-3s", figure.Label.c_str(), value,
+                    ratio ? "x" : figure.Unit.c_str());
+        if (figure.AtMost > 0)
+            std::printf("  goal <= %g%s: %s", figure.AtMost, ratio ? "x" : figure.Unit.c_str(),
+                        value <= figure.AtMost ? "met" : "NOT MET");
+        if (figure.AtLeast > 0)
+            std::printf("  goal >= %g%s: %s", figure.AtLeast, ratio ? "x" : figure.Unit.c_str(),
+                        value >= figure.AtLeast ? "met" : "NOT MET");
         std::printf("\n");
     }
 }
 
-bool hasFlag(int argc, char** argv, std::string_view Flag) {
+bool hasFlag(int argc, char** argv, std::string_view flag) {
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with(Flag)) return true;
+        if (std::string_view(argv[i]).starts_with(flag)) return true;
     return false;
 }
 
@@ -106,8 +108,8 @@ bool AddFigure(TFigure Figure) {
 
 bool AddRatio(std::string Label, std::string Numerator, std::string Denominator, double AtMost) {
     return AddFigure({std::move(Label), "x",
-                      [Numerator, Denominator](const TMedian& Median) {
-                          return Median(Numerator) / Median(Denominator);
+                      [Numerator, Denominator](const TMedian& median) {
+                          return median(Numerator) / median(Denominator);
                       },
                       AtMost});
 }

@@ -75,15 +75,18 @@ for _ in $(seq "$rounds"); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-field() { sed "s/.*$2=\([0-9.]*\).*/\1/" "$work/$1" | median; }
+values() { sed "s/.*$2=\([0-9.]*\).*/\1/" "$work/$1"; }
+field() { values "$1" "$2" | median; }
 declare -A paint rss pss
 echo "Start-up, medians of $rounds rounds ($(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/load average /') on $(nproc) cores):"
-printf '  %-24s %12s %12s %12s\n' program "first paint" RSS PSS
+# The quickest run beside the median shows how much a busy machine slowed the others.
+printf '  %-24s %12s %10s %12s %12s\n' program "first paint" quickest RSS PSS
 for name in "${names[@]}"; do
   paint[$name]=$(field "$name" first_paint_ms)
   rss[$name]=$(field "$name" rss_kb)
   pss[$name]=$(field "$name" pss_kb)
-  printf '  %-24s %9.1f ms %9d kB %9d kB\n' "${title[$name]}" "${paint[$name]}" "${rss[$name]}" "${pss[$name]}"
+  printf '  %-24s %9.1f ms %7.1f ms %9d kB %9d kB\n' "${title[$name]}" "${paint[$name]}" \
+    "$(values "$name" first_paint_ms | sort -n | head -n1)" "${rss[$name]}" "${pss[$name]}"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT MET" }'; }
