@@ -1,6 +1,7 @@
 #pragma once
-// ASCII text helpers: blanks, trimming, letter case and hexadecimal digits. They look at ASCII
-// only, whatever the locale, so the bytes of UTF-8 sequences stay as they are.
+/// \file
+/// ASCII text helpers: blanks, trimming, letter case and hexadecimal digits. They look at ASCII
+/// only, whatever the locale, so the bytes of UTF-8 sequences stay as they are.
 
 #include <algorithm>
 #include <string>
@@ -13,6 +14,7 @@ constexpr bool isSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+/// The small letter of an ASCII capital, any other character as it is.
 constexpr char toLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// CIE 1976 L*a*b* and its polar form LCh(ab) (CIE 15:2004, section 8.2.1),
-// with the exact constants ε = 216/24389 and κ = 24389/27 that CSS Color 4
-// uses in place of the rounded 0.008856 and 903.3. L*a*b* is relative to a
-// reference white: D65 for the color differences of this library, D50 for
-// CSS's lab() and lch().
+/// \file
+/// CIE 1976 L*a*b* and its polar form LCh(ab) (CIE 15:2004, section 8.2.1),
+/// with the exact constants ε = 216/24389 and κ = 24389/27 that CSS Color 4
+/// uses in place of the rounded 0.008856 and 903.3. L*a*b* is relative to a
+/// reference white: D65 for the color differences of this library, D50 for
+/// CSS's lab() and lch().
 
 #include <colorwheel/color/CIEXYZ.h>
 #include <colorwheel/color/ColorExport.h>

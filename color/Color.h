@@ -1,5 +1,6 @@
 #pragma once
-// Umbrella header of the color model.
+/// \file
+/// Umbrella header of the color model.
 
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/ColorTypes.h>

@@ -1,6 +1,8 @@
 #pragma once
-// CW_COLOR_EXPORT marks the classes and functions that libcolorwheel-color
-// exports. The library is built with hidden visibility: a declaration without
-// the mark stays inside it.
+/// \file
+/// CW_COLOR_EXPORT marks the classes and functions that libcolorwheel-color
+/// exports. The library is built with hidden visibility: a declaration without
+/// the mark stays inside it.
 
+/// Marks a class or function as part of the interface of libcolorwheel-color.
 #define CW_COLOR_EXPORT __attribute__((visibility("default")))

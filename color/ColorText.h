@@ -1,5 +1,6 @@
 #pragma once
-// Text forms of colors: HTML codes, the color-name table and palette lines.
+/// \file
+/// Text forms of colors: HTML codes, the color-name table and palette lines.
 
 #include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
@@ -9,20 +10,21 @@
 #include <string>
 #include <string_view>
 
+/// A color name with its value.
 struct TColorName {
-    std::string_view Name;
-    TColor Value;
+    std::string_view Name; ///< The name, as "clRed" or "clBtnFace".
+    TColor Value;          ///< Its color value.
 };
 /// The 186 names in their fixed order; value to name takes the first match.
 CW_COLOR_EXPORT std::span<const TColorName> ColorNameTable();
 
-/// "#RRGGBB" read from the stored bytes; "none" for clNone when NoneAsText.
+/// `#RRGGBB` read from the stored bytes; "none" for clNone when NoneAsText.
 CW_COLOR_EXPORT std::string ColorToHTML(TColor Color, bool NoneAsText);
 /// The first table name of the value, else "$" and eight hex digits.
 CW_COLOR_EXPORT std::string ColorToString(TColor Color);
 /// The value of a table name, the case of ASCII letters ignored.
 CW_COLOR_EXPORT bool IdentToColor(const std::string& Name, TColor& Color);
-/// A name (case ignored), an integer, #RRGGBB or #RGB; else EConvertError.
+/// A name (case ignored), an integer, `#RRGGBB` or `#RGB`; else EConvertError.
 CW_COLOR_EXPORT TColor StringToColor(const std::string& S);
 /// StringToColor without the exception: false when the text is no color.
 CW_COLOR_EXPORT bool TryStringToColor(const std::string& S, TColor& Color);

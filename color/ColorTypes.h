@@ -1,6 +1,7 @@
 #pragma once
-// Color values of the whole system: TColor, TRGB and the named constants.
-// Plain C++; nothing in color/ includes Qt.
+/// \file
+/// Color values of the whole system: TColor, TRGB and the named constants.
+/// Plain C++; nothing in color/ includes Qt.
 
 #include <bit>
 #include <cstdint>
@@ -16,9 +17,10 @@ using TColor = std::int32_t;
 
 /// Three bytes, blue first, exactly as a 24-bit pixel row stores them.
 struct TRGB {
-    std::uint8_t b{0};
-    std::uint8_t g{0};
-    std::uint8_t r{0};
+    std::uint8_t b{0}; ///< Blue.
+    std::uint8_t g{0}; ///< Green.
+    std::uint8_t r{0}; ///< Red.
+    /// Equal when all three bytes are.
     friend constexpr bool operator==(const TRGB&, const TRGB&) = default;
 };
 static_assert(sizeof(TRGB) == 3, "TRGB must be a packed 3-byte triple");
@@ -34,13 +36,19 @@ constexpr TColor sysColor(std::uint32_t index) {
 }
 } // namespace cw::detail
 
-// Special values.
-inline constexpr TColor clNone = 0x1FFFFFFF;
-inline constexpr TColor clCustom = 0x2FFFFFFF;
-inline constexpr TColor clTransparent = 0x3FFFFFFF;
-inline constexpr TColor clDefault = 0x20000000;
+/// \name Special values
+///@{
+inline constexpr TColor clNone = 0x1FFFFFFF;        ///< No color: an empty cell, no frame.
+inline constexpr TColor clCustom = 0x2FFFFFFF;      ///< The marker of a custom color entry.
+inline constexpr TColor clTransparent = 0x3FFFFFFF; ///< A cell drawn as transparent.
+inline constexpr TColor clDefault = 0x20000000;     ///< The control's default color.
+///@}
 
-// Basic colors.
+/// \name Basic colors
+/// The sixteen basic colors and four more, as 0x00BBGGRR.
+///@{
+
+/// A plain color.
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clMaroon = 0x00000080;
 inline constexpr TColor clGreen = 0x00008000;
@@ -61,8 +69,13 @@ inline constexpr TColor clMoneyGreen = 0x00C0DCC0;
 inline constexpr TColor clSkyBlue = 0x00F0CAA6;
 inline constexpr TColor clCream = 0x00F0FBFF;
 inline constexpr TColor clMedGray = 0x00A4A0A0;
+///@}
 
-// System colors: the low byte is the index into the system color table.
+/// \name System colors
+/// The low byte is the index into the system color table (SysColors.h).
+///@{
+
+/// A system color.
 inline constexpr TColor clScrollBar = cw::detail::sysColor(0);
 inline constexpr TColor clBackground = cw::detail::sysColor(1);
 inline constexpr TColor clActiveCaption = cw::detail::sysColor(2);
@@ -93,6 +106,7 @@ inline constexpr TColor clGradientActiveCaption = cw::detail::sysColor(27);
 inline constexpr TColor clGradientInactiveCaption = cw::detail::sysColor(28);
 inline constexpr TColor clMenuHighlight = cw::detail::sysColor(29);
 inline constexpr TColor clMenuBar = cw::detail::sysColor(30);
+///@}
 
 /// TRGB with the given bytes.
 constexpr TRGB MakeRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -114,9 +128,11 @@ constexpr TColor RGBRecToColor(TRGB rgb) {
     return static_cast<TColor>(rgb.r | (rgb.g << 8) | (rgb.b << 16));
 }
 
+/// The larger of a and b.
 constexpr int IntMax(int a, int b) {
     return a > b ? a : b;
 }
+/// The smaller of a and b.
 constexpr int IntMin(int a, int b) {
     return a < b ? a : b;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// How a color looks with a color-vision deficiency and the CIEDE2000
-// difference between two colors. Plain C++.
+/// \file
+/// How a color looks with a color-vision deficiency and the CIEDE2000
+/// difference between two colors. Plain C++.
 
 #include <colorwheel/color/CIELab.h>
 #include <colorwheel/color/ColorExport.h>
@@ -11,6 +12,7 @@
 
 /// The simulated deficiencies: no L cones, no M cones, no S cones, no cones.
 enum class TColorVision { Protanopia, Deuteranopia, Tritanopia, Achromatopsia };
+/// Every TColorVision, in the order of the enumeration.
 inline constexpr TColorVision AllColorVisions[] = {
     TColorVision::Protanopia, TColorVision::Deuteranopia, TColorVision::Tritanopia,
     TColorVision::Achromatopsia};
@@ -25,10 +27,12 @@ CW_COLOR_EXPORT std::optional<TColorVision> ColorVisionOfName(std::string_view N
 /// clamp; achromatopsia shows the color's relative luminance as gray.
 CW_COLOR_EXPORT TColor SimulateColorVision(TColor Color, TColorVision Vision);
 
+///@{
 /// CIEDE2000 color difference (kL = kC = kH = 1), after Sharma, Wu and
 /// Dalal, "The CIEDE2000 color-difference formula" (2005).
 CW_COLOR_EXPORT double CIEDE2000(const TLab& A, const TLab& B);
 CW_COLOR_EXPORT double CIEDE2000(TColor A, TColor B);
+///@}
 
 /// Below this CIEDE2000 difference two colors read as one at a glance, in
 /// the common reading of the scale (2..10 is noticeable only side by side).

@@ -1,6 +1,7 @@
 #pragma once
-// WCAG 2.x relative luminance and contrast ratio. Plain C++.
-// Algorithm from https://www.w3.org/TR/WCAG21/#dfn-relative-luminance
+/// \file
+/// WCAG 2.x relative luminance and contrast ratio. Plain C++.
+/// Algorithm from https://www.w3.org/TR/WCAG21/#dfn-relative-luminance
 
 #include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
@@ -17,10 +18,10 @@ CW_COLOR_EXPORT double ContrastRatio(TColor A, TColor B);
 
 /// The WCAG success levels a ratio meets, for normal and for large text.
 struct TContrastLevels {
-    bool AA{false};       // 4.5:1
-    bool AALarge{false};  // 3:1
-    bool AAA{false};      // 7:1
-    bool AAALarge{false}; // 4.5:1
+    bool AA{false};       ///< 4.5:1
+    bool AALarge{false};  ///< 3:1
+    bool AAA{false};      ///< 7:1
+    bool AAALarge{false}; ///< 4.5:1
 };
 /// The levels met by Ratio as WCAG states it: the ratio before any rounding.
 CW_COLOR_EXPORT TContrastLevels ContrastLevelsOf(double Ratio);

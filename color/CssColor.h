@@ -1,13 +1,14 @@
 #pragma once
-// CSS color text: reading every form of CSS Color 4 that a person copies
-// from a page or a style sheet, and writing colors as CSS functions that
-// read back to the same color. Alpha is read and ignored: a TColor has none.
-// The functions of the continuous color spaces are written by
-// CssColorSpaces.h.
-//
-// The functions are rows of a table (CssColorFunctions), each turning the
-// components between the parentheses into a color, so that another CSS
-// function is one more row.
+/// \file
+/// CSS color text: reading every form of CSS Color 4 that a person copies
+/// from a page or a style sheet, and writing colors as CSS functions that
+/// read back to the same color. Alpha is read and ignored: a TColor has none.
+/// The functions of the continuous color spaces are written by
+/// CssColorSpaces.h.
+///
+/// The functions are rows of a table (CssColorFunctions), each turning the
+/// components between the parentheses into a color, so that another CSS
+/// function is one more row.
 
 #include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
@@ -19,21 +20,24 @@
 
 /// One component of a CSS color function: 255, 50%, 120deg, 0.5turn, none.
 struct TCssComponent {
+    /// What a component is: a plain number, a percentage, a number with a
+    /// unit, or the keyword none.
     enum class TKind { Number, Percentage, Dimension, None };
-    TKind Kind{TKind::Number};
-    double Value{0.0};
-    std::string Unit; // of a Dimension, in lower case ("deg", "turn", ...)
+    TKind Kind{TKind::Number}; ///< What the component is.
+    double Value{0.0};         ///< The number, without its % or unit; 0 for none.
+    std::string Unit;          ///< of a Dimension, in lower case ("deg", "turn", ...)
 };
 
 /// The components of a function: three (the alpha after "/" or a fourth
 /// comma is taken off), and whether they were separated by commas.
 struct TCssArguments {
-    std::span<const TCssComponent> Components;
-    bool Legacy{false}; // rgb(1, 2, 3) rather than rgb(1 2 3)
+    std::span<const TCssComponent> Components; ///< The components, alpha taken off.
+    bool Legacy{false};                        ///< rgb(1, 2, 3) rather than rgb(1 2 3)
 };
 
+/// A CSS color function: its name and how its components make a color.
 struct TCssColorFunction {
-    std::string_view Name; // lower case: "rgb", or "color srgb" for color(srgb ...)
+    std::string_view Name; ///< lower case: "rgb", or "color srgb" for color(srgb ...)
     /// The color, or nothing when the components do not make one.
     std::optional<TColor> (*Convert)(const TCssArguments& Arguments);
 };
@@ -47,13 +51,14 @@ CW_COLOR_EXPORT std::optional<double> CssHueDegrees(const TCssComponent& Hue);
 
 /// The 148 CSS named colors, lower case, in alphabetical order.
 struct TCssNamedColor {
-    std::string_view Name;
-    TColor Color;
+    std::string_view Name; ///< The name, lower case.
+    TColor Color;          ///< Its color.
 };
+/// The named colors, in alphabetical order.
 CW_COLOR_EXPORT std::span<const TCssNamedColor> CssNamedColors();
 
-/// A plain color from CSS color text: a named color, #rgb, #rgba, #rrggbb,
-/// #rrggbbaa, or a function of CssColorFunctions with its components
+/// A plain color from CSS color text: a named color, `#rgb`, `#rgba`, `#rrggbb`,
+/// `#rrggbbaa`, or a function of CssColorFunctions with its components
 /// separated by commas (rgb and hsl only) or by blanks (then with an
 /// optional "/ alpha"). Case is ignored and blanks around the text and its
 /// parts are allowed. Nothing for any other text, for "transparent" and

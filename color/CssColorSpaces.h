@@ -1,10 +1,11 @@
 #pragma once
-// CSS Color 4 text of a color in the continuous color spaces: oklch(),
-// oklab(), lab(), lch() and color() in srgb, srgb-linear and xyz-d65, each
-// component a plain number
-// (no percentages), with enough decimals that the text reads back to the
-// same bytes and without trailing zeros. lab() and lch() are relative to D50,
-// as CSS defines them; the hue of a gray is 0.
+/// \file
+/// CSS Color 4 text of a color in the continuous color spaces: oklch(),
+/// oklab(), lab(), lch() and color() in srgb, srgb-linear and xyz-d65, each
+/// component a plain number
+/// (no percentages), with enough decimals that the text reads back to the
+/// same bytes and without trailing zeros. lab() and lch() are relative to D50,
+/// as CSS defines them; the hue of a gray is 0.
 
 #include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>

@@ -1,10 +1,11 @@
 #pragma once
-// Gamut mapping into sRGB as CSS Color 4 specifies it
-// (https://www.w3.org/TR/css-color-4/, "Binary search gamut mapping with
-// local MINDE"): keep the OKLCH lightness and hue, reduce the chroma by
-// binary search until the color clipped into sRGB is within the just
-// noticeable difference ΔEOK 0.02 of the reduced color, and take that
-// clipped color. An sRGB color comes back as it is.
+/// \file
+/// Gamut mapping into sRGB as CSS Color 4 specifies it
+/// (https://www.w3.org/TR/css-color-4/, "Binary search gamut mapping with
+/// local MINDE"): keep the OKLCH lightness and hue, reduce the chroma by
+/// binary search until the color clipped into sRGB is within the just
+/// noticeable difference ΔEOK 0.02 of the reduced color, and take that
+/// clipped color. An sRGB color comes back as it is.
 
 #include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorSpaces.h>
@@ -17,6 +18,8 @@ CW_COLOR_EXPORT TSRGB GamutMapToSRGB(const TOKLCH& Color);
 /// The largest OKLCH chroma that sRGB holds at lightness L and hue h, to
 /// 1e-7; 0 at lightness 0 and 1 and beyond.
 CW_COLOR_EXPORT double MaxSRGBChroma(double L, double h);
+///@{
 /// GamutMapToSRGB rounded to bytes.
 CW_COLOR_EXPORT TRGB OKLCHToRGB(const TOKLCH& Color);
 CW_COLOR_EXPORT TColor OKLCHToColor(const TOKLCH& Color);
+///@}

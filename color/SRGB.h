@@ -1,9 +1,10 @@
 #pragma once
-// sRGB as IEC 61966-2-1:1999 defines it and CSS Color 4 restates it
-// (https://www.w3.org/TR/css-color-4/, "The predefined sRGB color space" and
-// "Sample code for color conversions"): the exact transfer curve with its
-// linear toe, the primaries and the D65 white as the matrix to CIE XYZ, and
-// the 8-bit bytes of a TRGB as channels k / 255.
+/// \file
+/// sRGB as IEC 61966-2-1:1999 defines it and CSS Color 4 restates it
+/// (https://www.w3.org/TR/css-color-4/, "The predefined sRGB color space" and
+/// "Sample code for color conversions"): the exact transfer curve with its
+/// linear toe, the primaries and the D65 white as the matrix to CIE XYZ, and
+/// the 8-bit bytes of a TRGB as channels k / 255.
 
 #include <colorwheel/color/CIEXYZ.h>
 #include <colorwheel/color/ColorExport.h>
@@ -20,12 +21,17 @@ CW_COLOR_EXPORT double EncodeSRGBChannel(double Linear);
 /// DecodeSRGBChannel(Byte / 255), from a table.
 CW_COLOR_EXPORT double LinearOfByte(std::uint8_t Byte);
 
+///@{
+/// Each channel through DecodeSRGBChannel, and back through EncodeSRGBChannel.
 CW_COLOR_EXPORT TLinearSRGB SRGBToLinearSRGB(const TSRGB& Color);
 CW_COLOR_EXPORT TSRGB LinearSRGBToSRGB(const TLinearSRGB& Color);
+///@}
+///@{
 /// CIE XYZ relative to D65 of linear sRGB, and back; colors outside the
 /// sRGB gamut have channels below 0 or above 1.
 CW_COLOR_EXPORT TXYZ LinearSRGBToXYZ(const TLinearSRGB& Color);
 CW_COLOR_EXPORT TLinearSRGB XYZToLinearSRGB(const TXYZ& XYZ);
+///@}
 
 /// The bytes as channels k / 255.
 CW_COLOR_EXPORT TSRGB RGBToSRGB(TRGB RGB);

@@ -1,5 +1,6 @@
 #pragma once
-// System color resolution: the table behind every TColor with the top bit set.
+/// \file
+/// System color resolution: the table behind every TColor with the top bit set.
 
 #include <colorwheel/color/ColorExport.h>
 #include <colorwheel/color/ColorTypes.h>
@@ -8,6 +9,7 @@
 
 /// Number of slots in the system color table (indices 0..30 are defined).
 inline constexpr int SysColorCount = 31;
+/// The system colors by their index, each a plain color.
 using TSysColorTable = std::array<TColor, SysColorCount>;
 
 /// The classic desktop defaults, used until the platform installs a table.

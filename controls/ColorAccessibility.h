@@ -1,8 +1,9 @@
 #pragma once
-// Assistive technology sees each palette as a list whose items are its
-// cells, named like "Color 3, #FF8100", with the selected state and the
-// keyboard focus on the selected cell; the color button reports its color as
-// its description. Every palette and button takes part from its creation.
+/// \file
+/// Assistive technology sees each palette as a list whose items are its
+/// cells, named like "Color 3, #FF8100", with the selected state and the
+/// keyboard focus on the selected cell; the color button reports its color as
+/// its description. Every palette and button takes part from its creation.
 
 #include <colorwheel/controls/ControlsExport.h>
 

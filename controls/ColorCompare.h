@@ -1,6 +1,7 @@
 #pragma once
-// Ordering of palette colors by a key of one of the color models, and the
-// nearest-color search. Plain C++ (no Qt).
+/// \file
+/// Ordering of palette colors by a key of one of the color models, and the
+/// nearest-color search. Plain C++ (no Qt).
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/PaletteCoreExport.h>
@@ -27,6 +28,7 @@ enum TIESortMethod : std::uint8_t {
     iesmDelphi,
 };
 
+/// The direction of a sort.
 enum TIESortOrder : std::uint8_t { iesoAscending, iesoDescending };
 
 /// Negative when A sorts before B under Method, positive when after, 0 when

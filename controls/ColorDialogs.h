@@ -1,7 +1,8 @@
 #pragma once
-// The color-dialog helpers of the color button, usable by other dialogs too:
-// the system color dialog placed at a screen point, the palette dialog, and
-// the packing of a screen point into a component's Tag.
+/// \file
+/// The color-dialog helpers of the color button, usable by other dialogs too:
+/// the system color dialog placed at a screen point, the palette dialog, and
+/// the packing of a screen point into a component's Tag.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/ControlsExport.h>

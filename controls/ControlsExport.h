@@ -1,6 +1,8 @@
 #pragma once
-// CW_CONTROLS_EXPORT marks the classes and functions that
-// libcolorwheel-controls exports. The library is built with hidden visibility:
-// a declaration without the mark stays inside it.
+/// \file
+/// CW_CONTROLS_EXPORT marks the classes and functions that
+/// libcolorwheel-controls exports. The library is built with hidden visibility:
+/// a declaration without the mark stays inside it.
 
+/// Marks a class or function as part of the interface of libcolorwheel-controls.
 #define CW_CONTROLS_EXPORT __attribute__((visibility("default")))

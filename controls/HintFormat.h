@@ -1,6 +1,7 @@
 #pragma once
-// Expansion of the palette's hint format tokens ("%HTML%", "%RGB_R%", ...)
-// for one cell. Qt-free.
+/// \file
+/// Expansion of the palette's hint format tokens ("%HTML%", "%RGB_R%", ...)
+/// for one cell. Qt-free.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/PaletteCoreExport.h>

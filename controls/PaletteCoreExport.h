@@ -1,6 +1,8 @@
 #pragma once
-// CW_PALETTE_CORE_EXPORT marks the classes and functions that
-// libcolorwheel-palettecore exports. The library is built with hidden
-// visibility: a declaration without the mark stays inside it.
+/// \file
+/// CW_PALETTE_CORE_EXPORT marks the classes and functions that
+/// libcolorwheel-palettecore exports. The library is built with hidden
+/// visibility: a declaration without the mark stays inside it.
 
+/// Marks a class or function as part of the interface of libcolorwheel-palettecore.
 #define CW_PALETTE_CORE_EXPORT __attribute__((visibility("default")))

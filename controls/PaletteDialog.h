@@ -1,7 +1,8 @@
 #pragma once
-// TIEPaletteDialog: a modal dialog that offers the entries of a palette as a
-// grid of color cells and returns the one the user picks, by a click or by
-// moving with the arrow keys and pressing Enter (or Space). Escape cancels.
+/// \file
+/// TIEPaletteDialog: a modal dialog that offers the entries of a palette as a
+/// grid of color cells and returns the one the user picks, by a click or by
+/// moving with the arrow keys and pressing Enter (or Space). Escape cancels.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/ControlsExport.h>
@@ -12,9 +13,12 @@
 
 class TIEColorPalette;
 
+/// A modal dialog that offers the entries of a palette in a TIEColorPalette
+/// and closes when the user picks one.
 class CW_CONTROLS_EXPORT TIEPaletteDialog : public QDialog {
     Q_OBJECT
 public:
+    /// An empty dialog over AOwner.
     explicit TIEPaletteDialog(QWidget* AOwner = nullptr);
     ~TIEPaletteDialog() override;
 
@@ -32,6 +36,7 @@ public:
     TIEColorPalette& PaletteControl() { return *fPalette; }
 
 protected:
+    /// Sizes the dialog to its colors and places it at the custom position.
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -73,7 +73,8 @@ TFileStart ReadFileStart(const std::string& FileName, std::uint64_t MaxBytes);
 /// The bytes of a regular file of at most MaxPaletteFileBytes handed to
 /// Consume in pieces of at most 64 KiB, in order; only one piece is held at
 /// a time.
-CW_PALETTE_CORE_EXPORT void ReadFileInPieces(const std::string& FileName,
-                      const std::function<void(std::span<const std::uint8_t>)>& Consume);
+CW_PALETTE_CORE_EXPORT void
+ReadFileInPieces(const std::string& FileName,
+                 const std::function<void(std::span<const std::uint8_t>)>& Consume);
 
 } // namespace cw::palettefiles

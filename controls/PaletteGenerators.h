@@ -1,6 +1,7 @@
 #pragma once
-// Generated color runs for the palette: hue ranges, lightness ranges of one
-// color and linear gradients. Plain C++ (no Qt), so tools can use them too.
+/// \file
+/// Generated color runs for the palette: hue ranges, lightness ranges of one
+/// color and linear gradients. Plain C++ (no Qt), so tools can use them too.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/PaletteCoreExport.h>

@@ -1,19 +1,20 @@
 #pragma once
-// GIMP palette files (.gpl): read and written. Plain C++ (no Qt), for
-// command-line tools and fuzzers.
-//
-// The text format: the line "GIMP Palette", then in any order "Name: ..."
-// and "Columns: N" lines, comment lines starting with "#" and empty lines,
-// and one line per color: red, green and blue as decimal numbers 0..255
-// separated by spaces or tabs, optionally followed by the color's name.
-//
-// Failures: a text without the header line, or a line that is none of the
-// above (a number missing or above 255, a sign, a stray word), raises
-// EIEException("Invalid content within GIMP palette file (line N)"), and a
-// line longer than 1 MiB EIEException("Invalid content within GIMP palette
-// file (line N: longer than 1 MiB)"). A file that cannot be opened, read or
-// written raises EInOutError with the cause; files are read in pieces within
-// the limits of the other palette readers (PaletteFiles.h).
+/// \file
+/// GIMP palette files (.gpl): read and written. Plain C++ (no Qt), for
+/// command-line tools and fuzzers.
+///
+/// The text format: the line "GIMP Palette", then in any order "Name: ..."
+/// and "Columns: N" lines, comment lines starting with "#" and empty lines,
+/// and one line per color: red, green and blue as decimal numbers 0..255
+/// separated by spaces or tabs, optionally followed by the color's name.
+///
+/// Failures: a text without the header line, or a line that is none of the
+/// above (a number missing or above 255, a sign, a stray word), raises
+/// EIEException("Invalid content within GIMP palette file (line N)"), and a
+/// line longer than 1 MiB EIEException("Invalid content within GIMP palette
+/// file (line N: longer than 1 MiB)"). A file that cannot be opened, read or
+/// written raises EInOutError with the cause; files are read in pieces within
+/// the limits of the other palette readers (PaletteFiles.h).
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/PaletteCoreExport.h>
@@ -24,10 +25,10 @@
 
 /// A GIMP palette: its header fields, its colors and their names.
 struct TGimpPalette {
-    std::string Name;
+    std::string Name; ///< The palette's Name field, empty without one.
     /// Columns a viewer should show, 0 when the file leaves it open; 0..256.
     int Columns{0};
-    TIEArrayOfTRGB Colors;
+    TIEArrayOfTRGB Colors; ///< The colors, in file order.
     /// One name per color, empty for a color line without a name.
     std::vector<std::string> ColorNames;
 };

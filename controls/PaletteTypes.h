@@ -1,6 +1,7 @@
 #pragma once
-// Enumerations of the color palette control's looks and states. Plain C++
-// (no Qt). The sort enumerations live with the sort keys in ColorCompare.h.
+/// \file
+/// Enumerations of the color palette control's looks and states. Plain C++
+/// (no Qt). The sort enumerations live with the sort keys in ColorCompare.h.
 
 #include <colorwheel/controls/ColorCompare.h>
 

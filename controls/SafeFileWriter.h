@@ -1,5 +1,6 @@
 #pragma once
-// Saving a file so that a failed or killed save never leaves it half written.
+/// \file
+/// Saving a file so that a failed or killed save never leaves it half written.
 
 #include <colorwheel/controls/PaletteCoreExport.h>
 
@@ -28,12 +29,18 @@ class TTemporaryFile;
 /// redirection would; a directory or a loop of links is refused.
 class CW_PALETTE_CORE_EXPORT TSafeFileWriter {
 public:
+    /// Opens the temporary file beside FileName, or FileName itself when it
+    /// is no regular file; raises EInOutError when it cannot.
     explicit TSafeFileWriter(std::string FileName);
+    /// Removes the temporary file of a save that was not committed.
     ~TSafeFileWriter();
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
+    /// Appends Text; raises EInOutError when the bytes cannot be written.
     void Write(std::string_view Text);
+    /// Flushes the file to the disk and renames it over FileName; raises
+    /// EInOutError, leaving the old file as it was, when that fails.
     void Commit();
 
 private:
@@ -41,7 +48,7 @@ private:
 
     std::string fFileName;
     int fFd{-1};
-    std::unique_ptr<TTemporaryFile> fTemporary; // null when writing directly
+    std::unique_ptr<TTemporaryFile> fTemporary; ///< null when writing directly
 };
 
 /// Removes the temporary files of the saves in progress; they fail. Safe to

@@ -1,11 +1,12 @@
 #pragma once
-// TIEColorButton: a small focusable control that shows one color as a filled
-// swatch. A click (any mouse button) or Enter or Space on key-up opens a color
-// dialog just below it and takes the confirmed color; with EnableTransparency
-// on, the same gestures with Shift switch between clNone and the last real
-// color. The dialog is the system color dialog, or the palette dialog when
-// OnGetPalette supplies a palette. The color-dialog helpers are declared in
-// ColorDialogs.h.
+/// \file
+/// TIEColorButton: a small focusable control that shows one color as a filled
+/// swatch. A click (any mouse button) or Enter or Space on key-up opens a color
+/// dialog just below it and takes the confirmed color; with EnableTransparency
+/// on, the same gestures with Shift switch between clNone and the last real
+/// color. The dialog is the system color dialog, or the palette dialog when
+/// OnGetPalette supplies a palette. The color-dialog helpers are declared in
+/// ColorDialogs.h.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/controls/ColorDialogs.h>
@@ -23,18 +24,26 @@
 /// the system color dialog.
 using TGetPaletteEvent = std::function<void(TObject* Sender, PRGBROW& Palette, int& NumCol)>;
 
+/// A button that shows a color and lets the user pick another (see the file
+/// description).
 class CW_CONTROLS_EXPORT TIEColorButton : public TCustomControl {
     Q_OBJECT
     // The published properties in Qt's types, the color last, as a form
     // applies them.
+    /// EnableTransparency.
     Q_PROPERTY(bool enableTransparency READ enableTransparency WRITE setEnableTransparency NOTIFY
                    enableTransparencyChanged)
+    /// FrameColor; an invalid color is clNone (no frame).
     Q_PROPERTY(QColor frameColor READ frameColor WRITE setFrameColor NOTIFY frameColorChanged)
+    /// DisabledColor; an invalid color is clNone (the selected color).
     Q_PROPERTY(
         QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
+    /// CustomColors as "ColorA=BBGGRR" lines.
     Q_PROPERTY(
         QStringList customColors READ customColors WRITE setCustomColors NOTIFY customColorsChanged)
+    /// PriorColor, read-only.
     Q_PROPERTY(QColor priorColor READ priorColor NOTIFY priorColorChanged)
+    /// SelectedColor, the property a form edits; an invalid color is clNone.
     Q_PROPERTY(QColor selectedColor READ selectedColor WRITE setSelectedColor NOTIFY colorChanged
                    USER true)
 
@@ -42,23 +51,28 @@ public:
     /// A 50 x 25 white button with TabStop on.
     explicit TIEColorButton(QWidget* AOwner = nullptr);
 
+    /// The color shown (white by default); clNone while transparent.
     TColor SelectedColor() const { return fSelectedColor; }
     /// Equal value: nothing. Else stores it (and, unless clNone, as PriorColor),
     /// repaints and raises OnChange.
     void SetSelectedColor(TColor Value);
     /// The last selected color that was not clNone.
     TColor PriorColor() const { return fPriorColor; }
+    /// Whether Shift with a click or key switches to clNone and back (off by default).
     bool EnableTransparency() const { return fEnableTransparency; }
     /// Turning it off while the color is clNone returns to PriorColor.
     void SetEnableTransparency(bool Value);
+    /// The color of the frame around the swatch (cl3DDkShadow by default).
     TColor FrameColor() const { return fFrameColor; }
     /// Stores and repaints, also when unchanged; clNone means no frame.
     void SetFrameColor(TColor Value);
+    /// The fill while disabled (clBtnFace by default).
     TColor DisabledColor() const { return fDisabledColor; }
     /// Fill while disabled (clNone: the selected color). No repaint.
     void SetDisabledColor(TColor Value);
     /// The sixteen custom colors of the system color dialog, "ColorA=BBGGRR".
     TStrings& CustomColors() { return fCustomColors; }
+    /// The custom colors, read-only.
     const TStrings& CustomColors() const { return fCustomColors; }
     /// Copies the lines of Value.
     void SetCustomColors(const TStrings& Value);
@@ -83,17 +97,33 @@ public:
     // invalid QColor is clNone, a fully transparent one clTransparent;
     // system colors are read resolved.
 
+    ///@{
+    /// EnableTransparency and SetEnableTransparency.
     bool enableTransparency() const { return fEnableTransparency; }
     void setEnableTransparency(bool on) { SetEnableTransparency(on); }
+    ///@}
+    ///@{
+    /// FrameColor and SetFrameColor as QColor.
     QColor frameColor() const;
     void setFrameColor(const QColor& color);
+    ///@}
+    ///@{
+    /// DisabledColor and SetDisabledColor as QColor.
     QColor disabledColor() const;
     void setDisabledColor(const QColor& color);
+    ///@}
+    ///@{
+    /// CustomColors and SetCustomColors as a list of lines.
     QStringList customColors() const;
     void setCustomColors(const QStringList& lines);
+    ///@}
+    /// PriorColor as QColor.
     QColor priorColor() const;
+    ///@{
+    /// SelectedColor and SetSelectedColor as QColor.
     QColor selectedColor() const;
     void setSelectedColor(const QColor& color);
+    ///@}
     // A TColor goes to the setters of the system's names: QColor would read
     // it as 0xAARRGGBB.
     void setFrameColor(TColor) = delete;
@@ -108,10 +138,15 @@ signals:
     void colorChanged(const QColor& color);
     /// After OnSelectColor, with SelectedColor.
     void colorSelected(const QColor& color);
+    /// EnableTransparency changed to on.
     void enableTransparencyChanged(bool on);
+    /// FrameColor changed to color.
     void frameColorChanged(const QColor& color);
+    /// DisabledColor changed to color.
     void disabledColorChanged(const QColor& color);
+    /// CustomColors changed to lines.
     void customColorsChanged(const QStringList& lines);
+    /// PriorColor changed to color.
     void priorColorChanged(const QColor& color);
 
 protected:

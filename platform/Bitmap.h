@@ -1,5 +1,6 @@
 #pragma once
-// TBitmap: the toolkit's bitmap, a QImage with the toolkit's pixel formats.
+/// \file
+/// TBitmap: the toolkit's bitmap, a QImage with the toolkit's pixel formats.
 
 #include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/TObject.h>
@@ -12,14 +13,19 @@
 /// Pixel formats of a toolkit bitmap; pfCustom is any other QImage format.
 enum TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf8bit, pf24bit, pf32bit, pfCustom };
 
+/// The toolkit's bitmap: a QImage with the toolkit's pixel formats.
 class CW_PLATFORM_EXPORT TBitmap : public TObject {
 public:
+    /// An empty bitmap.
     TBitmap() = default;
     /// Adopts Image as it is.
     explicit TBitmap(QImage Image) : fImage(std::move(Image)) {}
 
+    /// The width in pixels.
     int Width() const { return fImage.width(); }
+    /// The height in pixels.
     int Height() const { return fImage.height(); }
+    /// True without pixels.
     bool Empty() const { return fImage.isNull(); }
     /// Resizes to Width x Height in the current pixel format (pf24bit when
     /// empty), keeping the overlapping pixels and filling the rest with white.
@@ -34,7 +40,9 @@ public:
     /// ReadImageFile describes.
     void LoadFromFile(const std::string& FileName);
 
+    /// The pixels.
     const QImage& Image() const { return fImage; }
+    /// The pixels, for writing.
     QImage& Image() { return fImage; }
 
 private:

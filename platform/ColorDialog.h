@@ -1,7 +1,8 @@
 #pragma once
-// TColorDialog: the system color dialog, a QColorDialog (never the native
-// one) with the toolkit's Color, CustomColors, Tag, show notification and
-// Execute.
+/// \file
+/// TColorDialog: the system color dialog, a QColorDialog (never the native
+/// one) with the toolkit's Color, CustomColors, Tag, show notification and
+/// Execute.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/PlatformExport.h>
@@ -13,8 +14,11 @@
 class QColorDialog;
 class QWidget;
 
+/// The system color dialog (QColorDialog) with the toolkit's interface:
+/// Color, CustomColors and Tag, a show notification and Execute.
 class CW_PLATFORM_EXPORT TColorDialog : public TObject {
 public:
+    /// A dialog that starts at black with no custom colors.
     TColorDialog();
     ~TColorDialog() override;
     TColorDialog(const TColorDialog&) = delete;
@@ -23,16 +27,19 @@ public:
     /// The start color before Execute; the chosen plain RGB color after a
     /// confirmation. System colors are resolved when the dialog opens.
     TColor Color() const { return fColor; }
+    /// Sets the color the dialog starts at.
     void SetColor(TColor V) { fColor = V; }
 
     /// The sixteen custom colors as "ColorA=BBGGRR" lines. Loaded into the
     /// dialog when it opens (a slot without a valid line shows white) and
     /// rewritten with all sixteen slots only when the user confirms.
     TStrings& CustomColors() { return fCustomColors; }
+    /// The custom colors, read-only.
     const TStrings& CustomColors() const { return fCustomColors; }
 
     /// A free integer for the owner's use.
     int Tag() const { return fTag; }
+    /// Sets Tag.
     void SetTag(int V) { fTag = V; }
 
     /// Raised once per Execute, when the dialog window exists and before the
@@ -50,6 +57,7 @@ public:
     /// calls this instead; it may work the dialog (its color, its widgets,
     /// the custom colors) and returns true to confirm, false to cancel.
     using TAnswer = std::function<bool(QColorDialog& Dialog)>;
+    /// The test answer; empty (the default) for the real modal dialog.
     static TAnswer TestAnswer;
 
 private:

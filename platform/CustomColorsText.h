@@ -1,7 +1,8 @@
 #pragma once
-// The custom-colors text of the system color dialog: one "ColorA=BBGGRR" line
-// per slot, "A" to "P" for slots 0 to 15, six hexadecimal digits of a TColor
-// 0x00BBGGRR (blue first). Qt-free.
+/// \file
+/// The custom-colors text of the system color dialog: one "ColorA=BBGGRR" line
+/// per slot, "A" to "P" for slots 0 to 15, six hexadecimal digits of a TColor
+/// 0x00BBGGRR (blue first). Qt-free.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/PlatformExport.h>

@@ -1,11 +1,13 @@
 #pragma once
-// Font styles as the toolkit's set type, and the toolkit's default face:
-// "Tahoma" at a character height of 13 pixels.
+/// \file
+/// Font styles as the toolkit's set type, and the toolkit's default face:
+/// "Tahoma" at a character height of 13 pixels.
 
 #include <colorwheel/platform/PlatformExport.h>
 
 #include <QFont>
 
+/// A font style.
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 /// Set of TFontStyle values; 0 is the normal style.
 using TFontStyles = unsigned;

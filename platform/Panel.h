@@ -1,11 +1,14 @@
 #pragma once
-// TPanel: a container whose children are placed by Align and Anchors.
+/// \file
+/// TPanel: a container whose children are placed by Align and Anchors.
 
 #include <colorwheel/platform/CustomPanel.h>
 #include <colorwheel/platform/PlatformExport.h>
 
+/// A panel whose children are placed by Align and Anchors.
 class CW_PLATFORM_EXPORT TPanel : public TCustomPanel {
     Q_OBJECT
 public:
+    /// An empty panel in AOwner, with a raised bevel.
     explicit TPanel(QWidget* AOwner = nullptr);
 };

@@ -1,6 +1,8 @@
 #pragma once
-// CW_PLATFORM_EXPORT marks the classes and functions that
-// libcolorwheel-platform exports. The library is built with hidden visibility:
-// a declaration without the mark stays inside it.
+/// \file
+/// CW_PLATFORM_EXPORT marks the classes and functions that
+/// libcolorwheel-platform exports. The library is built with hidden visibility:
+/// a declaration without the mark stays inside it.
 
+/// Marks a class or function as part of the interface of libcolorwheel-platform.
 #define CW_PLATFORM_EXPORT __attribute__((visibility("default")))

@@ -1,5 +1,6 @@
 #pragma once
-// TColor at the Qt boundary.
+/// \file
+/// TColor at the Qt boundary.
 
 #include <colorwheel/color/SysColors.h>
 

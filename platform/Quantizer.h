@@ -1,6 +1,7 @@
 #pragma once
-// TIEQuantizer: the pack's color quantizer over a bitmap. It runs when it is
-// created and leaves the colors it chose in the caller's color map.
+/// \file
+/// TIEQuantizer: the pack's color quantizer over a bitmap. It runs when it is
+/// created and leaves the colors it chose in the caller's color map.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/IEBitmap.h>
@@ -9,6 +10,8 @@
 
 #include <span>
 
+/// The image pack's color quantizer over a TIEBitmap (the work is done by
+/// QuantizeColors of the quantizer library).
 class CW_PLATFORM_EXPORT TIEQuantizer : public TObject {
 public:
     /// Chooses at most NCol colors (clamped to 0..65536 and to the size of
@@ -24,5 +27,6 @@ public:
     /// How many entries of the color map were filled.
     int FoundColors() const { return fFoundColors; }
 
+    /// The count that FoundColors returns, as the pack names its field.
     int fFoundColors{0};
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The screen and its monitors (QScreens), the application's forms, and window
-// placement.
+/// \file
+/// The screen and its monitors (QScreens), the application's forms, and window
+/// placement.
 
 #include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Types.h>
@@ -9,10 +10,11 @@ class QWidget;
 
 /// A monitor's bounds in virtual-desktop coordinates.
 struct TMonitor {
-    int Left{0};
-    int Top{0};
-    int Width{0};
-    int Height{0};
+    int Left{0};   ///< The left edge.
+    int Top{0};    ///< The top edge.
+    int Width{0};  ///< The width in pixels.
+    int Height{0}; ///< The height in pixels.
+    /// Equal when all four are.
     friend constexpr bool operator==(const TMonitor&, const TMonitor&) = default;
 };
 

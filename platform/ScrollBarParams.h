@@ -1,5 +1,6 @@
 #pragma once
-// TIEScrollBarParams: how a control's vertical scroll bar steps. Qt-free.
+/// \file
+/// TIEScrollBarParams: how a control's vertical scroll bar steps. Qt-free.
 
 /// Line step, page step and thumb tracking of a vertical scroll bar.
 struct TIEScrollBarParams {

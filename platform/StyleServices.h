@@ -1,7 +1,8 @@
 #pragma once
-// Style services: themed drawing through QStyle into a TCanvas, and the style
-// color lookup. Qt always has a style, so themes count as enabled; the global
-// EnableTheming switch turns all of it off.
+/// \file
+/// Style services: themed drawing through QStyle into a TCanvas, and the style
+/// color lookup. Qt always has a style, so themes count as enabled; the global
+/// EnableTheming switch turns all of it off.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/platform/Control.h>
@@ -11,6 +12,7 @@
 class TCanvas;
 class TCustomControl;
 
+/// The states of a themed toolbar button.
 enum TThemedToolBar : std::uint8_t {
     ttbButtonNormal,
     ttbButtonHot,

@@ -1,6 +1,7 @@
 #pragma once
-// The system color table from Qt's palette. The color model keeps the table
-// (color/SysColors.h); this fills it from the desktop's palette.
+/// \file
+/// The system color table from Qt's palette. The color model keeps the table
+/// (color/SysColors.h); this fills it from the desktop's palette.
 
 #include <colorwheel/color/SysColors.h>
 #include <colorwheel/platform/PlatformExport.h>

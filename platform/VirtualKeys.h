@@ -1,5 +1,6 @@
 #pragma once
-// Windows virtual-key codes and shift states from Qt's key and mouse events.
+/// \file
+/// Windows virtual-key codes and shift states from Qt's key and mouse events.
 
 #include <colorwheel/platform/PlatformExport.h>
 #include <colorwheel/platform/Types.h>

@@ -1,23 +1,24 @@
 #pragma once
-// Color quantization of 24-bit pixels: at most N colors that keep the squared
-// RGB error of the image small. Plain C++ without Qt, for command-line tools
-// and fuzzers as well as for TIEQuantizer.
-//
-// Method: the pixels are counted exactly, each color on its own, in blocks
-// of 4 x 4 x 4 colors that a cell of a 64 x 64 x 64 grid gets when its first
-// pixel comes. From those counts come levels of detail, from the exact
-// colors through cells of 2 x 2 x 2, 4 x 4 x 4 colors and so on, each point
-// the exact mean of its colors. Greedy variance-minimizing splits of boxes
-// of points (Wu's criterion: each box is cut on the axis and at the plane
-// that lower its squared error most) on a coarse level give a first
-// palette, which weighted k-means (Lloyd) passes then refine on each finer
-// level, down to the exact colors where they are not too many for the
-// number of colors wanted; Hamerly's bounds and per-center neighbor lists
-// spare most distance computations. Up to 64 colors the splits run in two
-// orders and the result with the smaller error is kept. Images above about
-// a million pixels are sampled once they show more than the wanted number
-// of colors. Deterministic and single-threaded; the memory grows with the
-// cells the colors occupy, never with the number of pixels.
+/// \file
+/// Color quantization of 24-bit pixels: at most N colors that keep the squared
+/// RGB error of the image small. Plain C++ without Qt, for command-line tools
+/// and fuzzers as well as for TIEQuantizer.
+///
+/// Method: the pixels are counted exactly, each color on its own, in blocks
+/// of 4 x 4 x 4 colors that a cell of a 64 x 64 x 64 grid gets when its first
+/// pixel comes. From those counts come levels of detail, from the exact
+/// colors through cells of 2 x 2 x 2, 4 x 4 x 4 colors and so on, each point
+/// the exact mean of its colors. Greedy variance-minimizing splits of boxes
+/// of points (Wu's criterion: each box is cut on the axis and at the plane
+/// that lower its squared error most) on a coarse level give a first
+/// palette, which weighted k-means (Lloyd) passes then refine on each finer
+/// level, down to the exact colors where they are not too many for the
+/// number of colors wanted; Hamerly's bounds and per-center neighbor lists
+/// spare most distance computations. Up to 64 colors the splits run in two
+/// orders and the result with the smaller error is kept. Images above about
+/// a million pixels are sampled once they show more than the wanted number
+/// of colors. Deterministic and single-threaded; the memory grows with the
+/// cells the colors occupy, never with the number of pixels.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/quantizer/QuantizerExport.h>
@@ -53,6 +54,7 @@ public:
     /// Counts Pixels; throws std::length_error past MaxHistogramPixels in all.
     /// Rows may come one by one: sampling runs on across calls.
     void Add(std::span<const TRGB> Pixels);
+    /// The pixels counted so far, sampled ones included.
     std::uint64_t PixelCount() const { return fPixelCount; }
 
     /// At most MaxColors distinct colors, the most used first. When the pixels
@@ -82,14 +84,14 @@ private:
     // the count of the color with that octree code.
     std::vector<std::uint64_t> fCarries;
     unsigned fStep{1};
-    std::size_t fSkip{0}; // pixels to pass over before the next sample
-    unsigned fJitter{0};  // varies the step so that sampling does not follow columns
+    std::size_t fSkip{0}; ///< pixels to pass over before the next sample
+    unsigned fJitter{0};  ///< varies the step so that sampling does not follow columns
     // Distinct colors seen so far, while there are no more than fMaxColors:
     // an open-addressed table and the keys in the order of first sight.
     bool fExact{true};
     std::vector<ExactColor> fExactTable;
     std::vector<std::uint32_t> fExactOrder;
-    std::size_t fExactLast{0}; // slot of the last color counted
+    std::size_t fExactLast{0}; ///< slot of the last color counted
 };
 
 /// At most MaxColors representative colors of Pixels (see TColorHistogram).
