@@ -1,7 +1,9 @@
 # Newcomer's entry points: `make run` builds and starts the program,
-# `make test` builds with sanitizers and runs every test, `make package`
-# builds the Debian package from the Release build and checks it, `make
-# package-test` also installs it on a fresh Debian 12 and starts both programs,
+# `make test` builds with sanitizers and runs every test, `make docs` writes
+# the API reference of the libraries to build/docs/html, `make package`
+# builds the three Debian packages (libraries, development files, programs)
+# in build-deb/ and checks them with lintian, `make package-test` also
+# installs them on a fresh Debian 12 and starts both programs,
 # `make bench` builds the Release benchmarks and runs them all, printing every
 # ratio to its anchor, `make fuzz` builds the libFuzzer targets with clang and
 # runs each for FUZZ_SECONDS, then `make monkey`: random input on the real
@@ -9,7 +11,7 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run build test bench bench-build fuzz monkey package package-test clean deps
+.PHONY: run build test docs bench bench-build fuzz monkey package package-test clean deps
 
 deps:
 	@scripts/install-deps
@@ -26,13 +28,25 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-package: build
-	rm -f build/colorwheel_*.deb
-	cd build && cpack -G DEB
-	scripts/check-package build/colorwheel_*.deb
+docs: build
+	cmake --build build --target docs
+
+# The packages install to /usr, with Debian's hardening flags.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+
+package: deps
+	cmake -S . -B build-deb $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
+	cmake --build build-deb -j $(JOBS)
+	rm -f build-deb/*.deb
+	cd build-deb && cpack -G DEB
+	scripts/check-package build-deb/*.deb
 
 package-test: package
-	scripts/test-package-debian12 build/colorwheel_*.deb
+	scripts/test-package-debian12 build-deb/*.deb
 
 # The benchmarks build in BENCH_DIR, which may lie outside the checkout;
 # `make bench` runs them all and prints every figure at the end.
@@ -66,4 +80,4 @@ monkey: deps
 	done
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-bench build-fuzz build-deb

@@ -1,0 +1,58 @@
+// Color-button form: text and background colors picked with two
+// TIEColorButtons, a preview of the text in them and the contrast ratio of
+// the pair.
+//
+//     color_button_form
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/Contrast.h>
+#include <colorwheel/controls/iexColorButton.h>
+#include <colorwheel/platform/QtColor.h>
+#include <colorwheel/platform/SysColorsQt.h>
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    LoadSysColorsFromApplication();
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Color buttons"));
+    auto* text = new TIEColorButton(&window);
+    text->SetSelectedColor(0x00202020);
+    auto* background = new TIEColorButton(&window);
+    background->SetSelectedColor(0x00E0F0FF);
+    auto* preview = new QLabel(QStringLiteral("The quick brown fox"), &window);
+    preview->setAutoFillBackground(true);
+    preview->setMargin(8);
+    auto* contrast = new QLabel(&window);
+
+    const auto update = [=](TObject*) {
+        QPalette colors = preview->palette();
+        colors.setColor(QPalette::WindowText, ToQColor(text->SelectedColor()));
+        colors.setColor(QPalette::Window, ToQColor(background->SelectedColor()));
+        preview->setPalette(colors);
+        const double ratio = ContrastRatio(text->SelectedColor(), background->SelectedColor());
+        contrast->setText(QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 2));
+        std::cout << ColorToHTML(text->SelectedColor(), false) << " on "
+                  << ColorToHTML(background->SelectedColor(), false) << ": " << ratio << " : 1"
+                  << std::endl;
+    };
+    // OnChange follows every change of a button's color, from the dialog or
+    // from the program.
+    text->OnChange = update;
+    background->OnChange = update;
+    update(nullptr);
+
+    auto* form = new QFormLayout(&window);
+    form->addRow(QStringLiteral("Text:"), text);
+    form->addRow(QStringLiteral("Background:"), background);
+    form->addRow(preview);
+    form->addRow(QStringLiteral("Contrast:"), contrast);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,71 @@
+// Palette picker: the colors of a palette file in a TIEColorPalette, sorted
+// by hue, and the color picked shown beside the palette with its HTML code.
+//
+//     palette_picker FILE.pal
+//
+// Reads JASC-PAL (.pal), Photoshop color tables (.act) and swatches (.aco).
+// Each pick is also printed, so that a terminal shows what was chosen.
+#include <colorwheel/color/ColorText.h>
+#include <colorwheel/color/Exceptions.h>
+#include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/QtColor.h>
+#include <colorwheel/platform/SysColorsQt.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The controls draw with the desktop's colors.
+    LoadSysColorsFromApplication();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::cerr << "usage: palette_picker FILE\n";
+        return 2;
+    }
+    const std::string fileName = arguments[1].toStdString();
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Palette picker"));
+    auto* palette = new TIEColorPalette(&window);
+    try {
+        palette->LoadFromFile(fileName);
+    } catch (const Exception& error) {
+        std::cerr << "palette_picker: " << error.Message() << '\n';
+        return 1;
+    }
+    palette->SetSortMethod(iesmHSVHue);
+
+    auto* swatch = new QLabel(&window);
+    swatch->setFixedSize(96, 96);
+    swatch->setAutoFillBackground(true);
+    auto* code = new QLabel(QStringLiteral("Pick a color"), &window);
+
+    // The event carries only its sender: the palette is asked for the color.
+    palette->OnSelectedColorChange = [=](TObject*) {
+        const TColor color = palette->SelectedColor();
+        QPalette colors = swatch->palette();
+        colors.setColor(QPalette::Window, color == clNone ? Qt::transparent : ToQColor(color));
+        swatch->setPalette(colors);
+        const std::string html = ColorToHTML(color, true);
+        code->setText(QString::fromStdString(html));
+        std::cout << "picked " << html << " at " << palette->SelectedIndex() << std::endl;
+    };
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(swatch);
+    side->addWidget(code);
+    side->addStretch();
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(palette, 1);
+    layout->addLayout(side);
+    window.resize(420, 260);
+    window.show();
+    std::cout << fileName << ": " << palette->ColorCount() << " colors by hue" << std::endl;
+    return QApplication::exec();
+}
