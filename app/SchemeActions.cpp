@@ -39,6 +39,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -353,14 +354,28 @@ void TSchemeActions::ShowExportDialog() {
 bool TSchemeActions::ExportTo(const QString& FileName, TExportFormat Format) {
     const std::string title =
         SchemeExportTitle(fForm->btnColor->SelectedColor(), fForm->ColorModel());
-    try {
-        ExportScheme(FileName.toStdString(), Format, SchemeColors(TSchemeColorSet::Export), title);
-    } catch (const std::exception& e) {
+    QString failure;
+    // A FIFO, a device or a socket is never a palette file, and opening a
+    // FIFO that nobody reads would block the window for good.
+    std::error_code error;
+    const std::filesystem::file_status target =
+        std::filesystem::status(FileName.toStdString(), error);
+    if (!error && std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) {
+        failure = tr("It is not a regular file.");
+    } else {
+        try {
+            ExportScheme(FileName.toStdString(), Format, SchemeColors(TSchemeColorSet::Export),
+                         title);
+        } catch (const std::exception& e) {
+            failure = QString::fromStdString(e.what());
+        }
+    }
+    if (!failure.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, tr("Export failed"),
                         tr("The scheme could not be written to %1.").arg(FileName), QMessageBox::Ok,
                         fForm);
         box.setObjectName(QStringLiteral("ExportFailedBox"));
-        box.setInformativeText(QString::fromStdString(e.what()));
+        box.setInformativeText(failure);
         KeepOnScreen(box);
         box.exec();
         return false;

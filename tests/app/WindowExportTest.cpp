@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <sys/stat.h>
+
 namespace {
 
 class WindowExportTest : public SchemeWindowTest {
@@ -94,6 +96,20 @@ TEST_F(WindowExportTest, FailedExportShowsTheFileAndTheReason) {
     EXPECT_EQ(text, "The scheme could not be written to " + file + ".");
     EXPECT_TRUE(reason.contains("No such file or directory")) << reason.toStdString();
     EXPECT_TRUE(Actions->LastMessage().isEmpty());
+}
+
+TEST_F(WindowExportTest, ExportOntoAFifoIsRefusedWithoutBlocking) {
+    // Nobody reads the FIFO: opening it to write would wait for good.
+    const QString fifo = Out.filePath("pipe.gpl");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    QString reason;
+    answerModal<QMessageBox>([&](QMessageBox& Box) {
+        reason = Box.informativeText();
+        Box.accept();
+    });
+    EXPECT_FALSE(Actions->ExportTo(fifo, TExportFormat::Gimp));
+    EXPECT_EQ(reason, "It is not a regular file.");
+    EXPECT_TRUE(QFileInfo(fifo).exists());
 }
 
 TEST_F(WindowExportTest, DialogNeverReadsAFileToTellItsType) {

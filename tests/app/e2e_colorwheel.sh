@@ -3,25 +3,32 @@
 # binary on a private X server (Xvfb), real X input from xdotool, checks on
 # screenshots taken with ImageMagick.
 #
-#   e2e_colorwheel.sh COLORWHEEL CLOSE_WINDOW SCREENSHOT
+#   e2e_colorwheel.sh COLORWHEEL CLOSE_WINDOW SCREENSHOT OPENBOX
 #
 # COLORWHEEL is the program, CLOSE_WINDOW the helper that asks a window to
-# close, SCREENSHOT where the final picture of the window is kept. Every
-# process the test starts is ended when it exits, whatever the outcome.
+# close, SCREENSHOT where the final picture of the window is kept, OPENBOX
+# the window manager that the last part of the test runs the program under.
+# Every process the test starts is ended when it exits, whatever the outcome.
 set -euo pipefail
 
 colorwheel=$1
 close_window=$2
 screenshot=$3
+openbox=$4
 title='Color Wheel Colors using the HSV color model'
 
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+wm_pid=
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
+  fi
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
   fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -48,6 +55,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$colorwheel" >"$work/out" 
 [ "$status" -ne 0 ] || fail "exit status 0 without a display"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "expected one line on stderr, got: $(cat "$work/err")"
 grep -q '^colorwheel: .*display' "$work/err" || fail "unclear message: $(cat "$work/err")"
+
+step "an unknown option is a usage error with status 2"
+status=0
+"$colorwheel" --bogus >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "exit status $status for --bogus, expected 2"
+grep -q '^colorwheel: unknown option --bogus$' "$work/err" || fail "unclear message: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "--bogus printed on standard output: $(cat "$work/out")"
 
 # A private X server; it picks a free display number and writes it to fd 3
 # once it accepts connections.
@@ -76,18 +90,80 @@ export QT_QPA_PLATFORM=xcb
 # Qt keeps some allocations until exit by design; leaks are not this test's subject.
 export ASAN_OPTIONS=detect_leaks=0
 
+# Starts the program and waits for its window: wid, and its client area in
+# win_x, win_y, win_width, win_height.
+start_program() {
+  "$colorwheel" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name "^${title}\$" |
+    head -n1) || fail "no window titled \"$title\""
+  [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "wrong title"
+  # The window manager may still be moving the window into place.
+  local _ X Y WIDTH HEIGHT
+  for _ in $(seq 20); do
+    eval "$(xwininfo -id "$wid" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/X=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/Y=\1/p; s/^ *Width: *\([0-9]*\)/WIDTH=\1/p; s/^ *Height: *\([0-9]*\)/HEIGHT=\1/p')"
+    [ "$X" = "${win_x:-}" ] && [ "$Y" = "${win_y:-}" ] && break
+    win_x=$X
+    win_y=$Y
+    sleep 0.1
+  done
+  win_width=$WIDTH
+  win_height=$HEIGHT
+  [ "$WIDTH" -eq 699 ] && [ "$HEIGHT" -eq 577 ] || fail "client area ${WIDTH}x$HEIGHT, expected 699x577"
+}
+
+# The number of windows of the program on screen: its window, and a menu or
+# a dialog when one is open.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+
+# Waits until the program shows more windows than its own (a menu opened).
+wait_menu() {
+  for _ in $(seq 100); do
+    [ "$(shown_windows)" -gt 1 ] && return 0
+    sleep 0.05
+  done
+  fail "no menu opened"
+}
+
+# Waits until no window titled $1 is on screen.
+wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "the window \"$1\" stayed open"
+}
+
+# Prints the text on the X clipboard once it is $1, or fails.
+expect_clipboard() {
+  local copied=
+  for _ in $(seq 40); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "clipboard holds [$copied], expected [$1]"
+}
+
+# Closes the window; the program must end with status 0.
+close_program() {
+  "$close_window" "$wid"
+  local status=
+  for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      status=0
+      wait "$app_pid" || status=$?
+      break
+    fi
+    sleep 0.05
+  done
+  [ -n "$status" ] || fail "the program is still running after its window was closed"
+  app_pid=
+  [ "$status" -eq 0 ] || fail "exit status $status after closing the window"
+}
+
 step "the window opens"
-"$colorwheel" >"$work/app.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1) ||
-  fail "no window titled \"$title\""
-[ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "wrong title"
-eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
-[ "$WIDTH" -eq 699 ] && [ "$HEIGHT" -eq 577 ] || fail "client area ${WIDTH}x$HEIGHT, expected 699x577"
-win_x=$X
-win_y=$Y
-win_width=$WIDTH
-win_height=$HEIGHT
+start_program
 
 # Points inside the window, "x,y" in client coordinates.
 wheel_cell() { echo "$((146 + 60 * ($1 % 6))),$((58 + 60 * ($1 / 6)))"; }
@@ -168,11 +244,7 @@ xdotool type '#dc143c'
 # Enter confirms; the dialog closes on the press, and its release, which
 # reaches the color button, must not open the dialog again.
 xdotool key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Select Color$' >/dev/null || break
-  sleep 0.05
-done
-xdotool search --onlyvisible --name '^Select Color$' >/dev/null && fail "the dialog stayed open"
+wait_gone '^Select Color$'
 expect "wheel of crimson" \
   "DB173B DB5517 DBB717 9DDB17 3BDB17 17DB55 17DBB7 179DDB 173BDB 5517DB B717DB DB179D" \
   $(wheel_points)
@@ -188,20 +260,16 @@ xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool mousemove --window "$wid" "$(swatch 0 | cut -d, -f1)" "$(swatch 0 | cut -d, -f2)"
 sleep 0.2
 xdotool key ctrl+c
-copied=
-for _ in $(seq 40); do
-  copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$copied" = "#17DBB7" ] && break
-  sleep 0.1
-done
-[ "$copied" = "#17DBB7" ] || fail "clipboard holds [$copied], expected [#17DBB7]"
+expect_clipboard "#17DBB7"
 
 step "(f) the context menu exports the scheme as Adobe Swatch Exchange"
 xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}" click 3
-sleep 0.3
+wait_menu
 xdotool key Up Return # the last item, "Export scheme..."
 export_dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Export scheme$' | head -n1) ||
   fail "the export dialog did not open"
+# The dialog proposes a name; typed over it, the path goes in whole.
+xdotool key ctrl+a
 xdotool type "$work/scheme.ase"
 xdotool key Return
 for _ in $(seq 100); do
@@ -216,17 +284,55 @@ header=$(head -c 12 "$work/scheme.ase" | od -An -tx1 | tr -d ' \n')
 [ "$header" = "415345460001000000000015" ] || fail "exported file starts with $header"
 
 step "closing the window ends the program with status 0"
-"$close_window" "$wid"
-status=
+close_program
+
+# The same program under a window manager, which frames its windows.
+step "under openbox"
+"$openbox" --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+wm_pid=$!
 for _ in $(seq 100); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then
-    status=0
-    wait "$app_pid" || status=$?
-    break
-  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
   sleep 0.05
 done
-[ -n "$status" ] || fail "the program is still running after its window was closed"
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status after closing the window"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_program
+
+step "(g) a right click on the button opens only the color dialog, its frame just below the button"
+xdotool mousemove --window "$wid" 60 60 click 3
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n1) ||
+  fail "the color dialog did not open"
+# The frame's top-left corner 2 pixels left of the button and 2 below it;
+# the button lies at (24, 24) in the window and is 73 pixels high.
+want="$((win_x + 24 - 2)),$((win_y + 24 + 73 + 2))"
+frame=
+for _ in $(seq 40); do
+  extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  if [ -n "$extents" ]; then
+    IFS=, read -r left _ top _ <<<"$extents"
+    eval "$(xwininfo -id "$dialog" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/dx=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/dy=\1/p')"
+    frame="$((dx - left)),$((dy - top))"
+    [ "$frame" = "$want" ] && break
+  fi
+  sleep 0.1
+done
+[ "$frame" = "$want" ] || fail "the dialog's frame is at ${frame:-?}, expected $want"
+xdotool key Escape
+wait_gone '^Select Color$'
+sleep 0.3 # a menu would open at once
+[ "$(shown_windows)" -eq 1 ] || fail "a right click on the button left $(shown_windows) windows open"
+
+step "(h) after a menu and a dialog, Ctrl+C copies what is under the mouse: the base"
+xdotool mousemove --window "$wid" "$(wheel_cell 2 | cut -d, -f1)" "$(wheel_cell 2 | cut -d, -f2)" click 3
+wait_menu
+xdotool key Up Up Return # "Scheme report...", above "Export scheme..."
+timeout 10 xdotool search --sync --onlyvisible --name '^Scheme report$' >/dev/null ||
+  fail "the scheme report did not open"
+xdotool key Escape
+wait_gone '^Scheme report$'
+xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}"
+sleep 0.2
+xdotool key ctrl+c
+expect_clipboard "#FF0000"
+close_program
 echo "screenshot: $screenshot"

@@ -1,0 +1,50 @@
+// The manual page names every entry of the window's context menu and every
+// shortcut of the window, as colorwheel(1) formats them.
+#include "tests/app/SchemeWindowTest.h"
+
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+// The page as man shows it, its blanks and line breaks made single spaces.
+QString ManualText() {
+    QProcess groff;
+    groff.start(QStringLiteral(CW_GROFF), {"-man", "-Tutf8", "-P-cbou", "-rLL=1000n", "-rHY=0",
+                                           QStringLiteral(CW_COLORWHEEL_MANPAGE)});
+    EXPECT_TRUE(groff.waitForFinished(30000));
+    EXPECT_EQ(groff.exitCode(), 0) << groff.readAllStandardError().toStdString();
+    return QString::fromUtf8(groff.readAllStandardOutput()).simplified();
+}
+
+// The entries of Menu and of its submenus, but the recent colors, which are
+// the colors themselves.
+void CollectEntries(const QMenu& Menu, QStringList& Entries) {
+    for (const QAction* action : Menu.actions()) {
+        if (action->isSeparator()) continue;
+        Entries << action->text();
+        if (action->menu() && action->text() != "Recent colors")
+            CollectEntries(*action->menu(), Entries);
+    }
+}
+
+TEST_F(SchemeWindowTest, ManualPageNamesEveryMenuEntryAndShortcut) {
+    const QString manual = ManualText();
+    ASSERT_FALSE(manual.isEmpty());
+    std::unique_ptr<QMenu> menu(Actions->NewContextMenu());
+    QStringList entries;
+    CollectEntries(*menu, entries);
+    ASSERT_GT(entries.size(), 10);
+    for (const QString& entry : entries)
+        EXPECT_TRUE(manual.contains(entry))
+            << "colorwheel(1) does not name " << entry.toStdString();
+    QStringList shortcuts;
+    for (const QAction* action : Form->actions())
+        for (const QKeySequence& key : action->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+    ASSERT_GE(shortcuts.size(), 7);
+    for (const QString& key : shortcuts)
+        EXPECT_TRUE(manual.contains(key)) << "colorwheel(1) does not name " << key.toStdString();
+}
+
+} // namespace
