@@ -72,6 +72,9 @@ public:
         case QEvent::UpdateRequest:
             if (const QWindow* handle = fWindow.windowHandle();
                 handle && !handle->frameMargins().isNull()) {
+                if (fDone) break;
+                // Once only: the move below reports a move of its own.
+                fDone = true;
                 if (fWindow.frameGeometry().topLeft() != fAt) fWindow.move(fAt);
                 deleteLater();
             }
@@ -88,6 +91,7 @@ public:
 private:
     QWidget& fWindow;
     QPoint fAt;
+    bool fDone{false};
 };
 
 } // namespace
@@ -143,8 +147,8 @@ void FitOnScreen(QWidget& Window) {
 
 namespace {
 
-// Fits its window when it is shown, and again at the first move or resize
-// after that, which is when the window manager has framed it.
+// Fits its window once it has been shown, and again at the first move or
+// resize after that, which is when the window manager has framed it.
 class TScreenKeeper final : public QObject {
 public:
     explicit TScreenKeeper(QWidget& Window) : QObject(&Window), fWindow(Window) {
@@ -154,7 +158,10 @@ public:
         if (Watched != &fWindow) return false;
         switch (Event->type()) {
         case QEvent::Show:
-            FitOnScreen(fWindow);
+            // After the window's own show handling, which places a dialog
+            // over its parent; a move made before would stop that.
+            QMetaObject::invokeMethod(
+                this, [this] { FitOnScreen(fWindow); }, Qt::QueuedConnection);
             fFramePending = true;
             break;
         case QEvent::Move:

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -314,8 +315,13 @@ TEST_F(SchemeWindowTest, F2ShowsTheSchemeReport) {
     EXPECT_EQ(Contrast->item(0, 3)->text(), "fail");
     EXPECT_EQ(Contrast->item(0, 4)->text(), "pass");
 
+    // Every column of every table fits at the default size, and the shades
+    // say whose they are.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+    EXPECT_LE(Contrast->horizontalHeader()->length(), Contrast->viewport()->width());
     QTableWidget* Vision = Dialog->VisionTable();
     ASSERT_EQ(Vision->rowCount(), 19);
+    EXPECT_EQ(Vision->item(18, 0)->text(), "Shade 9 of Original Color");
     ASSERT_EQ(Vision->columnCount(), 6);
     EXPECT_EQ(Vision->horizontalHeaderItem(2)->text(), "Protanopia");
     EXPECT_EQ(Vision->item(0, 2)->text(), "#6D5F00");

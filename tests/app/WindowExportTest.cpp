@@ -23,12 +23,12 @@ namespace {
 class WindowExportTest : public SchemeWindowTest {
 protected:
     QFileDialog* OpenExportDialog() {
-        // A dialog closed before is deleted once the event loop turns.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Key(Qt::Key_S);
-        auto* dialog = Form->findChild<QFileDialog*>("ExportDialog");
-        EXPECT_TRUE(dialog && dialog->isVisible());
-        return dialog;
+        // A dialog closed before may still wait for its deletion.
+        for (QFileDialog* dialog : Form->findChildren<QFileDialog*>("ExportDialog"))
+            if (dialog->isVisible()) return dialog;
+        ADD_FAILURE() << "no export dialog";
+        return nullptr;
     }
     static QString ProposedName(QFileDialog& Dialog) {
         return Dialog.findChild<QLineEdit*>("fileNameEdit")->text();
@@ -45,10 +45,16 @@ TEST_F(WindowExportTest, DialogProposesANameInTheFolderOfTheLastExport) {
     QFileDialog* dialog = OpenExportDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ProposedName(*dialog), "scheme-FF0000.gpl");
+    // It opens over the window, as a dialog does.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+    EXPECT_LE((dialog->geometry().center() - Form->geometry().center()).manhattanLength(), 40);
     dialog->setDirectory(Out.path());
     dialog->selectNameFilter("Adobe Swatch Exchange (*.ase)");
     Save(*dialog, Out.filePath("scheme")); // a bare name gets the filter's extension
     ASSERT_TRUE(QFileInfo::exists(Out.filePath("scheme.ase")));
+    Form->activateWindow(); // as the desktop does once the dialog is gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
 
     SetClipboardText("#FF8000");
     Key(Qt::Key_V);
