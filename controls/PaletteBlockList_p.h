@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace cw::palettefiles {
@@ -15,10 +16,12 @@ namespace cw::palettefiles {
 // two to three times that a doubling vector and its final copy take.
 template <typename T> class TBlockList {
 public:
-    void Add(T Item) {
+    void Add(T Item) { Emplace(std::move(Item)); }
+    /// Makes the next item in its place from Args.
+    template <typename... TArgs> void Emplace(TArgs&&... Args) {
         if (!fLast || fLast->size() == fLast->capacity()) [[unlikely]]
             NewBlock();
-        fLast->push_back(std::move(Item));
+        fLast->emplace_back(std::forward<TArgs>(Args)...);
         ++fSize;
     }
     std::size_t Size() const { return fSize; }

@@ -22,16 +22,16 @@ constexpr int MaxColumns = 256;
 using cw::ascii::isSpace;
 using cw::ascii::trimmed;
 
-// A plain decimal number 0..Max (digits only, no sign), else nothing.
+// A plain decimal number 0..max (digits only, no sign), else nothing.
 bool parseNumber(std::string_view text, int max, int& value) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
+    if (text.empty()) return false;
     int number = 0;
-    // Digits only, so from_chars takes all of them or reports an overflow.
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() ||
-        number > max)
-        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        // Leading zeros keep it small; once past max, no digit brings it back.
+        number = number * 10 + (c - '0');
+        if (number > max) return false;
+    }
     value = number;
     return true;
 }
@@ -42,18 +42,20 @@ std::string_view takeToken(std::string_view& line) {
     const auto end =
         static_cast<std::size_t>(std::find_if(line.begin(), line.end(), isSpace) - line.begin());
     const std::string_view token = line.substr(0, end);
-    line = trimmed(line.substr(end));
+    line.remove_prefix(end);
+    while (!line.empty() && isSpace(line.front()))
+        line.remove_prefix(1);
     return token;
 }
 
 // "R G B" or "R G B name" of a trimmed line; false when it is neither.
-bool parseColorLine(std::string_view line, TRGB& color, std::string& name) {
+bool parseColorLine(std::string_view line, TRGB& color, std::string_view& name) {
     int channel[3] = {0, 0, 0};
     for (int& value : channel)
         if (!parseNumber(takeToken(line), 255, value)) return false;
     color = MakeRGB(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
                     static_cast<std::uint8_t>(channel[2]));
-    name.assign(line);
+    name = line;
     return true;
 }
 
@@ -123,11 +125,13 @@ void TGimpPaletteReader::FeedLines(std::string_view Text) {
         if (Text.front() == '\n') Text.remove_prefix(1);
         fAfterCR = false;
     }
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
     while (!Text.empty()) {
-        const std::size_t end = Text.find_first_of("\r\n");
+        const auto end = static_cast<std::size_t>(
+            std::find_if(Text.begin(), Text.end(), isLineEnd) - Text.begin());
         const std::string_view part = Text.substr(0, end);
         if (fLine.size() + part.size() > MaxGimpLineBytes) RaiseInvalid(": longer than 1 MiB");
-        if (end == std::string_view::npos) {
+        if (end == Text.size()) {
             fLine.append(part);
             return;
         }
@@ -148,10 +152,15 @@ void TGimpPaletteReader::FeedLines(std::string_view Text) {
 void TGimpPaletteReader::TakeLine(std::string_view Line) {
     Line = trimmed(Line);
     TRGB color;
-    std::string name;
+    std::string_view name;
     if (!fHeaderSeen) {
         if (Line != Header) RaiseInvalid();
         fHeaderSeen = true;
+    } else if (!Line.empty() && Line.front() >= '0' && Line.front() <= '9') {
+        // Nearly every line: a color, or nothing valid.
+        if (!parseColorLine(Line, color, name)) RaiseInvalid();
+        fColors.Add(color);
+        fColorNames.Emplace(name);
     } else if (Line.empty() || Line.starts_with('#')) {
         return;
     } else if (Line.starts_with(NameKey)) {
@@ -159,9 +168,6 @@ void TGimpPaletteReader::TakeLine(std::string_view Line) {
     } else if (Line.starts_with(ColumnsKey)) {
         if (!parseNumber(trimmed(Line.substr(ColumnsKey.size())), MaxColumns, fColumns))
             RaiseInvalid();
-    } else if (parseColorLine(Line, color, name)) {
-        fColors.Add(color);
-        fColorNames.Add(std::move(name));
     } else {
         RaiseInvalid();
     }
@@ -198,7 +204,8 @@ std::string GimpPaletteText(const TGimpPalette& Palette) {
     // "Name: " before the palette's name, "RRR GGG BBB<TAB>" before a color's.
     requireLine(Palette.Name.size(), NameKey.size() + 1, "Palette name");
     for (std::size_t i = 0; i < Palette.ColorNames.size() && i < Palette.Colors.size(); ++i)
-        requireLine(Palette.ColorNames[i].size(), 12, "Name of color " + std::to_string(i + 1));
+        if (Palette.ColorNames[i].size() > MaxGimpLineBytes - 12)
+            requireLine(Palette.ColorNames[i].size(), 12, "Name of color " + std::to_string(i + 1));
     std::string text;
     text.reserve(64 + Palette.Colors.size() * 24);
     text.append(Header).append("\n");
