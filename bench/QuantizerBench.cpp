@@ -364,7 +364,7 @@ void printSummary(bool withMagick) {
         std::printf("\n");
     }
 
-    bool goal = true;
+    bool worstMet = true, meanMet = true, speedMet = true, largeMet = true;
     bool anyHeldOut = false;
     for (const Set set : {Set::Tuning, Set::HeldOut}) {
         const char* setName = set == Set::Tuning ? "tuning" : "held-out";
@@ -398,15 +398,23 @@ void printSummary(bool withMagick) {
                         slowest, shortName(*slowestCase->source).c_str(), largest);
             if (set != Set::HeldOut) continue;
             anyHeldOut = true;
-            goal = goal && mean >= kMeanDelta && worst >= kWorstDelta && slowest >= kSpeedRatio;
+            worstMet = worstMet && worst >= kWorstDelta;
+            meanMet = meanMet && mean >= kMeanDelta;
+            speedMet = speedMet && slowest >= kSpeedRatio;
         }
     }
     for (const Case& c : gCases)
-        if (c.hasOurs && is4000x3000(c) && c.ours.ms > kLargePhotoMs) goal = false;
-    std::printf("goal (held-out: every photo >= libimagequant %+.2f dB, mean >= %+.2f dB, "
-                ">= %.0fx faster; every 4000x3000 photo <= %.0f ms): %s\n",
-                kWorstDelta, kMeanDelta, kSpeedRatio, kLargePhotoMs,
-                anyHeldOut ? (goal ? "met" : "not met") : "not measured");
+        if (c.hasOurs && is4000x3000(c) && c.ours.ms > kLargePhotoMs) largeMet = false;
+    auto verdict = [anyHeldOut](bool met) {
+        return anyHeldOut ? (met ? "met" : "NOT MET") : "not measured";
+    };
+    std::printf("goal, every held-out photo >= libimagequant %+.2f dB at every count: %s\n",
+                kWorstDelta, verdict(worstMet));
+    std::printf("goal, held-out mean >= %+.2f dB at every count: %s\n", kMeanDelta,
+                verdict(meanMet));
+    std::printf("goal, >= %.0fx faster on every held-out photo and count: %s\n", kSpeedRatio,
+                verdict(speedMet));
+    std::printf("goal, every 4000x3000 photo <= %.0f ms: %s\n", kLargePhotoMs, verdict(largeMet));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -11,27 +12,38 @@ using namespace cw::quantizer;
 
 namespace {
 
-constexpr std::uint32_t kLowMask = kBlockSize - 1;
+constexpr std::uint32_t LowMask = BlockSize - 1;
+
+// The spread bits of red and green where the octree code has them.
+constexpr std::array<std::uint32_t, 256> SpreadRed = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::size_t v = 0; v < 256; ++v)
+        t[v] = Spread[v] << 2;
+    return t;
+}();
+constexpr std::array<std::uint32_t, 256> SpreadGreen = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::size_t v = 0; v < 256; ++v)
+        t[v] = Spread[v] << 1;
+    return t;
+}();
 
 // Histograms count every pixel up to this many, and sample larger images.
-constexpr std::uint64_t kFullSampleLimit = std::uint64_t{1} << 20;
+constexpr std::uint64_t FullSampleLimit = std::uint64_t{1} << 20;
 
 } // namespace
 
 TColorHistogram::TColorHistogram(int MaxColors)
-    : fMaxColors(std::clamp(MaxColors, 0, MaxQuantizedColors)), fBlockOf(kCellCount) {
+    : fMaxColors(std::clamp(MaxColors, 0, MaxQuantizedColors)), fBlockOf(CellCount) {
     const std::size_t capacity = std::bit_ceil(2 * static_cast<std::size_t>(fMaxColors) + 2);
     fExactTable.assign(std::max<std::size_t>(capacity, 16), ExactColor{~0u, 0});
     fExactOrder.reserve(static_cast<std::size_t>(fMaxColors));
-    // Address space for every block there can be: the blocks never move,
-    // and only the pages that blocks fill take memory.
-    fCounts.reserve(kCellCount * kBlockSize);
 }
 
 TColorHistogram::~TColorHistogram() = default;
 
 unsigned SampleStepFor(std::uint64_t PixelCount) {
-    return static_cast<unsigned>((PixelCount + kFullSampleLimit - 1) / kFullSampleLimit);
+    return static_cast<unsigned>((PixelCount + FullSampleLimit - 1) / FullSampleLimit);
 }
 
 void TColorHistogram::SetSampleStep(unsigned Step) {
@@ -61,14 +73,13 @@ void TColorHistogram::addSampled(std::span<const TRGB> Pixels) {
     fSkip = i - Pixels.size();
 }
 
-// Counts pixels into the blocks and the exact table until the table would
-// hold more than fMaxColors colors; returns how many pixels it took.
+// Counts pixels into the exact table until it would hold more than
+// fMaxColors colors, then moves its counts into the blocks; returns how
+// many pixels it took.
 std::size_t TColorHistogram::addWhileExact(std::span<const TRGB> Pixels) {
     std::uint32_t lastKey = ~0u;
     for (std::size_t i = 0; i < Pixels.size(); ++i) {
-        const TRGB p = Pixels[i];
-        count(mortonCode(p), 1);
-        const std::uint32_t key = colorKey(p);
+        const std::uint32_t key = colorKey(Pixels[i]);
         if (key == lastKey) {
             ++fExactTable[fExactLast].count;
             continue;
@@ -76,6 +87,9 @@ std::size_t TColorHistogram::addWhileExact(std::span<const TRGB> Pixels) {
         lastKey = key;
         if (!insertExact(key)) {
             fExact = false;
+            for (const ExactColor& e : fExactTable)
+                if (e.count != 0) count(mortonCode(keyColor(e.key)), e.count);
+            count(mortonCode(Pixels[i]), 1);
             fExactTable = {};
             fExactOrder = {};
             return i + 1;
@@ -102,32 +116,39 @@ bool TColorHistogram::insertExact(std::uint32_t Key) {
 }
 
 void TColorHistogram::count(std::uint32_t Code, std::uint32_t Weight) {
-    std::uint32_t& block = fBlockOf[Code >> (3 * kLowBits)];
-    std::uint16_t* counts = block ? fCounts.data() + (block - 1) * kBlockSize : newBlock(block);
-    std::uint16_t& c = counts[Code & kLowMask];
+    std::uint32_t& block = fBlockOf[Code >> (3 * LowBits)];
+    if (block == 0) newBlock(block);
+    fOccupied[block - 1] |= std::uint64_t{1} << (Code & LowMask);
+    std::uint16_t& c = fCounts[(block - 1) * BlockSize + (Code & LowMask)];
     const std::uint64_t sum = std::uint64_t{c} + Weight;
     if (sum > 0xFFFF) fCarries.push_back(std::uint64_t{Code} << 32 | sum >> 16);
     c = static_cast<std::uint16_t>(sum);
 }
 
-std::uint16_t* TColorHistogram::newBlock(std::uint32_t& Block) {
-    fCounts.resize(fCounts.size() + kBlockSize);
-    Block = static_cast<std::uint32_t>(fCounts.size() / kBlockSize);
-    return fCounts.data() + fCounts.size() - kBlockSize;
+void TColorHistogram::newBlock(std::uint32_t& Block) {
+    fCounts.resize(fCounts.size() + BlockSize);
+    fOccupied.push_back(0);
+    Block = static_cast<std::uint32_t>(fOccupied.size());
 }
 
 void TColorHistogram::addToBlocks(std::span<const TRGB> Pixels) {
     // The hottest loop: channel bytes read one by one, blue first.
     std::uint32_t* blockOf = fBlockOf.data();
     std::uint16_t* counts = fCounts.data();
+    std::uint64_t* occupied = fOccupied.data();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(Pixels.data());
     const auto* end = bytes + 3 * Pixels.size();
     for (; bytes != end; bytes += 3) {
-        const std::uint32_t code =
-            kSpread[bytes[2]] << 2 | kSpread[bytes[1]] << 1 | kSpread[bytes[0]];
-        std::uint32_t& block = blockOf[code >> (3 * kLowBits)];
-        if (block == 0) newBlock(block);
-        if (++counts[(block - 1) * kBlockSize + (code & kLowMask)] == 0)
+        const std::uint32_t code = SpreadRed[bytes[2]] | SpreadGreen[bytes[1]] | Spread[bytes[0]];
+        std::uint32_t& block = blockOf[code >> (3 * LowBits)];
+        if (block == 0) {
+            newBlock(block);
+            counts = fCounts.data();
+            occupied = fOccupied.data();
+        }
+        const std::uint32_t low = code & LowMask;
+        occupied[block - 1] |= std::uint64_t{1} << low;
+        if (++counts[(block - 1) * BlockSize + low] == 0)
             fCarries.push_back(std::uint64_t{code} << 32 | 1);
     }
 }

@@ -1,66 +1,41 @@
-// The driver: the histogram's levels of detail, the box splits and Lloyd
-// passes on a coarse level, further passes on each finer level, and the
-// colors the centers settle on.
+// The driver: the tree of the histogram's colors, the box splits on a cut
+// of it, Lloyd passes over the whole tree, and the colors the centers settle
+// on.
 #include "ColorQuantizer_p.h"
 #include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 using namespace cw::quantizer;
 
 namespace {
 
-// The splits run on the coarsest level with this many points per color, or
-// the finest level taken when none has.
-constexpr std::size_t kSplitPointsPerColor = 16;
-// The finest level taken has at most this many points per color (the exact
-// colors of smooth images; cells of some size for others).
-constexpr std::size_t kMostPointsPerColor = 256;
-// Lloyd passes after the splits; they stop earlier once no point moves.
-constexpr int kSplitPasses = 8;
-// One pass on each level between the split level and the finest.
-constexpr int kBetweenPasses = 1;
-// Passes on the finest level: as many as fit a fixed amount of work,
-// within bounds; smooth images have few points and gain most from them.
-constexpr std::size_t kFinestPassWork = std::size_t{1} << 17;
-constexpr int kMinFinestPasses = 2;
-constexpr int kMaxFinestPasses = 8;
+// The splits run on a cut of the tree with this many points per color, and
+// at least MinSplitPoints: dense regions of the colors are opened up finely
+// enough for the splits to give them many colors.
+constexpr std::size_t SplitPointsPerColor = 16;
+constexpr std::size_t MinSplitPoints = 4096;
+// The tree's finest level: the exact colors up to this many, else cells of
+// 2 x 2 x 2 or 4 x 4 x 4 colors.
+constexpr std::size_t MostLeaves = std::size_t{1} << 16;
+// Lloyd passes at most on the cut, then on the finest level; both stop
+// earlier once the error settles.
+constexpr int CutPasses = 16;
+constexpr int FinePasses = 4;
 // Up to this many colors the splits start twice, in both orders.
-constexpr int kTwoStartColors = 64;
+constexpr int TwoStartColors = 64;
 
-// Splits a copy of the points into boxes and runs Lloyd passes from there.
-struct Clustering {
-    std::vector<Point> points; // in the order the splits left them
-    std::vector<std::uint32_t> assigned;
-    std::vector<std::array<float, 3>> centers;
-    std::vector<double> weights;
-    std::vector<float> lower; // Lloyd's lower bounds per point
-    double error{0};          // squared error of the points against their centers
-};
-Clustering cluster(std::vector<Point> points, const std::array<float, 3>& axis, int maxColors,
-                   SplitOrder order, int passes) {
-    Clustering result;
+// The means of the boxes that the splits of a copy of the points give.
+std::vector<std::array<float, 3>> splitCenters(std::vector<Point> points, int maxColors,
+                                               SplitOrder order) {
     const std::vector<Box> boxes = splitBoxes(points, maxColors, order);
-    result.centers.resize(boxes.size());
-    result.assigned.resize(points.size());
-    for (std::size_t c = 0; c < boxes.size(); ++c) {
-        const Box& b = boxes[c];
+    std::vector<std::array<float, 3>> centers(boxes.size());
+    for (std::size_t c = 0; c < boxes.size(); ++c)
         for (int a = 0; a < 3; ++a)
-            result.centers[c][a] = static_cast<float>(b.s[a] / b.w);
-        std::fill(result.assigned.begin() + b.begin, result.assigned.begin() + b.end,
-                  static_cast<std::uint32_t>(c));
-    }
-    result.lower.assign(points.size(), 0);
-    result.weights = lloyd(points, axis, result.assigned, result.centers, result.lower, passes);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& c = result.centers[result.assigned[i]];
-        result.error += double{points[i].w} * dist2(points[i].c, c[0], c[1], c[2]);
-    }
-    result.points = std::move(points);
-    return result;
+            centers[c][a] = static_cast<float>(boxes[c].s[a] / boxes[c].w);
+    return centers;
 }
 
 } // namespace
@@ -70,66 +45,21 @@ std::vector<TRGB> TColorHistogram::Quantize() const {
     if (fExact) return exactColors();
 
     const auto wanted = static_cast<std::size_t>(fMaxColors);
-    std::size_t finest = 0;
-    std::vector<Level> levels = histogramLevels(HistogramCounts{fBlockOf, fCounts, fCarries},
-                                                kMostPointsPerColor * wanted, finest);
-    const std::array<float, 3> axis = principalAxis(levels[2].points);
-    for (std::size_t l = finest; l < levels.size(); ++l)
-        for (Point& p : levels[l].points)
-            p.t = axis[0] * p.c[0] + axis[1] * p.c[1] + axis[2] * p.c[2];
-
-    std::size_t split = finest;
-    for (std::size_t l = levels.size(); l-- > finest;)
-        if (levels[l].points.size() >= kSplitPointsPerColor * wanted) {
-            split = l;
-            break;
-        }
-    std::vector<Point> points = levels[split].points;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        points[i].id = static_cast<std::uint32_t>(i);
+    std::vector<Level> levels =
+        histogramLevels(HistogramCounts{fBlockOf, fCounts, fOccupied, fCarries}, MostLeaves);
+    const std::vector<Point> cut =
+        treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
+    std::vector<std::array<float, 3>> centers =
+        splitCenters(cut, fMaxColors, SplitOrder::LargestGain);
+    const double error = lloyd(levels, 0, true, centers, CutPasses).error;
     // Few colors get two starts, one per split order, and keep the better:
     // their k-means optima differ most.
-    Clustering best = cluster(points, axis, fMaxColors, SplitOrder::LargestGain, kSplitPasses);
-    if (fMaxColors <= kTwoStartColors) {
-        Clustering other =
-            cluster(std::move(points), axis, fMaxColors, SplitOrder::LargestError, kSplitPasses);
-        if (other.error < best.error) best = std::move(other);
+    if (fMaxColors <= TwoStartColors) {
+        std::vector<std::array<float, 3>> other =
+            splitCenters(cut, fMaxColors, SplitOrder::LargestError);
+        if (lloyd(levels, 0, true, other, CutPasses).error < error) centers = std::move(other);
     }
-    std::vector<std::array<float, 3>> centers = std::move(best.centers);
-    std::vector<double> weights = std::move(best.weights);
-
-    // The splits reordered the points; back in level order, then down
-    // through the finer levels, each point starting from its cell's center
-    // and with its cell's lower bound less the distance between their means.
-    std::vector<std::uint32_t> assigned(best.points.size());
-    std::vector<float> lower(best.points.size());
-    for (std::size_t i = 0; i < best.points.size(); ++i) {
-        assigned[best.points[i].id] = best.assigned[i];
-        lower[best.points[i].id] = best.lower[i];
-    }
-    for (std::size_t l = split; l-- > finest;) {
-        const Level& coarse = levels[l + 1];
-        const std::vector<Point>& fine = levels[l].points;
-        std::vector<std::uint32_t> fineAssigned(fine.size());
-        std::vector<float> fineLower(fine.size());
-        for (std::size_t j = 0; j < coarse.points.size(); ++j) {
-            const Point& q = coarse.points[j];
-            for (std::uint32_t i = coarse.firstChild[j]; i < coarse.firstChild[j + 1]; ++i) {
-                fineAssigned[i] = assigned[j];
-                fineLower[i] = lower[j] - std::sqrt(dist2(fine[i].c, q.c[0], q.c[1], q.c[2]));
-            }
-        }
-        int passes = kBetweenPasses;
-        if (l == finest) {
-            // A pass costs in proportion to the points, and to the colors above 64.
-            const std::size_t passWork = fine.size() * std::max<std::size_t>(1, wanted / 64);
-            passes = static_cast<int>(std::clamp<std::size_t>(kFinestPassWork / passWork,
-                                                              kMinFinestPasses, kMaxFinestPasses));
-        }
-        weights = lloyd(fine, axis, fineAssigned, centers, fineLower, passes);
-        assigned = std::move(fineAssigned);
-        lower = std::move(fineLower);
-    }
+    const std::vector<double> weights = lloyd(levels, 0, false, centers, FinePasses).weights;
 
     // Most used first; centers that round to the same color merge.
     struct Entry {

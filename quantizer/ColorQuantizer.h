@@ -6,19 +6,20 @@
 ///
 /// Method: the pixels are counted exactly, each color on its own, in blocks
 /// of 4 x 4 x 4 colors that a cell of a 64 x 64 x 64 grid gets when its first
-/// pixel comes. From those counts come levels of detail, from the exact
-/// colors through cells of 2 x 2 x 2, 4 x 4 x 4 colors and so on, each point
-/// the exact mean of its colors. Greedy variance-minimizing splits of boxes
-/// of points (Wu's criterion: each box is cut on the axis and at the plane
-/// that lower its squared error most) on a coarse level give a first
-/// palette, which weighted k-means (Lloyd) passes then refine on each finer
-/// level, down to the exact colors where they are not too many for the
-/// number of colors wanted; Hamerly's bounds and per-center neighbor lists
-/// spare most distance computations. Up to 64 colors the splits run in two
-/// orders and the result with the smaller error is kept. Images above about
-/// a million pixels are sampled once they show more than the wanted number
-/// of colors. Deterministic and single-threaded; the memory grows with the
-/// cells the colors occupy, never with the number of pixels.
+/// pixel comes. From those counts comes a tree of the colors: the exact
+/// colors (or cells of 2 x 2 x 2 when they are very many), then cells of
+/// ever larger side up to the whole cube, each with the exact mean and the
+/// bounding box of its colors. A cut of that tree, opened where cells weigh
+/// most for their extent, gives greedy variance-minimizing splits (Wu's
+/// criterion) enough detail in dense regions; weighted k-means (Lloyd) passes
+/// refine the palette on the cut and then on the finest level, handing each
+/// cell to a center whole once that center is the nearest for all of its box
+/// (Kanungo's filtering), so that a pass reads only the cells on the borders
+/// between colors. Up to 64 colors the splits run in two orders and the start
+/// with the smaller error is kept. Images above about a million pixels are
+/// sampled once they show more than the wanted number of colors. Deterministic
+/// and single-threaded; the memory grows with the cells the colors occupy,
+/// never with the number of pixels.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/quantizer/QuantizerExport.h>
@@ -70,7 +71,7 @@ private:
     void addToBlocks(std::span<const TRGB> Pixels);
     void addSampled(std::span<const TRGB> Pixels);
     void count(std::uint32_t Code, std::uint32_t Weight);
-    std::uint16_t* newBlock(std::uint32_t& Block);
+    void newBlock(std::uint32_t& Block);
     bool insertExact(std::uint32_t Key);
     std::vector<TRGB> exactColors() const;
 
@@ -80,6 +81,8 @@ private:
     // the number + 1 of its block of 64 counts in fCounts, 0 for none.
     std::vector<std::uint32_t> fBlockOf;
     std::vector<std::uint16_t> fCounts;
+    // Per block, a bit for each of its counts that is not zero.
+    std::vector<std::uint64_t> fOccupied;
     // A count keeps 16 bits; each entry (code << 32 | n) adds n * 65536 to
     // the count of the color with that octree code.
     std::vector<std::uint64_t> fCarries;

@@ -1,9 +1,10 @@
 #pragma once
 // What the parts of the color quantizer share: the histogram's cell layout,
-// the points that the box splits and the Lloyd passes work on, and the entry
-// points of those two stages.
+// the tree of its colors that the box splits and the k-means passes work
+// on, and the entry points of those stages.
 
 #include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/quantizer/QuantizerExport.h>
 
 #include <algorithm>
 #include <array>
@@ -15,16 +16,16 @@ namespace cw::quantizer {
 
 // The histogram's grid keeps 6 bits of each channel; each occupied cell
 // has a block of exact counts for the 4 x 4 x 4 colors it holds.
-constexpr int kCellBits = 6;
-constexpr int kLowBits = 8 - kCellBits;
-constexpr std::size_t kCellCount = std::size_t{1} << (3 * kCellBits);
-constexpr std::size_t kBlockSize = std::size_t{1} << (3 * kLowBits);
+constexpr int CellBits = 6;
+constexpr int LowBits = 8 - CellBits;
+constexpr std::size_t CellCount = std::size_t{1} << (3 * CellBits);
+constexpr std::size_t BlockSize = std::size_t{1} << (3 * LowBits);
 
 // The bits of a byte spread three apart. A color's octree (morton) code,
 // spread(r) << 2 | spread(g) << 1 | spread(b), puts the colors of a cell of
 // any power-of-two side into one run of codes: its cell in the grid is
 // code >> 6, and code & 63 its entry in the cell's block.
-constexpr std::array<std::uint32_t, 256> kSpread = [] {
+constexpr std::array<std::uint32_t, 256> Spread = [] {
     std::array<std::uint32_t, 256> t{};
     for (std::uint32_t v = 0; v < 256; ++v)
         for (int bit = 0; bit < 8; ++bit)
@@ -32,10 +33,10 @@ constexpr std::array<std::uint32_t, 256> kSpread = [] {
     return t;
 }();
 inline std::uint32_t mortonCode(TRGB p) {
-    return kSpread[p.r] << 2 | kSpread[p.g] << 1 | kSpread[p.b];
+    return Spread[p.r] << 2 | Spread[p.g] << 1 | Spread[p.b];
 }
 // The reverse, 9 bits of the code (3 of each channel) at a time.
-constexpr std::array<std::uint16_t, 512> kGather = [] {
+constexpr std::array<std::uint16_t, 512> Gather = [] {
     std::array<std::uint16_t, 512> t{};
     for (std::uint32_t v = 0; v < 512; ++v)
         for (int bit = 0; bit < 3; ++bit)
@@ -46,7 +47,7 @@ constexpr std::array<std::uint16_t, 512> kGather = [] {
 inline TRGB mortonColor(std::uint32_t code) {
     std::uint32_t r = 0, g = 0, b = 0;
     for (int chunk = 0; chunk < 3; ++chunk) {
-        const std::uint32_t bits = kGather[code >> (9 * chunk) & 511];
+        const std::uint32_t bits = Gather[code >> (9 * chunk) & 511];
         r |= (bits & 7) << (3 * chunk);
         g |= (bits >> 3 & 7) << (3 * chunk);
         b |= (bits >> 6 & 7) << (3 * chunk);
@@ -55,9 +56,9 @@ inline TRGB mortonColor(std::uint32_t code) {
                    static_cast<std::uint8_t>(b));
 }
 // The low bits of each channel that entry `code & 63` of a block stands for.
-constexpr std::array<std::array<std::uint8_t, 3>, kBlockSize> kLowOf = [] {
-    std::array<std::array<std::uint8_t, 3>, kBlockSize> t{};
-    for (std::uint32_t low = 0; low < kBlockSize; ++low)
+constexpr std::array<std::array<std::uint8_t, 3>, BlockSize> LowOf = [] {
+    std::array<std::array<std::uint8_t, 3>, BlockSize> t{};
+    for (std::uint32_t low = 0; low < BlockSize; ++low)
         t[low] = {static_cast<std::uint8_t>((low >> 4 & 2) | (low >> 2 & 1)),
                   static_cast<std::uint8_t>((low >> 3 & 2) | (low >> 1 & 1)),
                   static_cast<std::uint8_t>((low >> 2 & 2) | (low & 1))};
@@ -74,14 +75,13 @@ constexpr TRGB keyColor(std::uint32_t key) {
 
 // One color of the histogram, or a cell of colors: its mean color, its
 // pixel count, the mean rounded to bytes (the coordinates that boxes are cut
-// along) and its position on the principal axis of the colors (for the
-// nearest search).
+// along) and the smallest box of byte values that holds its colors.
 struct Point {
     std::array<float, 3> c;
     float w;
-    float t;
-    std::uint32_t id; // its index while the box splits reorder the points
     std::array<std::uint8_t, 3> key;
+    std::array<std::uint8_t, 3> lo;
+    std::array<std::uint8_t, 3> hi;
 };
 
 inline float dist2(const std::array<float, 3>& a, float x, float y, float z) {
@@ -112,32 +112,41 @@ struct Box {
     double error() const { return q - norm2(s) / w; }
 };
 
-// One level of detail: the points of the cells 2^(8 - bits) colors a side,
-// in octree order, so that the points in one cell of the next coarser level
-// are a run; that level's firstChild[j] is where the run of its point j
-// starts, and one entry more closes the last run.
+// One level of the tree of colors: the cells 2^(8 - bits) colors a side
+// that hold colors, in octree order, so that the cells in one cell of the
+// next coarser level are a run; firstChild[j] is where the run of the
+// children of cell j in the next finer level starts, and one entry more
+// closes the last run (empty on the finest level).
 struct Level {
     int bits{8};
     std::vector<Point> points;
-    std::vector<std::uint32_t> codes; // each point's cell: octree code >> 3 * (8 - bits)
+    std::vector<std::uint32_t> codes; // each cell's octree code >> 3 * (8 - bits)
     std::vector<std::uint32_t> firstChild;
+    std::vector<std::uint8_t> opened; // 1 for the cells a cut of the tree opens
 };
 
 // What the histogram counted: per grid cell the number + 1 of its block (0
-// for none), the blocks of 64 counts of 16 bits, and the carries past those
-// 16 bits (code << 32 | multiples of 65536), in any order.
+// for none), the blocks of 64 counts of 16 bits, per block a bit for each
+// count that is not zero, and the carries past those 16 bits (code << 32 |
+// multiples of 65536), in any order.
 struct HistogramCounts {
     const std::vector<std::uint32_t>& blockOf;
     const std::vector<std::uint16_t>& counts;
+    const std::vector<std::uint64_t>& occupied;
     const std::vector<std::uint64_t>& carries;
 };
 
-// The levels of detail, finest first: the exact colors, cells of 2 x 2 x 2,
-// the grid's cells of 4 x 4 x 4 and so on up to 32 x 32 x 32. Finest is set
-// to the finest level with at most mostPoints points, or the grid's cells
-// when no finer one has; only that level and the coarser ones are filled.
-std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t mostPoints,
-                                   std::size_t& finest);
+// The tree of the counted colors, finest level first, up to one cell for
+// the whole cube: the exact colors when they are at most mostLeaves, else
+// cells of 2 x 2 x 2 colors when those are, else the grid's cells; then ever
+// larger cells.
+CW_QUANTIZER_EXPORT std::vector<Level> histogramLevels(const HistogramCounts& histogram,
+                                                       std::size_t mostLeaves);
+
+// A set of at least `size` points that stand for all colors (or all the
+// finest level's when it has fewer): cells of the tree, opened up from the
+// top where they weigh most for their extent. Marks the cells it opens.
+CW_QUANTIZER_EXPORT std::vector<Point> treeCut(std::vector<Level>& levels, std::size_t size);
 
 // Which box the greedy splits cut next: the one whose cut gains most, or
 // the one with the largest error (Wu's order).
@@ -147,20 +156,21 @@ enum class SplitOrder { LargestGain, LargestError };
 // Reorders points so that each box is a contiguous run.
 std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrder order);
 
-// Principal axis of the weighted colors by power iteration; the nearest
-// search sorts centers along it because photographs spread most that way.
-std::array<float, 3> principalAxis(const std::vector<Point>& points);
-
-// Weighted Lloyd passes over the points from the given assignment, with
-// Hamerly's bounds: each point keeps an upper bound on the distance to its
-// center and a lower bound on the distance to any other; both follow the
-// centers' moves, and only a point whose bounds cross is searched again.
-// Lower holds a lower bound per point on its distance to every center but
-// its own (zero if unknown) and is left valid for the final centers.
-// Returns the weight of each center; a center that has none keeps its place.
-std::vector<double> lloyd(const std::vector<Point>& points, const std::array<float, 3>& axis,
-                          std::vector<std::uint32_t>& assigned,
-                          std::vector<std::array<float, 3>>& centers, std::vector<float>& lower,
-                          int maxPasses);
+// Weighted k-means (Lloyd) passes over the tree from the given centers, each
+// pass assigning every cell of level `leaves` to its nearest center (or,
+// with cutOnly, every cell of the cut that treeCut made); up to
+// maxPasses, fewer once the error has stopped falling. A cell goes to one
+// center whole once that center is nearer than every other to all of its
+// box (Kanungo's filtering), so that a pass reads only the cells that lie
+// across the borders between centers. Returns the squared error of the
+// cells' means against the final centers, and each center's weight; a center
+// that has none keeps its place.
+struct LloydResult {
+    double error{0};
+    std::vector<double> weights;
+};
+CW_QUANTIZER_EXPORT LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves,
+                                      bool cutOnly, std::vector<std::array<float, 3>>& centers,
+                                      int maxPasses);
 
 } // namespace cw::quantizer

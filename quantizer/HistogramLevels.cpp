@@ -1,41 +1,107 @@
-// The levels of detail of the histogram: its exact colors, and cells of
-// ever larger side with the exact means of their colors.
+// The tree of the histogram's colors: its exact colors (or cells of
+// 2 x 2 x 2 when those are many), and cells of ever larger side with the
+// exact means and the bounding boxes of their colors.
 #include "ColorQuantizer_p.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace cw::quantizer {
 
 namespace {
 
-Point cellPoint(const std::array<double, 4>& sums) {
-    Point q{};
-    q.w = static_cast<float>(sums[0]);
-    for (int a = 0; a < 3; ++a) {
-        q.c[a] = static_cast<float>(sums[a + 1] / sums[0]);
-        q.key[a] = toByte(q.c[a]);
-    }
-    return q;
-}
+// Weight, weighted channel sums and bounding box of a cell's colors.
+struct CellSums {
+    double w{0};
+    std::array<double, 3> s{};
+    std::array<std::uint8_t, 3> lo{255, 255, 255};
+    std::array<std::uint8_t, 3> hi{0, 0, 0};
 
-// The next coarser level: each run of points in one cell merged.
-Level coarser(Level& fine) {
+    void add(const Point& p) {
+        const double pw = p.w;
+        w += pw;
+        for (int a = 0; a < 3; ++a) {
+            s[a] += pw * p.c[a];
+            lo[a] = std::min(lo[a], p.lo[a]);
+            hi[a] = std::max(hi[a], p.hi[a]);
+        }
+    }
+    Point point() const {
+        Point q{};
+        q.w = static_cast<float>(w);
+        for (int a = 0; a < 3; ++a) {
+            q.c[a] = static_cast<float>(s[a] / w);
+            q.key[a] = toByte(q.c[a]);
+        }
+        q.lo = lo;
+        q.hi = hi;
+        return q;
+    }
+};
+
+// The same inside one grid cell, in integers: weight, sums of the low
+// bits that the colors add to the cell's base color, and their box.
+struct LowSums {
+    std::uint64_t w{0};
+    std::array<std::uint64_t, 3> s{};
+    std::array<std::uint8_t, 3> lo{3, 3, 3};
+    std::array<std::uint8_t, 3> hi{0, 0, 0};
+
+    void add(const std::array<std::uint8_t, 3>& low, std::uint64_t count) {
+        w += count;
+        for (int a = 0; a < 3; ++a) {
+            s[a] += count * low[a];
+            lo[a] = std::min(lo[a], low[a]);
+            hi[a] = std::max(hi[a], low[a]);
+        }
+    }
+    void add(const LowSums& o) {
+        w += o.w;
+        for (int a = 0; a < 3; ++a) {
+            s[a] += o.s[a];
+            lo[a] = std::min(lo[a], o.lo[a]);
+            hi[a] = std::max(hi[a], o.hi[a]);
+        }
+    }
+    Point point(TRGB base) const {
+        const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
+        Point q{};
+        q.w = static_cast<float>(w);
+        for (int a = 0; a < 3; ++a) {
+            q.c[a] = static_cast<float>(b[a] + static_cast<double>(s[a]) / static_cast<double>(w));
+            q.key[a] = toByte(q.c[a]);
+            q.lo[a] = static_cast<std::uint8_t>(b[a] | lo[a]);
+            q.hi[a] = static_cast<std::uint8_t>(b[a] | hi[a]);
+        }
+        return q;
+    }
+    static Point colorPoint(TRGB base, const std::array<std::uint8_t, 3>& low,
+                            std::uint64_t count) {
+        const std::array<std::uint8_t, 3> key{static_cast<std::uint8_t>(base.r | low[0]),
+                                              static_cast<std::uint8_t>(base.g | low[1]),
+                                              static_cast<std::uint8_t>(base.b | low[2])};
+        return Point{
+            {static_cast<float>(key[0]), static_cast<float>(key[1]), static_cast<float>(key[2])},
+            static_cast<float>(count),
+            key,
+            key,
+            key};
+    }
+};
+
+// The next coarser level: each run of cells in one cell merged.
+Level coarser(const Level& fine) {
     Level result;
     result.bits = fine.bits - 1;
     for (std::size_t i = 0; i < fine.points.size();) {
         const std::uint32_t code = fine.codes[i] >> 3;
-        std::array<double, 4> sums{};
-        const std::size_t first = i;
-        for (; i < fine.points.size() && fine.codes[i] >> 3 == code; ++i) {
-            const Point& p = fine.points[i];
-            sums[0] += p.w;
-            for (int a = 0; a < 3; ++a)
-                sums[a + 1] += double{p.w} * p.c[a];
-        }
-        result.points.push_back(cellPoint(sums));
+        CellSums sums;
+        result.firstChild.push_back(static_cast<std::uint32_t>(i));
+        for (; i < fine.points.size() && fine.codes[i] >> 3 == code; ++i)
+            sums.add(fine.points[i]);
+        result.points.push_back(sums.point());
         result.codes.push_back(code);
-        result.firstChild.push_back(static_cast<std::uint32_t>(first));
     }
     result.firstChild.push_back(static_cast<std::uint32_t>(fine.points.size()));
     return result;
@@ -49,131 +115,154 @@ public:
         std::sort(fCarries.begin(), fCarries.end());
         fNext = fCarries.begin();
     }
-    // Cells must come in increasing order.
-    const std::array<std::uint64_t, kBlockSize>& of(std::uint32_t cell) {
+    // The counts of a cell, valid where its occupied bits are set; cells
+    // must come in increasing order.
+    const std::uint64_t* of(std::uint32_t cell, std::uint64_t occupied) {
         const std::uint16_t* counts =
-            fHistogram.counts.data() + (fHistogram.blockOf[cell] - 1) * kBlockSize;
-        std::copy(counts, counts + kBlockSize, fCounts.begin());
+            fHistogram.counts.data() + (fHistogram.blockOf[cell] - 1) * BlockSize;
+        for (; occupied != 0; occupied &= occupied - 1) {
+            const int low = std::countr_zero(occupied);
+            fCounts[static_cast<std::size_t>(low)] = counts[low];
+        }
         for (; fNext != fCarries.end() && *fNext >> 38 <= cell; ++fNext)
             if (*fNext >> 38 == cell)
-                fCounts[*fNext >> 32 & (kBlockSize - 1)] += (*fNext & 0xFFFFFFFFu) << 16;
-        return fCounts;
+                fCounts[*fNext >> 32 & (BlockSize - 1)] += (*fNext & 0xFFFFFFFFu) << 16;
+        return fCounts.data();
     }
 
 private:
     const HistogramCounts& fHistogram;
     std::vector<std::uint64_t> fCarries;
     std::vector<std::uint64_t>::const_iterator fNext;
-    std::array<std::uint64_t, kBlockSize> fCounts{};
+    std::array<std::uint64_t, BlockSize> fCounts{};
 };
+
+// How many bytes of a word are not zero.
+int nonZeroBytes(std::uint64_t word) {
+    word |= word >> 4;
+    word |= word >> 2;
+    word |= word >> 1;
+    return std::popcount(word & 0x0101010101010101u);
+}
 
 } // namespace
 
-std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t mostPoints,
-                                   std::size_t& finest) {
-    std::vector<Level> levels(3);
-    levels[0].bits = 8;
-    levels[1].bits = 7;
-    levels[2].bits = 6;
-
-    // The grid's cells first, from each block's sums taken in the order the
-    // blocks were made (which reads them one after the other), with how
-    // many points the two finer levels would have.
-    struct BlockSums {
-        std::uint64_t n, r, g, b;
-    };
-    const std::size_t blocks = histogram.counts.size() / kBlockSize;
-    std::vector<BlockSums> blockSums(blocks);
-    std::size_t exactCount = 0, halfCount = 0;
-    for (std::size_t k = 0; k < blocks; ++k) {
-        const std::uint16_t* counts = histogram.counts.data() + k * kBlockSize;
-        BlockSums sums{0, 0, 0, 0};
-        for (std::size_t low = 0; low < kBlockSize; ++low) {
-            const std::uint64_t c = counts[low];
-            sums.n += c;
-            sums.r += c * kLowOf[low][0];
-            sums.g += c * kLowOf[low][1];
-            sums.b += c * kLowOf[low][2];
-            exactCount += c != 0;
-        }
-        for (std::size_t half = 0; half < kBlockSize; half += 8)
-            halfCount += std::any_of(counts + half, counts + half + 8,
-                                     [](std::uint16_t c) { return c != 0; });
-        blockSums[k] = sums;
+std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t mostLeaves) {
+    std::size_t colors = 0, halfCells = 0;
+    for (const std::uint64_t occupied : histogram.occupied) {
+        colors += static_cast<std::size_t>(std::popcount(occupied));
+        halfCells += static_cast<std::size_t>(nonZeroBytes(occupied));
     }
-    // A carry adds to a count whose 16 bits show less, possibly nothing;
-    // the point counts may then be a little low, which only steers the
-    // choice of the finest level.
-    for (const std::uint64_t carry : histogram.carries) {
-        const auto code = static_cast<std::uint32_t>(carry >> 32);
-        const std::uint64_t w = (carry & 0xFFFFFFFFu) << 16;
-        const auto& low = kLowOf[code & (kBlockSize - 1)];
-        BlockSums& sums = blockSums[histogram.blockOf[code >> (3 * kLowBits)] - 1];
-        sums.n += w;
-        sums.r += w * low[0];
-        sums.g += w * low[1];
-        sums.b += w * low[2];
-    }
-    std::vector<Point>& cellPoints = levels[2].points;
-    std::vector<std::uint32_t>& cellCodes = levels[2].codes;
-    cellPoints.reserve(blocks);
-    cellCodes.reserve(blocks);
-    for (std::uint32_t cell = 0; cell < kCellCount; ++cell) {
-        if (histogram.blockOf[cell] == 0) continue;
-        const BlockSums& sums = blockSums[histogram.blockOf[cell] - 1];
-        const TRGB base = mortonColor(cell << (3 * kLowBits));
-        const auto n = static_cast<double>(sums.n);
-        cellPoints.push_back(cellPoint({n, base.r * n + static_cast<double>(sums.r),
-                                        base.g * n + static_cast<double>(sums.g),
-                                        base.b * n + static_cast<double>(sums.b)}));
-        cellCodes.push_back(cell);
-    }
-    while (levels.back().bits > 3)
-        levels.push_back(coarser(levels.back()));
-
-    finest = exactCount <= mostPoints ? 0 : halfCount <= mostPoints ? 1 : 2;
-    while (finest >= 2 && finest + 1 < levels.size() && levels[finest].points.size() > mostPoints)
-        ++finest;
-    if (finest >= 2) return levels;
-
-    // The exact colors, and their cells of 2 x 2 x 2, in the same order.
-    Level& cells = levels[2];
-    Level& halves = levels[1];
-    Level& exact = levels[0];
+    const int finest = colors <= mostLeaves ? 8 : halfCells <= mostLeaves ? 7 : 6;
+    Level exact, halves, cells;
+    exact.bits = 8;
+    halves.bits = 7;
+    cells.bits = 6;
+    exact.points.reserve(finest == 8 ? colors : 0);
+    exact.codes.reserve(exact.points.capacity());
+    halves.points.reserve(finest >= 7 ? halfCells : 0);
+    halves.codes.reserve(halves.points.capacity());
+    cells.points.reserve(histogram.occupied.size());
+    cells.codes.reserve(histogram.occupied.size());
     CellCounts cellCounts(histogram);
-    for (const std::uint32_t cell : cells.codes) {
-        const std::array<std::uint64_t, kBlockSize>& n = cellCounts.of(cell);
-        cells.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
-        for (std::uint32_t half = 0; half < kBlockSize; half += 8) {
-            std::array<double, 4> sums{};
+    for (std::uint32_t cell = 0; cell < CellCount; ++cell) {
+        const std::uint32_t block = histogram.blockOf[cell];
+        if (block == 0) continue;
+        std::uint64_t occupied = histogram.occupied[block - 1];
+        const std::uint64_t* n = cellCounts.of(cell, occupied);
+        const TRGB base = mortonColor(cell << (3 * LowBits));
+        if (finest >= 7)
+            cells.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
+        // The colors in octree order, each run of eight a cell of 2 x 2 x 2;
+        // the sums in integers, of the low bits only.
+        LowSums cellSums;
+        while (occupied != 0) {
+            const std::uint32_t half = static_cast<std::uint32_t>(std::countr_zero(occupied)) >> 3;
             const std::size_t first = exact.points.size();
-            for (std::uint32_t low = half; low < half + 8; ++low) {
-                if (n[low] == 0) continue;
-                const std::uint32_t code = cell << (3 * kLowBits) | low;
-                const TRGB color = mortonColor(code);
-                Point p{};
-                p.w = static_cast<float>(n[low]);
-                p.c = {static_cast<float>(color.r), static_cast<float>(color.g),
-                       static_cast<float>(color.b)};
-                p.key = {color.r, color.g, color.b};
-                const auto w = static_cast<double>(n[low]);
-                sums[0] += w;
-                for (int a = 0; a < 3; ++a)
-                    sums[a + 1] += w * p.c[a];
-                if (finest == 0) {
-                    exact.points.push_back(p);
-                    exact.codes.push_back(code);
+            LowSums halfSums;
+            std::uint64_t inHalf = occupied & (std::uint64_t{0xFF} << (8 * half));
+            occupied &= ~inHalf;
+            for (; inHalf != 0; inHalf &= inHalf - 1) {
+                const auto low = static_cast<std::uint32_t>(std::countr_zero(inHalf));
+                halfSums.add(LowOf[low], n[low]);
+                if (finest == 8) {
+                    exact.points.push_back(halfSums.colorPoint(base, LowOf[low], n[low]));
+                    exact.codes.push_back(cell << (3 * LowBits) | low);
                 }
             }
-            if (sums[0] == 0) continue;
-            halves.points.push_back(cellPoint(sums));
-            halves.codes.push_back(cell << 3 | half >> 3);
-            halves.firstChild.push_back(static_cast<std::uint32_t>(first));
+            cellSums.add(halfSums);
+            if (finest >= 7) {
+                halves.points.push_back(halfSums.point(base));
+                halves.codes.push_back(cell << 3 | half);
+                if (finest == 8) halves.firstChild.push_back(static_cast<std::uint32_t>(first));
+            }
+        }
+        cells.points.push_back(cellSums.point(base));
+        cells.codes.push_back(cell);
+    }
+    std::vector<Level> levels;
+    if (finest == 8) {
+        halves.firstChild.push_back(static_cast<std::uint32_t>(exact.points.size()));
+        levels.push_back(std::move(exact));
+    }
+    if (finest >= 7) {
+        cells.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
+        levels.push_back(std::move(halves));
+    }
+    levels.push_back(std::move(cells));
+    while (levels.back().bits > 0)
+        levels.push_back(coarser(levels.back()));
+    return levels;
+}
+
+// Cells opened from the top, the one whose weight times the square of its
+// box's diagonal is largest first, until there are enough.
+std::vector<Point> treeCut(std::vector<Level>& levels, std::size_t size) {
+    for (Level& level : levels)
+        level.opened.assign(level.points.size(), 0);
+    struct Open {
+        double priority;
+        std::uint32_t level;
+        std::uint32_t index;
+        bool operator<(const Open& o) const {
+            return priority < o.priority ||
+                   (priority == o.priority &&
+                    (level < o.level || (level == o.level && index > o.index)));
+        }
+    };
+    auto priorityOf = [](const Point& p) {
+        double d = 0;
+        for (int a = 0; a < 3; ++a)
+            d += static_cast<double>(p.hi[a] - p.lo[a]) * (p.hi[a] - p.lo[a]);
+        return d * p.w;
+    };
+    std::vector<Open> heap;
+    std::vector<Point> leaves; // cells that cannot be opened further
+    const auto top = static_cast<std::uint32_t>(levels.size() - 1);
+    heap.push_back(Open{priorityOf(levels[top].points[0]), top, 0});
+    while (!heap.empty() && heap.size() + leaves.size() < size) {
+        std::pop_heap(heap.begin(), heap.end());
+        const Open o = heap.back();
+        heap.pop_back();
+        Level& level = levels[o.level];
+        if (o.level == 0 || o.priority == 0) {
+            leaves.push_back(level.points[o.index]);
+            continue;
+        }
+        level.opened[o.index] = 1;
+        const Level& finer = levels[o.level - 1];
+        for (std::uint32_t c = level.firstChild[o.index]; c < level.firstChild[o.index + 1]; ++c) {
+            heap.push_back(Open{priorityOf(finer.points[c]), o.level - 1, c});
+            std::push_heap(heap.begin(), heap.end());
         }
     }
-    cells.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
-    halves.firstChild.push_back(static_cast<std::uint32_t>(exact.points.size()));
-    return levels;
+    // In tree order, which keeps the splits independent of the heap's.
+    std::sort(heap.begin(), heap.end(), [](const Open& a, const Open& b) {
+        return a.level < b.level || (a.level == b.level && a.index < b.index);
+    });
+    for (const Open& o : heap)
+        leaves.push_back(levels[o.level].points[o.index]);
+    return leaves;
 }
 
 } // namespace cw::quantizer

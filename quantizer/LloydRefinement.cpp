@@ -1,338 +1,133 @@
-// The refinement: weighted Lloyd (k-means) passes with a nearest-center
-// search that spares most distance computations.
+// The refinement: weighted k-means (Lloyd) passes over the tree of colors,
+// each cell handed to one center whole where that center is the nearest to
+// every color its box can hold.
 #include "ColorQuantizer_p.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <cstdint>
+#include <vector>
 
 namespace cw::quantizer {
 
 namespace {
 
-// Up to this many centers, and with enough cells per center to pay for
-// them, the nearest search walks neighbor lists, whose building costs the
-// square of the count.
-constexpr std::size_t kMaxListCenters = 1024;
-constexpr std::size_t kMinCellsPerListCenter = 16;
-// The lists are built anew once a center has moved this far since.
-constexpr float kListSlack = 3.0f;
+// A pass stops the refinement when it lowers the error by less than this
+// part of it.
+constexpr double SettledGain = 1e-4;
 
-// The centers sorted by their position on the principal axis: a nearest
-// search walks outwards from a start rank and stops on each side once the
-// distance along the axis alone exceeds the distances found.
-class CenterIndex {
+// One assignment of the cells of level `leaves` to their nearest centers,
+// summed per center: weight and weighted channels.
+class FilterPass {
 public:
-    void build(const std::vector<std::array<float, 3>>& centers, const std::array<float, 3>& axis) {
-        const std::size_t k = centers.size();
-        fOrder.resize(k);
-        fRank.resize(k);
-        fSorted.resize(k);
-        std::vector<float> t(k);
-        for (std::size_t i = 0; i < k; ++i) {
-            t[i] = axis[0] * centers[i][0] + axis[1] * centers[i][1] + axis[2] * centers[i][2];
-            fOrder[i] = static_cast<std::uint32_t>(i);
-        }
-        std::sort(fOrder.begin(), fOrder.end(), [&t](std::uint32_t a, std::uint32_t b) {
-            return t[a] < t[b] || (t[a] == t[b] && a < b);
-        });
-        for (std::size_t r = 0; r < k; ++r) {
-            const std::uint32_t c = fOrder[r];
-            fRank[c] = static_cast<std::uint32_t>(r);
-            fSorted[r] = Entry{t[c], centers[c][0], centers[c][1], centers[c][2]};
-        }
-    }
+    FilterPass(const std::vector<Level>& levels, std::size_t leaves, bool cutOnly,
+               const std::vector<std::array<float, 3>>& centers,
+               std::vector<std::array<double, 4>>& sums)
+        : fLevels(levels), fLeaves(leaves), fCutOnly(cutOnly), fCenters(centers), fSums(sums),
+          fLists(levels.size() + 1, std::vector<std::uint32_t>(centers.size())) {}
 
-    struct Nearest {
-        std::uint32_t center; // the nearest center
-        float d1;             // its squared distance
-        float d2;             // squared distance of the second nearest
-    };
+    // The weighted sum of the squared colors of the cells assigned.
+    double squares() const { return fSquares; }
 
-    // The two nearest centers to p (projection tp), searched outwards from
-    // center `start`; with `skipStart` that center itself does not count.
-    Nearest nearest(const std::array<float, 3>& p, float tp, std::uint32_t start,
-                    bool skipStart = false) const {
-        constexpr float inf = std::numeric_limits<float>::infinity();
-        const Entry* e = fSorted.data();
-        const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(fSorted.size());
-        const std::ptrdiff_t s = fRank[start];
-        const float px = p[0], py = p[1], pz = p[2];
-        std::ptrdiff_t bestRank = s;
-        float d1 = skipStart ? inf : dist2(p, e[s].x, e[s].y, e[s].z);
-        float d2 = inf;
-        for (std::ptrdiff_t r = s + 1; r < k; ++r) {
-            const float dt = e[r].t - tp;
-            if (dt > 0 && dt * dt >= d2) break;
-            const float dx = e[r].x - px, dy = e[r].y - py, dz = e[r].z - pz;
-            const float d = dx * dx + dy * dy + dz * dz;
-            if (d < d2) {
-                d2 = d < d1 ? d1 : d;
-                bestRank = d < d1 ? r : bestRank;
-                d1 = d < d1 ? d : d1;
-            }
-        }
-        for (std::ptrdiff_t r = s - 1; r >= 0; --r) {
-            const float dt = tp - e[r].t;
-            if (dt > 0 && dt * dt >= d2) break;
-            const float dx = e[r].x - px, dy = e[r].y - py, dz = e[r].z - pz;
-            const float d = dx * dx + dy * dy + dz * dz;
-            if (d < d2) {
-                d2 = d < d1 ? d1 : d;
-                bestRank = d < d1 ? r : bestRank;
-                d1 = d < d1 ? d : d1;
-            }
-        }
-        return Nearest{fOrder[static_cast<std::size_t>(bestRank)], d1, d2};
+    void run() {
+        std::vector<std::uint32_t>& all = fLists.back();
+        for (std::size_t c = 0; c < all.size(); ++c)
+            all[c] = static_cast<std::uint32_t>(c);
+        const std::size_t top = fLevels.size() - 1;
+        for (std::uint32_t j = 0; j < fLevels[top].points.size(); ++j)
+            visit(top, j, all.data(), all.size());
     }
 
 private:
-    struct Entry {
-        float t, x, y, z;
-    };
-    std::vector<std::uint32_t> fOrder; // rank -> center
-    std::vector<std::uint32_t> fRank;  // center -> rank
-    std::vector<Entry> fSorted;        // by rank
-};
-
-// For each center, its nearest other centers in order of distance. A point
-// at distance u from center c can only be nearer to a center j than to its
-// second nearest found so far (distance e) when d(c, j) < u + e (the
-// triangle inequality), so the search walks c's list and stops there
-// (Orchard's method); a list that runs out hands over to CenterIndex.
-// The lists outlive small moves of the centers: the distances they hold
-// are then lowered by how far the centers have moved since.
-class NeighborLists {
-public:
-    static constexpr std::size_t kLength = 32;
-
-    void build(const std::vector<std::array<float, 3>>& centers) {
-        const std::size_t k = centers.size();
-        fLength = std::min(kLength, k - 1);
-        fComplete = fLength == k - 1;
-        fEntries.resize(k * fLength);
-        fMoved.assign(k, 0);
-        fMostMoved = 0;
-        std::vector<Entry> others(k - 1);
-        auto closer = [](const Entry& a, const Entry& b) { return a.d < b.d; };
-        const auto length = static_cast<std::ptrdiff_t>(fLength);
-        for (std::size_t c = 0; c < k; ++c) {
-            std::size_t m = 0;
-            for (std::size_t j = 0; j < k; ++j)
-                if (j != c)
-                    others[m++] =
-                        Entry{dist2(centers[c], centers[j][0], centers[j][1], centers[j][2]),
-                              static_cast<std::uint32_t>(j)};
-            if (length < static_cast<std::ptrdiff_t>(others.size()))
-                std::nth_element(others.begin(), others.begin() + length - 1, others.end(), closer);
-            std::sort(others.begin(), others.begin() + length, closer);
-            Entry* e = fEntries.data() + c * fLength;
-            for (std::size_t i = 0; i < fLength; ++i)
-                e[i] = Entry{std::sqrt(others[i].d), others[i].center};
-        }
+    void assign(const Point& p, std::uint32_t c) {
+        auto& s = fSums[c];
+        const double w = p.w;
+        s[0] += w;
+        s[1] += w * p.c[0];
+        s[2] += w * p.c[1];
+        s[3] += w * p.c[2];
+        fSquares +=
+            w * (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
     }
 
-    /// Records that center c moved by Distance since the lists were built.
-    void moved(std::size_t c, float Distance) {
-        fMoved[c] += Distance;
-        fMostMoved = std::max(fMostMoved, fMoved[c]);
-    }
-    /// How far some center has moved since the lists were built.
-    float staleness() const { return fMostMoved; }
-
-    /// A lower bound on the distance from center c to every other.
-    float gap(std::uint32_t c) const {
-        return std::max(0.0f, fEntries[c * fLength].d - fMoved[c] - fMostMoved);
-    }
-
-    // The two nearest centers to p, whose squared distance to its center c
-    // is d1; false when the list of c was too short to decide.
-    bool nearest(const std::array<float, 3>& p, std::uint32_t c, float d1,
-                 const std::vector<std::array<float, 3>>& centers,
-                 CenterIndex::Nearest& found) const {
-        // Each listed distance is now at least its value less this slack.
-        const float reachBase = std::sqrt(d1) + fMoved[c] + fMostMoved;
-        const float px = p[0], py = p[1], pz = p[2];
-        std::uint32_t best = c;
-        float d2 = std::numeric_limits<float>::infinity();
-        float reach = d2;
-        const Entry* e = fEntries.data() + c * fLength;
-        for (std::size_t i = 0; i < fLength; ++i) {
-            if (e[i].d >= reach) {
-                found = CenterIndex::Nearest{best, d1, d2};
-                return true;
-            }
-            const auto& q = centers[e[i].center];
-            const float dx = q[0] - px, dy = q[1] - py, dz = q[2] - pz;
-            const float d = dx * dx + dy * dy + dz * dz;
-            if (d < d2) {
-                if (d < d1) {
-                    d2 = d1;
-                    d1 = d;
-                    best = e[i].center;
-                } else {
-                    d2 = d;
-                }
-                reach = reachBase + std::sqrt(d2);
+    // Cell j of level l among the candidates that may be nearest somewhere
+    // in its parent's box.
+    void visit(std::size_t l, std::uint32_t j, const std::uint32_t* candidates, std::size_t m) {
+        const Point& p = fLevels[l].points[j];
+        std::uint32_t best = candidates[0];
+        float bestDistance = dist2(fCenters[best], p.c[0], p.c[1], p.c[2]);
+        for (std::size_t i = 1; i < m; ++i) {
+            const float d = dist2(fCenters[candidates[i]], p.c[0], p.c[1], p.c[2]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = candidates[i];
             }
         }
-        // Every entry was within reach: decided only if the list holds all.
-        found = CenterIndex::Nearest{best, d1, d2};
-        return fComplete;
+        if (m == 1 || l == fLeaves || (fCutOnly && !fLevels[l].opened[j])) {
+            assign(p, best);
+            return;
+        }
+        // A candidate stays if it is nearer than the best one at the corner
+        // of the box that lies furthest towards it, and so somewhere in it.
+        const std::array<float, 3>& z = fCenters[best];
+        std::uint32_t* kept = fLists[l].data();
+        std::size_t n = 0;
+        kept[n++] = best;
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::uint32_t c = candidates[i];
+            if (c == best) continue;
+            const std::array<float, 3>& y = fCenters[c];
+            const float vx = y[0] > z[0] ? p.hi[0] : p.lo[0];
+            const float vy = y[1] > z[1] ? p.hi[1] : p.lo[1];
+            const float vz = y[2] > z[2] ? p.hi[2] : p.lo[2];
+            if (dist2(y, vx, vy, vz) < dist2(z, vx, vy, vz)) kept[n++] = c;
+        }
+        if (n == 1) {
+            assign(p, best);
+            return;
+        }
+        const Level& level = fLevels[l];
+        for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c)
+            visit(l - 1, c, kept, n);
     }
 
-private:
-    struct Entry {
-        float d; // distance from the list's center (squared while building)
-        std::uint32_t center;
-    };
-    std::size_t fLength{0};
-    bool fComplete{false};       // the lists hold every other center
-    std::vector<Entry> fEntries; // fLength entries per center
-    std::vector<float> fMoved;   // per center, since the build
-    float fMostMoved{0};
+    const std::vector<Level>& fLevels;
+    std::size_t fLeaves;
+    bool fCutOnly;
+    double fSquares{0};
+    const std::vector<std::array<float, 3>>& fCenters;
+    std::vector<std::array<double, 4>>& fSums;
+    // The candidates kept per level, and every center.
+    std::vector<std::vector<std::uint32_t>> fLists;
 };
 
 } // namespace
 
-std::array<float, 3> principalAxis(const std::vector<Point>& points) {
-    double w = 0;
-    std::array<double, 3> m{0, 0, 0};
-    std::array<double, 6> q{0, 0, 0, 0, 0, 0};
-    for (const Point& p : points) {
-        const double x = p.c[0], y = p.c[1], z = p.c[2];
-        w += p.w;
-        m[0] += p.w * x;
-        m[1] += p.w * y;
-        m[2] += p.w * z;
-        q[0] += p.w * x * x;
-        q[1] += p.w * x * y;
-        q[2] += p.w * x * z;
-        q[3] += p.w * y * y;
-        q[4] += p.w * y * z;
-        q[5] += p.w * z * z;
-    }
-    for (double& v : m)
-        v /= w;
-    const double cxx = q[0] / w - m[0] * m[0], cxy = q[1] / w - m[0] * m[1],
-                 cxz = q[2] / w - m[0] * m[2], cyy = q[3] / w - m[1] * m[1],
-                 cyz = q[4] / w - m[1] * m[2], czz = q[5] / w - m[2] * m[2];
-    std::array<double, 3> v{1, 1, 1};
-    for (int i = 0; i < 32; ++i) {
-        const std::array<double, 3> n{cxx * v[0] + cxy * v[1] + cxz * v[2],
-                                      cxy * v[0] + cyy * v[1] + cyz * v[2],
-                                      cxz * v[0] + cyz * v[1] + czz * v[2]};
-        const double len = std::sqrt(norm2(n));
-        if (!(len > 1e-12)) break;
-        v = {n[0] / len, n[1] / len, n[2] / len};
-    }
-    const double len = std::sqrt(norm2(v));
-    return {static_cast<float>(v[0] / len), static_cast<float>(v[1] / len),
-            static_cast<float>(v[2] / len)};
-}
-
-std::vector<double> lloyd(const std::vector<Point>& points, const std::array<float, 3>& axis,
-                          std::vector<std::uint32_t>& assigned,
-                          std::vector<std::array<float, 3>>& centers, std::vector<float>& lower,
-                          int maxPasses) {
+LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cutOnly,
+                  std::vector<std::array<float, 3>>& centers, int maxPasses) {
     const std::size_t k = centers.size();
-    const std::size_t n = points.size();
-    std::vector<std::array<double, 4>> sums(k, {0, 0, 0, 0}); // weight, weighted channels
-    for (std::size_t i = 0; i < n; ++i) {
-        auto& s = sums[assigned[i]];
-        const Point& p = points[i];
-        s[0] += p.w;
-        for (int a = 0; a < 3; ++a)
-            s[a + 1] += double{p.w} * p.c[a];
-    }
-    std::vector<float> drift(k, 0);
-    float maxDrift = 0, secondDrift = 0;
-    std::uint32_t maxDrifter = 0;
-    auto moveCenters = [&] {
-        maxDrift = secondDrift = 0;
-        for (std::size_t c = 0; c < k; ++c) {
-            drift[c] = 0;
-            if (!(sums[c][0] > 0)) continue;
-            std::array<float, 3> mean{};
-            for (int a = 0; a < 3; ++a)
-                mean[a] = static_cast<float>(sums[c][a + 1] / sums[c][0]);
-            drift[c] = std::sqrt(dist2(centers[c], mean[0], mean[1], mean[2]));
-            centers[c] = mean;
-            if (drift[c] > maxDrift) {
-                secondDrift = maxDrift;
-                maxDrift = drift[c];
-                maxDrifter = static_cast<std::uint32_t>(c);
-            } else if (drift[c] > secondDrift) {
-                secondDrift = drift[c];
-            }
-        }
-    };
-    moveCenters();
-    auto weights = [&] {
-        std::vector<double> w(k);
-        for (std::size_t c = 0; c < k; ++c)
-            w[c] = sums[c][0];
-        return w;
-    };
-    if (k < 2 || k >= n) return weights();
-
-    CenterIndex index;
-    NeighborLists lists;
-    const bool useLists = k <= kMaxListCenters && n >= kMinCellsPerListCenter * k;
-    // The upper bounds are unknown at first: every point is measured once.
-    std::vector<float> upper(n, std::numeric_limits<float>::infinity());
-    std::vector<float> halfGap(k);
+    LloydResult result;
+    result.weights.assign(k, 0);
+    std::vector<std::array<double, 4>> sums(k);
+    double previous = 0;
     for (int pass = 0; pass < maxPasses; ++pass) {
-        index.build(centers, axis);
-        if (useLists && (pass == 0 || lists.staleness() > kListSlack)) lists.build(centers);
+        sums.assign(k, {0, 0, 0, 0});
+        FilterPass filter(levels, leaves, cutOnly, centers, sums);
+        filter.run();
+        // The error against the means of the new assignment.
+        double explained = 0;
         for (std::size_t c = 0; c < k; ++c) {
-            const auto& cc = centers[c];
-            const float tc = axis[0] * cc[0] + axis[1] * cc[1] + axis[2] * cc[2];
-            halfGap[c] =
-                useLists
-                    ? lists.gap(static_cast<std::uint32_t>(c)) / 2
-                    : std::sqrt(index.nearest(cc, tc, static_cast<std::uint32_t>(c), true).d1) / 2;
+            result.weights[c] = sums[c][0];
+            if (!(sums[c][0] > 0)) continue;
+            const std::array<double, 3> s{sums[c][1], sums[c][2], sums[c][3]};
+            explained += norm2(s) / sums[c][0];
+            for (int a = 0; a < 3; ++a)
+                centers[c][a] = static_cast<float>(s[a] / sums[c][0]);
         }
-        std::size_t moved = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const Point& p = points[i];
-            const std::uint32_t c = assigned[i];
-            upper[i] += drift[c];
-            lower[i] -= c == maxDrifter ? secondDrift : maxDrift;
-            const float bound = std::max(lower[i], halfGap[c]);
-            if (upper[i] <= bound) continue;
-            const float d = dist2(p.c, centers[c][0], centers[c][1], centers[c][2]);
-            upper[i] = std::sqrt(d);
-            if (upper[i] <= bound) continue;
-            CenterIndex::Nearest found{};
-            if (!useLists || !lists.nearest(p.c, c, d, centers, found))
-                found = index.nearest(p.c, p.t, c);
-            upper[i] = std::sqrt(found.d1);
-            lower[i] = std::sqrt(found.d2);
-            if (found.center == c) continue;
-            const double w = p.w;
-            auto& from = sums[c];
-            auto& to = sums[found.center];
-            from[0] -= w;
-            to[0] += w;
-            for (int a = 0; a < 3; ++a) {
-                from[a + 1] -= w * p.c[a];
-                to[a + 1] += w * p.c[a];
-            }
-            assigned[i] = found.center;
-            ++moved;
-        }
-        if (moved == 0) break;
-        moveCenters();
-        if (useLists)
-            for (std::size_t c = 0; c < k; ++c)
-                lists.moved(c, drift[c]);
-        if (pass + 1 == maxPasses)
-            for (std::size_t i = 0; i < n; ++i)
-                lower[i] -= assigned[i] == maxDrifter ? secondDrift : maxDrift;
+        result.error = std::max(0.0, filter.squares() - explained);
+        if (pass > 0 && previous - result.error <= SettledGain * result.error) break;
+        previous = result.error;
     }
-    return weights();
+    return result;
 }
 
 } // namespace cw::quantizer

@@ -1,6 +1,7 @@
 // The color quantizer: exact colors when there are few, the count bound,
 // determinism, clusters found where they are, and the exact counts and
-// octree codes of the histogram.
+// octree codes of the histogram, and the tree of colors that the k-means
+// passes filter, against full searches on random colors.
 #include <colorwheel/quantizer/ColorQuantizer.h>
 #include <colorwheel/quantizer/ColorQuantizer_p.h>
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -215,7 +217,7 @@ TEST(ColorQuantizer, OctreeCodeAndColorRoundTripForEveryColor) {
                     static_cast<std::uint8_t>(key));
         const std::uint32_t code = cw::quantizer::mortonCode(color);
         // The grid cell is the top 6 bits of each channel, the block entry the rest.
-        const auto& low = cw::quantizer::kLowOf[code & 63];
+        const auto& low = cw::quantizer::LowOf[code & 63];
         const TRGB cell = cw::quantizer::mortonColor(code & ~63u);
         mismatches += !(cw::quantizer::mortonColor(code) == color) || cell.r != (color.r & 0xFC) ||
                       cell.g != (color.g & 0xFC) || cell.b != (color.b & 0xFC) ||
@@ -268,3 +270,172 @@ TEST(ColorQuantizer, ColorsInsideOneGridCellAreToldApart) {
 }
 
 } // namespace
+
+// The histogram's layout for given colors and counts, as the histogram
+// builds it: a block per occupied grid cell, its occupied bits, and carries
+// past 16 bits.
+struct Counted {
+    std::vector<std::uint32_t> blockOf = std::vector<std::uint32_t>(cw::quantizer::CellCount);
+    std::vector<std::uint16_t> counts;
+    std::vector<std::uint64_t> occupied;
+    std::vector<std::uint64_t> carries;
+
+    void add(TRGB color, std::uint32_t n) {
+        const std::uint32_t code = cw::quantizer::mortonCode(color);
+        std::uint32_t& block = blockOf[code >> 6];
+        if (block == 0) {
+            counts.resize(counts.size() + 64);
+            occupied.push_back(0);
+            block = static_cast<std::uint32_t>(occupied.size());
+        }
+        occupied[block - 1] |= std::uint64_t{1} << (code & 63);
+        std::uint16_t& c = counts[(block - 1) * 64 + (code & 63)];
+        const std::uint64_t sum = std::uint64_t{c} + n;
+        if (sum > 0xFFFF) carries.push_back(std::uint64_t{code} << 32 | sum >> 16);
+        c = static_cast<std::uint16_t>(sum);
+    }
+    cw::quantizer::HistogramCounts view() const {
+        return cw::quantizer::HistogramCounts{blockOf, counts, occupied, carries};
+    }
+};
+
+// Colors in clouds of different spread with random counts, some past 16
+// bits, and a few anywhere: the borders between centers cross cells of
+// every size.
+std::map<std::uint32_t, std::uint32_t> randomColors(std::mt19937& random, int n) {
+    std::map<std::uint32_t, std::uint32_t> colors;
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<double> spread(1, 30);
+    for (int cloud = 0; cloud < 12; ++cloud) {
+        const double r = byte(random), g = byte(random), b = byte(random), s = spread(random);
+        std::normal_distribution<double> offset(0, s);
+        for (int i = 0; i < n / 12; ++i) {
+            auto channel = [&](double v) {
+                return static_cast<std::uint8_t>(
+                    std::clamp(std::lround(v + offset(random)), 0L, 255L));
+            };
+            const TRGB c = MakeRGB(channel(r), channel(g), channel(b));
+            colors[key(c)] += 1 + (random() % 50 == 0 ? 70000 : random() % 20);
+        }
+    }
+    for (int i = 0; i < n / 20; ++i)
+        colors[static_cast<std::uint32_t>(random()) & 0xFFFFFF] += 1;
+    return colors;
+}
+
+// Every level of the tree holds all the weight, each cell the exact mean of
+// its children, and a box that holds them.
+TEST(QuantizerTree, LevelsKeepTheWeightMeansAndBoxesOfTheirChildren) {
+    std::mt19937 random(21);
+    const auto colors = randomColors(random, 60000);
+    Counted counted;
+    double weight = 0;
+    for (const auto& [k, n] : colors) {
+        counted.add(cw::quantizer::keyColor(k), n);
+        weight += n;
+    }
+    for (const std::size_t mostLeaves :
+         {std::size_t{1} << 20, std::size_t{40000}, std::size_t{1000}}) {
+        const auto levels = cw::quantizer::histogramLevels(counted.view(), mostLeaves);
+        EXPECT_EQ(levels.back().points.size(), 1u);
+        // The exact colors when they are few enough, else the finest cells
+        // that are, else the grid's.
+        const auto& leaves = levels.front();
+        EXPECT_EQ(leaves.bits == 8, colors.size() <= mostLeaves) << mostLeaves;
+        EXPECT_TRUE(leaves.points.size() <= mostLeaves || leaves.bits == 6) << mostLeaves;
+        if (leaves.bits == 8) {
+            EXPECT_EQ(leaves.points.size(), colors.size());
+        }
+        for (std::size_t l = 1; l < levels.size(); ++l) {
+            const auto& level = levels[l];
+            const auto& finer = levels[l - 1];
+            ASSERT_EQ(level.firstChild.size(), level.points.size() + 1);
+            ASSERT_EQ(level.firstChild.back(), finer.points.size());
+            for (std::size_t j = 0; j < level.points.size(); ++j) {
+                const auto& p = level.points[j];
+                std::array<double, 4> sums{0, 0, 0, 0};
+                for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c) {
+                    const auto& q = finer.points[c];
+                    sums[0] += q.w;
+                    for (int a = 0; a < 3; ++a) {
+                        sums[a + 1] += double{q.w} * q.c[a];
+                        ASSERT_LE(p.lo[a], q.lo[a]);
+                        ASSERT_GE(p.hi[a], q.hi[a]);
+                    }
+                }
+                ASSERT_NEAR(p.w, sums[0], 1e-6 * sums[0]);
+                for (int a = 0; a < 3; ++a)
+                    ASSERT_NEAR(p.c[a], sums[a + 1] / sums[0], 1e-3);
+            }
+        }
+        EXPECT_NEAR(levels.back().points[0].w, weight, 1e-6 * weight);
+    }
+}
+
+// One pass of the filtering k-means hands every color to the center a
+// search of all centers finds nearest, on large random inputs.
+TEST(QuantizerTree, FilteringPassAssignsLikeAFullNearestSearch) {
+    std::mt19937 random(8);
+    const auto colors = randomColors(random, 40000);
+    Counted counted;
+    for (const auto& [k, n] : colors)
+        counted.add(cw::quantizer::keyColor(k), n);
+    const auto levels = cw::quantizer::histogramLevels(counted.view(), std::size_t{1} << 20);
+    ASSERT_EQ(levels.front().bits, 8);
+    std::uniform_real_distribution<float> channel(0, 255);
+    for (const int k : {2, 16, 256, 1024}) {
+        std::vector<std::array<float, 3>> centers(static_cast<std::size_t>(k));
+        for (auto& c : centers)
+            c = {channel(random), channel(random), channel(random)};
+        std::vector<std::array<double, 4>> sums(centers.size(), {0, 0, 0, 0});
+        for (const auto& p : levels.front().points) {
+            std::size_t best = 0;
+            float bestDistance = cw::quantizer::dist2(centers[0], p.c[0], p.c[1], p.c[2]);
+            for (std::size_t c = 1; c < centers.size(); ++c) {
+                const float d = cw::quantizer::dist2(centers[c], p.c[0], p.c[1], p.c[2]);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = c;
+                }
+            }
+            sums[best][0] += p.w;
+            for (int a = 0; a < 3; ++a)
+                sums[best][a + 1] += double{p.w} * p.c[a];
+        }
+        std::vector<std::array<float, 3>> moved = centers;
+        const auto result = cw::quantizer::lloyd(levels, 0, false, moved, 1);
+        for (std::size_t c = 0; c < centers.size(); ++c) {
+            ASSERT_EQ(result.weights[c], sums[c][0]) << k << " centers, center " << c;
+            if (sums[c][0] == 0) {
+                EXPECT_EQ(moved[c], centers[c]);
+                continue;
+            }
+            for (int a = 0; a < 3; ++a)
+                EXPECT_NEAR(moved[c][a], sums[c][a + 1] / sums[c][0], 1e-3) << k << ": " << c;
+        }
+    }
+}
+
+// A cut of the tree stands for every color once: its weight is the whole,
+// and it has as many points as asked (or every leaf).
+TEST(QuantizerTree, CutHoldsAllTheWeightInEnoughPoints) {
+    std::mt19937 random(4);
+    const auto colors = randomColors(random, 30000);
+    Counted counted;
+    double weight = 0;
+    for (const auto& [k, n] : colors) {
+        counted.add(cw::quantizer::keyColor(k), n);
+        weight += n;
+    }
+    auto levels = cw::quantizer::histogramLevels(counted.view(), std::size_t{1} << 20);
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{300}, std::size_t{4096}, colors.size() + 10}) {
+        const auto cut = cw::quantizer::treeCut(levels, size);
+        double w = 0;
+        for (const auto& p : cut)
+            w += p.w;
+        EXPECT_NEAR(w, weight, 1e-6 * weight) << size;
+        EXPECT_GE(cut.size(), std::min(size, colors.size())) << size;
+        EXPECT_LE(cut.size(), std::min(size + 7, colors.size())) << size;
+    }
+}
