@@ -6,7 +6,6 @@
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/Contrast.h>
 #include <colorwheel/controls/iexColorButton.h>
-#include <colorwheel/platform/QtColor.h>
 #include <colorwheel/platform/SysColorsQt.h>
 
 #include <QApplication>
@@ -31,10 +30,10 @@ int main(int argc, char* argv[]) {
     preview->setMargin(8);
     auto* contrast = new QLabel(&window);
 
-    const auto update = [=](TObject*) {
+    const auto update = [=] {
         QPalette colors = preview->palette();
-        colors.setColor(QPalette::WindowText, ToQColor(text->SelectedColor()));
-        colors.setColor(QPalette::Window, ToQColor(background->SelectedColor()));
+        colors.setColor(QPalette::WindowText, text->selectedColor());
+        colors.setColor(QPalette::Window, background->selectedColor());
         preview->setPalette(colors);
         const double ratio = ContrastRatio(text->SelectedColor(), background->SelectedColor());
         contrast->setText(QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 2));
@@ -42,11 +41,11 @@ int main(int argc, char* argv[]) {
                   << ColorToHTML(background->SelectedColor(), false) << ": " << ratio << " : 1"
                   << std::endl;
     };
-    // OnChange follows every change of a button's color, from the dialog or
-    // from the program.
-    text->OnChange = update;
-    background->OnChange = update;
-    update(nullptr);
+    // colorChanged follows every change of a button's color, from the
+    // dialog or from the program.
+    QObject::connect(text, &TIEColorButton::colorChanged, &window, update);
+    QObject::connect(background, &TIEColorButton::colorChanged, &window, update);
+    update();
 
     auto* form = new QFormLayout(&window);
     form->addRow(QStringLiteral("Text:"), text);

@@ -5,10 +5,8 @@
 //
 // Reads JASC-PAL (.pal), Photoshop color tables (.act) and swatches (.aco).
 // Each pick is also printed, so that a terminal shows what was chosen.
-#include <colorwheel/color/ColorText.h>
 #include <colorwheel/color/Exceptions.h>
 #include <colorwheel/controls/iexColorPalette.h>
-#include <colorwheel/platform/QtColor.h>
 #include <colorwheel/platform/SysColorsQt.h>
 
 #include <QApplication>
@@ -46,16 +44,18 @@ int main(int argc, char* argv[]) {
     swatch->setAutoFillBackground(true);
     auto* code = new QLabel(QStringLiteral("Pick a color"), &window);
 
-    // The event carries only its sender: the palette is asked for the color.
-    palette->OnSelectedColorChange = [=](TObject*) {
-        const TColor color = palette->SelectedColor();
-        QPalette colors = swatch->palette();
-        colors.setColor(QPalette::Window, color == clNone ? Qt::transparent : ToQColor(color));
-        swatch->setPalette(colors);
-        const std::string html = ColorToHTML(color, true);
-        code->setText(QString::fromStdString(html));
-        std::cout << "picked " << html << " at " << palette->SelectedIndex() << std::endl;
-    };
+    // Every change of the selection, with the color picked: an invalid
+    // QColor when nothing is selected.
+    QObject::connect(
+        palette, &TIEColorPalette::selectedColorChanged, &window, [=](const QColor& color) {
+            QPalette colors = swatch->palette();
+            colors.setColor(QPalette::Window, color.isValid() ? color : QColor(Qt::transparent));
+            swatch->setPalette(colors);
+            const QString html = color.isValid() ? color.name().toUpper() : QStringLiteral("none");
+            code->setText(html);
+            std::cout << "picked " << html.toStdString() << " at " << palette->SelectedIndex()
+                      << std::endl;
+        });
 
     auto* side = new QVBoxLayout;
     side->addWidget(swatch);
