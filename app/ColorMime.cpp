@@ -8,10 +8,10 @@
 #include <QMimeData>
 
 QMimeData* NewColorMimeData(TColor Color, const std::string& Text) {
-    auto* Data = new QMimeData;
-    Data->setColorData(ToQColor(Color));
-    Data->setText(QString::fromStdString(Text));
-    return Data;
+    auto* data = new QMimeData;
+    data->setColorData(ToQColor(Color));
+    data->setText(QString::fromStdString(Text));
+    return data;
 }
 
 std::optional<TColor> ColorOfMimeData(const QMimeData& Data) {

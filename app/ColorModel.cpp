@@ -12,8 +12,8 @@ std::string_view ColorModelChoiceText(TColorModel Model) {
 }
 
 std::optional<TColorModel> ColorModelOfName(std::string_view Name) {
-    for (TColorModel Model : ColorModels)
-        if (cw::ascii::equalsIgnoringCase(ColorModelName(Model), Name)) return Model;
+    for (TColorModel model : ColorModels)
+        if (cw::ascii::equalsIgnoringCase(ColorModelName(model), Name)) return model;
     return std::nullopt;
 }
 

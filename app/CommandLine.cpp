@@ -28,8 +28,8 @@ constexpr std::array<std::string_view, 6> QtFlagOptions{"reverse", "nograb",    
 // Written as -name=value only.
 constexpr std::array<std::string_view, 3> QtAssignedOptions{"qmljsdebugger", "style", "stylesheet"};
 
-bool contains(auto const& Names, std::string_view Name) {
-    return std::find(Names.begin(), Names.end(), Name) != Names.end();
+bool contains(auto const& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 } // namespace

@@ -40,10 +40,10 @@ constexpr std::array<TCopyToken, 6> CopyTokens{{
     {CssSrgbToken, ColorToCssSrgb},
 }};
 
-std::optional<TColor> PlainColor(TColor Color) {
-    if (Color < 0) return ColorToRGB(Color); // a system color
-    if (Color > 0x00FFFFFF) return std::nullopt;
-    return Color;
+std::optional<TColor> plainColor(TColor color) {
+    if (color < 0) return ColorToRGB(color); // a system color
+    if (color > 0x00FFFFFF) return std::nullopt;
+    return color;
 }
 
 } // namespace
@@ -66,15 +66,15 @@ std::string CopyText(const std::string& Template, TColor Color) {
 }
 
 std::optional<TColor> ParsePastedColor(const std::string& Text) {
-    const std::string S(cw::ascii::trimmed(Text));
-    if (S.empty()) return std::nullopt;
+    const std::string s(cw::ascii::trimmed(Text));
+    if (s.empty()) return std::nullopt;
 
-    if (const std::optional<TColor> css = ParseCssColor(S)) return css;
-    static const std::regex BareHex("[0-9A-Fa-f]{6}");
+    if (const std::optional<TColor> css = ParseCssColor(s)) return css;
+    static const std::regex bareHex("[0-9A-Fa-f]{6}");
     // Six digits read as a code, not as a decimal integer: "123456" is #123456.
-    if (std::regex_match(S, BareHex)) return StringToColor("#" + S);
+    if (std::regex_match(s, bareHex)) return StringToColor("#" + s);
     try {
-        return PlainColor(PaletteTextToColor(S));
+        return plainColor(PaletteTextToColor(s));
     } catch (const EConvertError&) {
         return std::nullopt;
     }

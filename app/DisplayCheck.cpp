@@ -6,9 +6,9 @@
 
 namespace {
 
-std::string Env(const char* Name) {
-    const char* Value = std::getenv(Name);
-    return Value ? Value : "";
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 } // namespace
@@ -16,14 +16,14 @@ std::string Env(const char* Name) {
 std::string NoDisplayReason(const std::string& Platform, const std::string& Display) {
     // Another platform chosen (offscreen, wayland, ...) reports for itself;
     // only X11, the default, is probed here.
-    const std::string Chosen = Platform.empty() ? Env("QT_QPA_PLATFORM") : Platform;
-    if (!Chosen.empty() && !Chosen.starts_with("xcb")) return {};
-    if (Chosen.empty() && !Env("WAYLAND_DISPLAY").empty()) return {};
-    const std::string Name = Display.empty() ? Env("DISPLAY") : Display;
-    if (Name.empty()) return "no display (DISPLAY is not set)";
-    xcb_connection_t* Connection = xcb_connect(Name.c_str(), nullptr);
-    const bool Failed = xcb_connection_has_error(Connection) != 0;
-    xcb_disconnect(Connection);
-    if (Failed) return "cannot open display " + Name;
+    const std::string chosen = Platform.empty() ? env("QT_QPA_PLATFORM") : Platform;
+    if (!chosen.empty() && !chosen.starts_with("xcb")) return {};
+    if (chosen.empty() && !env("WAYLAND_DISPLAY").empty()) return {};
+    const std::string name = Display.empty() ? env("DISPLAY") : Display;
+    if (name.empty()) return "no display (DISPLAY is not set)";
+    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed) return "cannot open display " + name;
     return {};
 }

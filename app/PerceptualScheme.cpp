@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr double kHueStep = 30.0;
+constexpr double HueStep = 30.0;
 
-TColor rotated(const TOKLCH& Base, double Degrees) {
-    return OKLCHToColor({Base.L, Base.C, NormalizedHue(Base.h + Degrees)});
+TColor rotated(const TOKLCH& base, double degrees) {
+    return OKLCHToColor({base.L, base.C, NormalizedHue(base.h + degrees)});
 }
 
 } // namespace
@@ -21,7 +21,7 @@ TWheelColors PerceptualWheelColors(TColor BaseColor, const TCellSet& Cells, TCol
     TWheelColors wheel{};
     for (int i = 0; i < WheelCellCount; ++i)
         wheel[static_cast<std::size_t>(i)] =
-            CellInSet(Cells, i) ? rotated(base, kHueStep * i) : EmptyCellColor;
+            CellInSet(Cells, i) ? rotated(base, HueStep * i) : EmptyCellColor;
     return wheel;
 }
 

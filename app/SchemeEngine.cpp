@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int kHueStep = 30;
-constexpr int kShadeStep = 11;
+constexpr int HueStep = 30;
+constexpr int ShadeStep = 11;
 
 // The role of each wheel cell, as its hint names it.
-constexpr std::array<std::string_view, WheelCellCount> kCellRoles{
+constexpr std::array<std::string_view, WheelCellCount> CellRoles{
     "Original Color",         "Analogous Color 1",
     "Less Analogous Color 1", "Tetradic Color 1",
     "Triadic Color 1",        "Split Complementary Color 1",
@@ -40,8 +40,8 @@ const std::array<TCellSet, CombinationCount>& combinationSets() {
     return sets;
 }
 
-bool isWheelCell(int CellIndex) {
-    return CellIndex >= 0 && CellIndex < WheelCellCount;
+bool isWheelCell(int cellIndex) {
+    return cellIndex >= 0 && cellIndex < WheelCellCount;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ TWheelColors WheelColors(TColor BaseColor, const TCellSet& Cells, TColor EmptyCe
     for (int i = 0; i < WheelCellCount; ++i) {
         // The largest hue passed is 359 + 330; HSVToColor brings it back.
         wheel[static_cast<std::size_t>(i)] =
-            CellInSet(Cells, i) ? HSVToColor(h + kHueStep * i, s, v) : EmptyCellColor;
+            CellInSet(Cells, i) ? HSVToColor(h + HueStep * i, s, v) : EmptyCellColor;
     }
     return wheel;
 }
@@ -105,17 +105,17 @@ std::optional<TShades> ShadeColors(int CellIndex, TColor CellColor, const TCellS
     ColorToHSV(CellColor, h, s, v);
     TShades shades;
     for (int i = 0; i < ShadeCount; ++i) {
-        const int saturation = kShadeStep * (i + 1);
+        const int saturation = ShadeStep * (i + 1);
         shades.Colors[static_cast<std::size_t>(i)] = HSVToColor(h, saturation, v);
         // The steps are 11 apart and s is whole, so there is never a tie.
-        if (std::abs(s - saturation) < std::abs(s - kShadeStep * (shades.SelectedIndex + 1)))
+        if (std::abs(s - saturation) < std::abs(s - ShadeStep * (shades.SelectedIndex + 1)))
             shades.SelectedIndex = i;
     }
     return shades;
 }
 
 std::string CellRoleName(int CellIndex) {
-    return isWheelCell(CellIndex) ? std::string(kCellRoles[static_cast<std::size_t>(CellIndex)])
+    return isWheelCell(CellIndex) ? std::string(CellRoles[static_cast<std::size_t>(CellIndex)])
                                   : std::string();
 }
 

@@ -23,26 +23,26 @@ constexpr std::array<TExportFormatInfo, 5> Formats{{
     {TExportFormat::Css, "CSS custom properties", ".css"},
 }};
 
-std::string Identifier(const std::string& Text) {
-    std::string Id;
-    for (unsigned char c : Text) {
+std::string identifier(const std::string& text) {
+    std::string id;
+    for (unsigned char c : text) {
         if (std::isalnum(c))
-            Id.push_back(cw::ascii::toLower(static_cast<char>(c)));
-        else if (!Id.empty() && Id.back() != '-')
-            Id.push_back('-');
+            id.push_back(cw::ascii::toLower(static_cast<char>(c)));
+        else if (!id.empty() && id.back() != '-')
+            id.push_back('-');
     }
-    while (!Id.empty() && Id.back() == '-')
-        Id.pop_back();
-    return Id;
+    while (!id.empty() && id.back() == '-')
+        id.pop_back();
+    return id;
 }
 
-TNamedSwatches Swatches(const TNamedColors& Colors) {
-    TNamedSwatches S;
-    for (const TNamedColor& C : Colors) {
-        S.Colors.push_back(ColorToRGBRec(C.Color));
-        S.Names.push_back(C.Name);
+TNamedSwatches swatches(const TNamedColors& colors) {
+    TNamedSwatches s;
+    for (const TNamedColor& c : colors) {
+        s.Colors.push_back(ColorToRGBRec(c.Color));
+        s.Names.push_back(c.Name);
     }
-    return S;
+    return s;
 }
 
 } // namespace
@@ -52,27 +52,27 @@ std::span<const TExportFormatInfo> ExportFormats() {
 }
 
 std::optional<TExportFormat> ExportFormatOfFileName(const std::string& FileName) {
-    const std::string Name = cw::ascii::toLower(FileName);
-    for (const TExportFormatInfo& F : Formats)
-        if (Name.ends_with(F.Extension)) return F.Format;
+    const std::string name = cw::ascii::toLower(FileName);
+    for (const TExportFormatInfo& f : Formats)
+        if (name.ends_with(f.Extension)) return f.Format;
     return std::nullopt;
 }
 
 std::string CssCustomProperties(const TNamedColors& Colors) {
-    std::string Css = ":root {\n";
-    std::set<std::string> Used;
-    for (const TNamedColor& C : Colors) {
+    std::string css = ":root {\n";
+    std::set<std::string> used;
+    for (const TNamedColor& c : Colors) {
         // The group goes first unless the role already starts with it ("Shade 1").
-        const std::string Role = Identifier(C.Name), Group = Identifier(C.Group);
-        const std::string Base =
-            Group.empty() || Role.starts_with(Group) ? Role : Group + "-" + Role;
-        std::string Id = Base.empty() ? std::string("color") : Base;
-        for (int n = 2; Used.contains(Id); ++n)
-            Id = Base + "-" + std::to_string(n);
-        Used.insert(Id);
-        Css += "  --" + Id + ": " + ColorToHTML(ColorToRGB(C.Color), false) + ";\n";
+        const std::string role = identifier(c.Name), group = identifier(c.Group);
+        const std::string base =
+            group.empty() || role.starts_with(group) ? role : group + "-" + role;
+        std::string id = base.empty() ? std::string("color") : base;
+        for (int n = 2; used.contains(id); ++n)
+            id = base + "-" + std::to_string(n);
+        used.insert(id);
+        css += "  --" + id + ": " + ColorToHTML(ColorToRGB(c.Color), false) + ";\n";
     }
-    return Css + "}\n";
+    return css + "}\n";
 }
 
 std::string SchemeExportTitle(TColor Base, TColorModel Model) {
@@ -82,24 +82,24 @@ std::string SchemeExportTitle(TColor Base, TColorModel Model) {
 
 void ExportScheme(const std::string& FileName, TExportFormat Format, const TNamedColors& Colors,
                   const std::string& Title) {
-    const TNamedSwatches S = Swatches(Colors);
+    const TNamedSwatches s = swatches(Colors);
     switch (Format) {
     case TExportFormat::JascPal:
-        WriteJascPalFile(FileName, S.Colors, true);
+        WriteJascPalFile(FileName, s.Colors, true);
         break;
     case TExportFormat::Gimp:
-        WriteGimpPaletteFile(FileName, {Title, 0, S.Colors, S.Names});
+        WriteGimpPaletteFile(FileName, {Title, 0, s.Colors, s.Names});
         break;
     case TExportFormat::Aco:
-        WriteAcoFile(FileName, S);
+        WriteAcoFile(FileName, s);
         break;
     case TExportFormat::Ase:
-        WriteAseFile(FileName, S);
+        WriteAseFile(FileName, s);
         break;
     case TExportFormat::Css: {
-        cw::palettefiles::TSafeFileWriter File(FileName);
-        File.Write("/* " + Title + " */\n" + CssCustomProperties(Colors));
-        File.Commit();
+        cw::palettefiles::TSafeFileWriter file(FileName);
+        file.Write("/* " + Title + " */\n" + CssCustomProperties(Colors));
+        file.Commit();
         break;
     }
     }

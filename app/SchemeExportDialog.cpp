@@ -28,14 +28,14 @@ private:
     QMimeDatabase fMimes;
 };
 
-QString filterOf(const TExportFormatInfo& Format) {
+QString filterOf(const TExportFormatInfo& format) {
     return QStringLiteral("%1 (*%2)")
-        .arg(QString::fromLatin1(Format.Name), QString::fromLatin1(Format.Extension));
+        .arg(QString::fromLatin1(format.Name), QString::fromLatin1(format.Extension));
 }
 
-const TExportFormatInfo& infoOf(TExportFormat Format) {
+const TExportFormatInfo& infoOf(TExportFormat format) {
     for (const TExportFormatInfo& f : ExportFormats())
-        if (f.Format == Format) return f;
+        if (f.Format == format) return f;
     return ExportFormats().front();
 }
 

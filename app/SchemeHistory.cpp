@@ -46,11 +46,11 @@ private:
 TSchemeHistory::TSchemeHistory(TForm1* Form, QSettings& Settings)
     : QObject(Form), fForm(Form), fSettings(Settings), fBase(Form->btnColor->SelectedColor()),
       fCombination(Form->lstColorCombinations->ItemIndex()) {
-    for (const QString& Text : fSettings.value(RecentColorsKey).toStringList()) {
-        TColor Color = clBlack;
-        if (TryStringToColor(Text.toStdString(), Color) &&
+    for (const QString& text : fSettings.value(RecentColorsKey).toStringList()) {
+        TColor color = clBlack;
+        if (TryStringToColor(text.toStdString(), color) &&
             static_cast<int>(fRecent.size()) < RecentColorCount)
-            fRecent.push_back(Color);
+            fRecent.push_back(color);
     }
     connect(Form->btnColor, &TIEColorButton::colorChanged, this, &TSchemeHistory::BaseColorChanged);
     // The list emits picked() after its OnClick, so the window has rebuilt
@@ -77,26 +77,26 @@ void TSchemeHistory::ApplyCombination(int ItemIndex) {
 void TSchemeHistory::BaseColorChanged() {
     const TColor New = fForm->btnColor->SelectedColor();
     if (fApplying || New == fBase) return;
-    const TColor Old = fBase;
+    const TColor old = fBase;
     fBase = New;
-    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::BaseColor, Old, New));
+    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::BaseColor, old, New));
     RememberRecent(New);
 }
 
 void TSchemeHistory::CombinationClicked() {
     const int New = fForm->lstColorCombinations->ItemIndex();
     if (fApplying || New == fCombination) return;
-    const int Old = fCombination;
+    const int old = fCombination;
     fCombination = New;
-    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::Combination, Old, New));
+    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::Combination, old, New));
 }
 
 void TSchemeHistory::RememberRecent(TColor Color) {
     std::erase(fRecent, Color);
     fRecent.insert(fRecent.begin(), Color);
     if (static_cast<int>(fRecent.size()) > RecentColorCount) fRecent.resize(RecentColorCount);
-    QStringList Texts;
-    for (TColor C : fRecent)
-        Texts << QString::fromStdString(ColorToHTML(C, false));
-    fSettings.setValue(RecentColorsKey, Texts);
+    QStringList texts;
+    for (TColor c : fRecent)
+        texts << QString::fromStdString(ColorToHTML(c, false));
+    fSettings.setValue(RecentColorsKey, texts);
 }

@@ -11,25 +11,25 @@ namespace {
 
 // The harmonies go by the role of the wheel cell of the same hue, so that a
 // color has one name wherever it appears.
-std::string harmonyName(std::size_t Harmony) {
-    return CellRoleName(HarmonyTable[Harmony].Cell);
+std::string harmonyName(std::size_t harmony) {
+    return CellRoleName(HarmonyTable[harmony].Cell);
 }
 
-// Adds Color unless the list holds it already: each color once, under the
+// Adds color unless the list holds it already: each color once, under the
 // first name it had.
-void addOnce(TNamedColors& Out, TNamedColor Color) {
-    if (std::ranges::none_of(Out, [&](const TNamedColor& C) { return C.Color == Color.Color; }))
-        Out.push_back(std::move(Color));
+void addOnce(TNamedColors& out, TNamedColor color) {
+    if (std::ranges::none_of(out, [&](const TNamedColor& c) { return c.Color == color.Color; }))
+        out.push_back(std::move(color));
 }
 
-void addShades(TNamedColors& Out, int ShadesCell, std::span<const TColor> Shades, bool Once) {
-    for (std::size_t i = 0; i < Shades.size(); ++i) {
-        TNamedColor shade{ShadeName(ShadesCell, static_cast<int>(i)), ColorToRGB(Shades[i]),
+void addShades(TNamedColors& out, int shadesCell, std::span<const TColor> shades, bool once) {
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+        TNamedColor shade{ShadeName(shadesCell, static_cast<int>(i)), ColorToRGB(shades[i]),
                           "shade"};
-        if (Once)
-            addOnce(Out, std::move(shade));
+        if (once)
+            addOnce(out, std::move(shade));
         else
-            Out.push_back(std::move(shade));
+            out.push_back(std::move(shade));
     }
 }
 
@@ -41,27 +41,27 @@ std::string ShadeName(int ShadesCell, int Shade) {
 
 TNamedColors ReportColors(TColor Base, int ShadesCell, std::span<const TColor> Shades,
                           TColorModel Model) {
-    TNamedColors Out{{CellRoleName(0), ColorToRGB(Base), "base"}};
+    TNamedColors out{{CellRoleName(0), ColorToRGB(Base), "base"}};
     const THarmonyColors harmonies = HarmonyColors(Model, Base);
     for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
-        Out.push_back({harmonyName(n), harmonies[n], "harmony"});
-    addShades(Out, ShadesCell, Shades, false);
-    return Out;
+        out.push_back({harmonyName(n), harmonies[n], "harmony"});
+    addShades(out, ShadesCell, Shades, false);
+    return out;
 }
 
 TNamedColors ExportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
                           std::span<const TColor> Shades, TColorModel Model) {
     // The exact base stands for cell 0, which holds it rounded to the HSV grid.
-    TNamedColors Out{{CellRoleName(0), ColorToRGB(Base), "base"}};
+    TNamedColors out{{CellRoleName(0), ColorToRGB(Base), "base"}};
     const TWheelColors wheel = WheelColors(Model, Base, Cells, clNone);
     for (int i = 1; i < WheelCellCount; ++i)
         if (CellInSet(Cells, i))
-            addOnce(Out, {CellRoleName(i), wheel[static_cast<std::size_t>(i)], "wheel"});
+            addOnce(out, {CellRoleName(i), wheel[static_cast<std::size_t>(i)], "wheel"});
     const THarmonyColors harmonies = HarmonyColors(Model, Base);
     for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
-        addOnce(Out, {harmonyName(n), harmonies[n], "harmony"});
-    addShades(Out, ShadesCell, Shades, true);
-    return Out;
+        addOnce(out, {harmonyName(n), harmonies[n], "harmony"});
+    addShades(out, ShadesCell, Shades, true);
+    return out;
 }
 
 TNamedColors ModelReportColors(TColor Base, const TCellSet& Cells, int ShadesCell,
@@ -79,40 +79,40 @@ TNamedColors ModelReportColors(TColor Base, const TCellSet& Cells, int ShadesCel
 TLightnessSpread LightnessSpread(const TNamedColors& Colors) {
     if (Colors.empty()) return {};
     TLightnessSpread spread{1.0, 0.0};
-    for (const TNamedColor& C : Colors) {
-        const double L = ColorToOKLab(C.Color).L;
-        spread.Min = std::min(spread.Min, L);
-        spread.Max = std::max(spread.Max, L);
+    for (const TNamedColor& c : Colors) {
+        const double l = ColorToOKLab(c.Color).L;
+        spread.Min = std::min(spread.Min, l);
+        spread.Max = std::max(spread.Max, l);
     }
     return spread;
 }
 
 std::vector<TContrastPair> ContrastPairs(const TNamedColors& Colors) {
-    std::vector<TContrastPair> Pairs;
+    std::vector<TContrastPair> pairs;
     const int n = static_cast<int>(Colors.size());
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
             const double ratio = ContrastRatio(Colors[static_cast<std::size_t>(i)].Color,
                                                Colors[static_cast<std::size_t>(j)].Color);
-            Pairs.push_back({i, j, ratio, ContrastLevelsOf(ratio)});
+            pairs.push_back({i, j, ratio, ContrastLevelsOf(ratio)});
         }
-    return Pairs;
+    return pairs;
 }
 
 TVisionReport VisionReport(const TNamedColors& Colors, TColorVision Vision) {
-    TVisionReport Report{Vision, {}, {}};
-    for (const TNamedColor& C : Colors)
-        Report.Seen.push_back(SimulateColorVision(C.Color, Vision));
+    TVisionReport report{Vision, {}, {}};
+    for (const TNamedColor& c : Colors)
+        report.Seen.push_back(SimulateColorVision(c.Color, Vision));
     const int n = static_cast<int>(Colors.size());
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
             const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
             const double normal = CIEDE2000(Colors[a].Color, Colors[b].Color);
-            const double seen = CIEDE2000(Report.Seen[a], Report.Seen[b]);
+            const double seen = CIEDE2000(report.Seen[a], report.Seen[b]);
             if (normal >= HardToTellApartDeltaE && seen < HardToTellApartDeltaE)
-                Report.HardPairs.push_back({i, j, normal, seen});
+                report.HardPairs.push_back({i, j, normal, seen});
         }
-    return Report;
+    return report;
 }
 
 std::string RatioText(double Ratio) {

@@ -14,50 +14,50 @@
 
 namespace {
 
-QTableWidget* NewTable(const QStringList& Headers, int Rows, QWidget* Parent) {
-    auto* Table = new QTableWidget(Rows, static_cast<int>(Headers.size()), Parent);
-    Table->setHorizontalHeaderLabels(Headers);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->verticalHeader()->hide();
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+QTableWidget* newTable(const QStringList& headers, int rows, QWidget* parent) {
+    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Its size hint is its whole content, so the dialog opens wide enough
     // for every column.
-    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    return Table;
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return table;
 }
 
-QString Hex(TColor Color) {
-    return QString::fromStdString(ColorToHTML(Color, false));
+QString hex(TColor color) {
+    return QString::fromStdString(ColorToHTML(color, false));
 }
 
 // A cell filled with the color, its code written in black or white,
 // whichever reads better on it.
-QTableWidgetItem* ColorItem(const QString& Text, TColor Color) {
-    auto* Item = new QTableWidgetItem(Text);
-    Item->setBackground(ToQColor(Color));
-    Item->setForeground(ContrastRatio(Color, clBlack) >= ContrastRatio(Color, clWhite) ? Qt::black
+QTableWidgetItem* colorItem(const QString& text, TColor color) {
+    auto* item = new QTableWidgetItem(text);
+    item->setBackground(ToQColor(color));
+    item->setForeground(ContrastRatio(color, clBlack) >= ContrastRatio(color, clWhite) ? Qt::black
                                                                                        : Qt::white);
-    return Item;
+    return item;
 }
 
-QTableWidgetItem* Mark(bool Pass) {
-    auto* Item = new QTableWidgetItem(Pass ? QStringLiteral("pass") : QStringLiteral("fail"));
-    Item->setTextAlignment(Qt::AlignCenter);
-    return Item;
+QTableWidgetItem* mark(bool pass) {
+    auto* item = new QTableWidgetItem(pass ? QStringLiteral("pass") : QStringLiteral("fail"));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
 }
 
-QString Number(double V) {
-    return QString::number(V, 'f', 1);
+QString oneDecimal(double v) {
+    return QString::number(v, 'f', 1);
 }
 
-QString modelText(TColorModel Model) {
-    const std::string_view text = ColorModelChoiceText(Model);
+QString modelText(TColorModel model) {
+    const std::string_view text = ColorModelChoiceText(model);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString lightnessText(double L) {
-    return QString::number(L, 'f', 3);
+QString lightnessText(double l) {
+    return QString::number(l, 'f', 3);
 }
 
 } // namespace
@@ -68,100 +68,100 @@ TSchemeReportDialog::TSchemeReportDialog(const TNamedColors& Colors, QWidget* Pa
     : QDialog(Parent) {
     setObjectName(QStringLiteral("SchemeReportDialog"));
     setWindowTitle(tr("Scheme report"));
-    auto Name = [&Colors](int I) {
-        return QString::fromStdString(Colors[static_cast<std::size_t>(I)].Name);
+    auto name = [&Colors](int i) {
+        return QString::fromStdString(Colors[static_cast<std::size_t>(i)].Name);
     };
 
-    const std::vector<TContrastPair> Pairs = ContrastPairs(Colors);
-    fContrast = NewTable({tr("Color"), tr("On color"), tr("Ratio"), tr("AA"), tr("AA large"),
+    const std::vector<TContrastPair> pairs = ContrastPairs(Colors);
+    fContrast = newTable({tr("Color"), tr("On color"), tr("Ratio"), tr("AA"), tr("AA large"),
                           tr("AAA"), tr("AAA large")},
-                         static_cast<int>(Pairs.size()), this);
-    for (int Row = 0; Row < static_cast<int>(Pairs.size()); ++Row) {
-        const TContrastPair& P = Pairs[static_cast<std::size_t>(Row)];
-        const TColor A = Colors[static_cast<std::size_t>(P.A)].Color;
-        const TColor B = Colors[static_cast<std::size_t>(P.B)].Color;
-        fContrast->setItem(Row, 0, ColorItem(Name(P.A) + "  " + Hex(A), A));
-        fContrast->setItem(Row, 1, ColorItem(Name(P.B) + "  " + Hex(B), B));
-        fContrast->setItem(Row, 2,
-                           new QTableWidgetItem(QString::fromStdString(RatioText(P.Ratio))));
-        fContrast->setItem(Row, 3, Mark(P.Levels.AA));
-        fContrast->setItem(Row, 4, Mark(P.Levels.AALarge));
-        fContrast->setItem(Row, 5, Mark(P.Levels.AAA));
-        fContrast->setItem(Row, 6, Mark(P.Levels.AAALarge));
+                         static_cast<int>(pairs.size()), this);
+    for (int row = 0; row < static_cast<int>(pairs.size()); ++row) {
+        const TContrastPair& p = pairs[static_cast<std::size_t>(row)];
+        const TColor a = Colors[static_cast<std::size_t>(p.A)].Color;
+        const TColor b = Colors[static_cast<std::size_t>(p.B)].Color;
+        fContrast->setItem(row, 0, colorItem(name(p.A) + "  " + hex(a), a));
+        fContrast->setItem(row, 1, colorItem(name(p.B) + "  " + hex(b), b));
+        fContrast->setItem(row, 2,
+                           new QTableWidgetItem(QString::fromStdString(RatioText(p.Ratio))));
+        fContrast->setItem(row, 3, mark(p.Levels.AA));
+        fContrast->setItem(row, 4, mark(p.Levels.AALarge));
+        fContrast->setItem(row, 5, mark(p.Levels.AAA));
+        fContrast->setItem(row, 6, mark(p.Levels.AAALarge));
     }
 
-    QStringList VisionHeaders{tr("Role"), tr("Normal vision")};
-    std::vector<TVisionReport> Reports;
-    for (TColorVision Vision : AllColorVisions) {
-        Reports.push_back(VisionReport(Colors, Vision));
-        const std::string_view Words = ColorVisionName(Vision);
-        QString Title = QString::fromLatin1(Words.data(), static_cast<qsizetype>(Words.size()));
-        Title[0] = Title[0].toUpper();
-        VisionHeaders << Title;
+    QStringList visionHeaders{tr("Role"), tr("Normal vision")};
+    std::vector<TVisionReport> reports;
+    for (TColorVision vision : AllColorVisions) {
+        reports.push_back(VisionReport(Colors, vision));
+        const std::string_view words = ColorVisionName(vision);
+        QString title = QString::fromLatin1(words.data(), static_cast<qsizetype>(words.size()));
+        title[0] = title[0].toUpper();
+        visionHeaders << title;
     }
-    const int Count = static_cast<int>(Colors.size());
-    fVision = NewTable(VisionHeaders, Count, this);
-    int HardCount = 0;
-    for (const TVisionReport& R : Reports)
-        HardCount += static_cast<int>(R.HardPairs.size());
-    fHardPairs = NewTable(
+    const int count = static_cast<int>(Colors.size());
+    fVision = newTable(visionHeaders, count, this);
+    int hardCount = 0;
+    for (const TVisionReport& r : reports)
+        hardCount += static_cast<int>(r.HardPairs.size());
+    fHardPairs = newTable(
         {tr("Vision"), tr("Color"), tr("Color"), tr("Difference"), tr("Difference as seen")},
-        HardCount, this);
-    for (int Row = 0; Row < Count; ++Row) {
-        const TColor C = Colors[static_cast<std::size_t>(Row)].Color;
-        fVision->setItem(Row, 0, new QTableWidgetItem(Name(Row)));
-        fVision->setItem(Row, 1, ColorItem(Hex(C), C));
-        for (std::size_t v = 0; v < Reports.size(); ++v) {
-            const TColor Seen = Reports[v].Seen[static_cast<std::size_t>(Row)];
-            fVision->setItem(Row, static_cast<int>(v) + 2, ColorItem(Hex(Seen), Seen));
+        hardCount, this);
+    for (int row = 0; row < count; ++row) {
+        const TColor c = Colors[static_cast<std::size_t>(row)].Color;
+        fVision->setItem(row, 0, new QTableWidgetItem(name(row)));
+        fVision->setItem(row, 1, colorItem(hex(c), c));
+        for (std::size_t v = 0; v < reports.size(); ++v) {
+            const TColor seen = reports[v].Seen[static_cast<std::size_t>(row)];
+            fVision->setItem(row, static_cast<int>(v) + 2, colorItem(hex(seen), seen));
         }
     }
-    int Row = 0;
-    for (std::size_t v = 0; v < Reports.size(); ++v)
-        for (const TVisionPair& P : Reports[v].HardPairs) {
-            const std::vector<TColor>& Seen = Reports[v].Seen;
-            fHardPairs->setItem(Row, 0, new QTableWidgetItem(VisionHeaders[int(v) + 2]));
-            fHardPairs->setItem(Row, 1, ColorItem(Name(P.A), Seen[std::size_t(P.A)]));
-            fHardPairs->setItem(Row, 2, ColorItem(Name(P.B), Seen[std::size_t(P.B)]));
-            fHardPairs->setItem(Row, 3, new QTableWidgetItem(Number(P.NormalDeltaE)));
-            fHardPairs->setItem(Row, 4, new QTableWidgetItem(Number(P.SimulatedDeltaE)));
-            ++Row;
+    int row = 0;
+    for (std::size_t v = 0; v < reports.size(); ++v)
+        for (const TVisionPair& p : reports[v].HardPairs) {
+            const std::vector<TColor>& seen = reports[v].Seen;
+            fHardPairs->setItem(row, 0, new QTableWidgetItem(visionHeaders[int(v) + 2]));
+            fHardPairs->setItem(row, 1, colorItem(name(p.A), seen[std::size_t(p.A)]));
+            fHardPairs->setItem(row, 2, colorItem(name(p.B), seen[std::size_t(p.B)]));
+            fHardPairs->setItem(row, 3, new QTableWidgetItem(oneDecimal(p.NormalDeltaE)));
+            fHardPairs->setItem(row, 4, new QTableWidgetItem(oneDecimal(p.SimulatedDeltaE)));
+            ++row;
         }
 
-    auto* VisionPage = new QWidget(this);
-    auto* VisionLayout = new QVBoxLayout(VisionPage);
-    VisionLayout->addWidget(fVision, 3);
-    auto* HardLabel =
+    auto* visionPage = new QWidget(this);
+    auto* visionLayout = new QVBoxLayout(visionPage);
+    visionLayout->addWidget(fVision, 3);
+    auto* hardLabel =
         new QLabel(tr("Pairs that are apart in normal vision but hard to tell apart once "
                       "simulated (CIEDE2000 difference below %1):")
                        .arg(HardToTellApartDeltaE),
-                   VisionPage);
-    HardLabel->setWordWrap(true);
-    VisionLayout->addWidget(HardLabel);
-    VisionLayout->addWidget(fHardPairs, 2);
+                   visionPage);
+    hardLabel->setWordWrap(true);
+    visionLayout->addWidget(hardLabel);
+    visionLayout->addWidget(fHardPairs, 2);
 
-    auto* Tabs = new QTabWidget(this);
-    Tabs->addTab(fContrast, tr("Contrast (WCAG 2)"));
-    Tabs->addTab(VisionPage, tr("Color vision"));
-    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* Layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(fContrast, tr("Contrast (WCAG 2)"));
+    tabs->addTab(visionPage, tr("Color vision"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
     if (!Lightness.empty()) {
-        QString Text = tr("Lightness (OKLab L, 0 to 1) of the base, the harmonies and the shades:");
-        for (const TModelLightness& M : Lightness) {
-            Text += QStringLiteral("\n    ") +
+        QString text = tr("Lightness (OKLab L, 0 to 1) of the base, the harmonies and the shades:");
+        for (const TModelLightness& m : Lightness) {
+            text += QStringLiteral("\n    ") +
                     tr("%1: %2 to %3, a spread of %4")
-                        .arg(modelText(M.Model), lightnessText(M.Lightness.Min),
-                             lightnessText(M.Lightness.Max),
-                             lightnessText(M.Lightness.Max - M.Lightness.Min));
-            if (M.Model == Shown) Text += tr(" (shown)");
+                        .arg(modelText(m.Model), lightnessText(m.Lightness.Min),
+                             lightnessText(m.Lightness.Max),
+                             lightnessText(m.Lightness.Max - m.Lightness.Min));
+            if (m.Model == Shown) text += tr(" (shown)");
         }
-        fLightness = new QLabel(Text, this);
+        fLightness = new QLabel(text, this);
         fLightness->setObjectName(QStringLiteral("LightnessLabel"));
-        Layout->addWidget(fLightness);
+        layout->addWidget(fLightness);
     }
-    Layout->addWidget(Tabs);
-    Layout->addWidget(Buttons);
+    layout->addWidget(tabs);
+    layout->addWidget(buttons);
     // As wide as the widest table, no column clipped; the rows scroll.
     // A screen too small for that gets a smaller dialog (KeepOnScreen).
     resize(sizeHint().width(), 560);

@@ -49,8 +49,8 @@ void TForm1::lstColorCombinationsClick(TObject*) {
 void TForm1::ColorPalette1CellClick(TObject*, TMouseButton, TShiftState, int Index, TColor aColor,
                                     bool&) {
     // Cells 0, 2 and 10 stand for no harmony: the emphasis stays as it is.
-    if (const std::optional<THarmony> Harmony = CellHarmony(Index))
-        HighlightSchemeLabel(CaptionLabel(*Harmony));
+    if (const std::optional<THarmony> harmony = CellHarmony(Index))
+        HighlightSchemeLabel(CaptionLabel(*harmony));
     ShowShades(Index, aColor);
 }
 
@@ -86,26 +86,26 @@ void TForm1::UpdateColorCombinations() {
 void TForm1::UpdateColorWheel() {
     ColorPalette1->Clear();
     UpdateColorCombinations();
-    const TColor Base = btnColor->SelectedColor();
-    for (TColor Cell : WheelColors(FColorModel, Base, FColorCombinations, ColorPalette1->Color()))
-        ColorPalette1->AddColor(Cell);
+    const TColor base = btnColor->SelectedColor();
+    for (TColor cell : WheelColors(FColorModel, base, FColorCombinations, ColorPalette1->Color()))
+        ColorPalette1->AddColor(cell);
     ColorPalette1->SetSelectedIndex(0);
     ShowShades(0, ColorPalette1->SelectedColor());
 
-    const THarmonyColors Harmonies = HarmonyColors(FColorModel, Base);
-    for (const TSwatchFields& S : Swatches)
-        (this->*S.Color)->SetColor(Harmonies[static_cast<std::size_t>(S.Harmony)]);
+    const THarmonyColors harmonies = HarmonyColors(FColorModel, base);
+    for (const TSwatchFields& s : Swatches)
+        (this->*s.Color)->SetColor(harmonies[static_cast<std::size_t>(s.Harmony)]);
 }
 
 void TForm1::ShowShades(int Index, TColor aColor) {
     FShadesCell = Index;
     ColorPaletteShades->Clear();
-    const std::optional<TShades> Shades =
+    const std::optional<TShades> shades =
         ShadeColors(FColorModel, Index, aColor, FColorCombinations);
-    if (!Shades) return; // a blank cell: no shades and no selection
-    for (TColor Shade : Shades->Colors)
-        ColorPaletteShades->AddColor(Shade);
-    ColorPaletteShades->SetSelectedIndex(Shades->SelectedIndex);
+    if (!shades) return; // a blank cell: no shades and no selection
+    for (TColor shade : shades->Colors)
+        ColorPaletteShades->AddColor(shade);
+    ColorPaletteShades->SetSelectedIndex(shades->SelectedIndex);
 }
 
 void TForm1::HighlightSchemeLabel(TLabel* Label) {
@@ -117,11 +117,11 @@ void TForm1::ResetLabelFonts(QWidget* Container) {
     // The children list is taken once; panels are searched in turn, labels
     // with a caption go back to the normal style, the swatch labels (no
     // caption) and every other control are left alone.
-    const QObjectList Children = Container->children();
-    for (QObject* Child : Children) {
-        if (auto* Panel = dynamic_cast<TPanel*>(Child))
-            ResetLabelFonts(Panel);
-        else if (auto* Label = dynamic_cast<TLabel*>(Child); Label && !Label->Caption().empty())
-            Label->SetFontStyle(0);
+    const QObjectList children = Container->children();
+    for (QObject* child : children) {
+        if (auto* panel = dynamic_cast<TPanel*>(child))
+            ResetLabelFonts(panel);
+        else if (auto* label = dynamic_cast<TLabel*>(child); label && !label->Caption().empty())
+            label->SetFontStyle(0);
     }
 }

@@ -13,10 +13,10 @@
 namespace {
 
 // A control of the window, named after its field.
-template <typename T> T* Create(QWidget* Parent, const std::string& Name) {
-    auto* Control = new T(Parent);
-    Control->setObjectName(QString::fromStdString(Name));
-    return Control;
+template <typename T> T* makeControl(QWidget* parent, const std::string& name) {
+    auto* control = new T(parent);
+    control->setObjectName(QString::fromStdString(name));
+    return control;
 }
 
 constexpr const char* WheelHintFormat =
@@ -55,68 +55,68 @@ void TForm1::CreateControls() {
     SetClientWidth(699);
     SetClientHeight(577);
     SetColor(clBtnFace);
-    QFont Font(QStringLiteral("Tahoma"));
-    Font.setPixelSize(13);
-    setFont(Font);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    setFont(font);
     SetPadding({0, 0, 5, 5});
     // Below this the list and the swatches would not stay usable: the list
     // keeps 100 pixels beside the wheel and at least one row of swatches
     // shows, the others scroll. It fits a 1280 x 1024 screen at scale 2.
     setMinimumSize(MinimumClientWidth, MinimumClientHeight);
-    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
 
     // Children of the form stack from the top in creation order.
-    pnlTop = Create<TPanel>(this, "pnlTop");
+    pnlTop = makeControl<TPanel>(this, "pnlTop");
     pnlTop->SetBounds(0, 0, 694, 169);
     pnlTop->SetAlign(alTop);
     pnlTop->SetBevelOuter(bvNone);
     pnlTop->SetColor(clBtnFace);
     pnlTop->SetParentBackground(false);
 
-    btnColor = Create<TIEColorButton>(pnlTop, "btnColor");
+    btnColor = makeControl<TIEColorButton>(pnlTop, "btnColor");
     btnColor->SetBounds(24, 24, 73, 73);
-    btnColor->OnChange = [this](TObject* Sender) { btnColorChange(Sender); };
+    btnColor->OnChange = [this](TObject* sender) { btnColorChange(sender); };
 
-    ColorPalette1 = Create<TIEColorPalette>(pnlTop, "ColorPalette1");
+    ColorPalette1 = makeControl<TIEColorPalette>(pnlTop, "ColorPalette1");
     ColorPalette1->SetBounds(112, 24, 369, 128);
     ColorPalette1->SetCellSize(60);
     ColorPalette1->SetBorderStyle(bsSingle);
     ColorPalette1->SetParentColor(true);
     ColorPalette1->SetHintFormat(WheelHintFormat);
-    ColorPalette1->OnCellClick = [this](TObject* Sender, TMouseButton Button, TShiftState Shift,
-                                        int Index, TColor aColor, bool& Allow) {
-        ColorPalette1CellClick(Sender, Button, Shift, Index, aColor, Allow);
+    ColorPalette1->OnCellClick = [this](TObject* sender, TMouseButton button, TShiftState shift,
+                                        int index, TColor aColor, bool& allow) {
+        ColorPalette1CellClick(sender, button, shift, index, aColor, allow);
     };
-    ColorPalette1->OnKeyDown = [this](TObject* Sender, int& Key, TShiftState Shift) {
-        ColorPalette1KeyDown(Sender, Key, Shift);
+    ColorPalette1->OnKeyDown = [this](TObject* sender, int& key, TShiftState shift) {
+        ColorPalette1KeyDown(sender, key, shift);
     };
     // Beyond the stored layout: the palettes show where the keys act.
     ColorPalette1->SetFocusFrame(true);
-    ColorPalette1->OnGetHintText = [this](TObject* Sender, TColor AColor, int Index,
-                                          std::string& HintStr) {
-        ColorPalette1GetHintText(Sender, AColor, Index, HintStr);
+    ColorPalette1->OnGetHintText = [this](TObject* sender, TColor color, int index,
+                                          std::string& hintStr) {
+        ColorPalette1GetHintText(sender, color, index, hintStr);
     };
 
-    lstColorCombinations = Create<TListBox>(pnlTop, "lstColorCombinations");
+    lstColorCombinations = makeControl<TListBox>(pnlTop, "lstColorCombinations");
     lstColorCombinations->SetBounds(496, 24, 179, 128);
     lstColorCombinations->SetAnchors(akLeft | akTop | akRight);
     lstColorCombinations->SetEnabled(false);
-    for (std::string_view Item : CombinationNames)
-        lstColorCombinations->Items().Add(std::string(Item));
-    lstColorCombinations->OnClick = [this](TObject* Sender) { lstColorCombinationsClick(Sender); };
+    for (std::string_view item : CombinationNames)
+        lstColorCombinations->Items().Add(std::string(item));
+    lstColorCombinations->OnClick = [this](TObject* sender) { lstColorCombinationsClick(sender); };
     // Narrower than an item, the list wraps it rather than hiding its end.
     lstColorCombinations->setUniformItemSizes(false);
     lstColorCombinations->setWordWrap(true);
     lstColorCombinations->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    lblShades = Create<TLabel>(this, "lblShades");
+    lblShades = makeControl<TLabel>(this, "lblShades");
     lblShades->SetAlign(alTop);
     lblShades->SetAlignWithMargins(true);
     lblShades->SetMargins({9, 3, 3, 3});
     lblShades->SetHeight(16);
     lblShades->SetCaption("Shades of selected color:");
 
-    ColorPaletteShades = Create<TIEColorPalette>(this, "ColorPaletteShades");
+    ColorPaletteShades = makeControl<TIEColorPalette>(this, "ColorPaletteShades");
     ColorPaletteShades->SetAlign(alTop);
     ColorPaletteShades->SetAlignWithMargins(true);
     ColorPaletteShades->SetMargins({3, 0, 3, 3});
@@ -126,34 +126,34 @@ void TForm1::CreateControls() {
     ColorPaletteShades->SetHintFormat(ShadesHintFormat);
     ColorPaletteShades->SetFocusFrame(true);
 
-    flowpanelColorSchemes = Create<TFlowPanel>(this, "flowpanelColorSchemes");
+    flowpanelColorSchemes = makeControl<TFlowPanel>(this, "flowpanelColorSchemes");
     flowpanelColorSchemes->SetAlign(alClient);
     flowpanelColorSchemes->SetBevelOuter(bvNone);
     // Rows of swatches that a small window cannot hold scroll.
     flowpanelColorSchemes->SetAutoScroll(true);
 
     // Three rows of three at the design width.
-    for (const TSwatchFields& S : Swatches) {
-        const std::string Name(S.Name);
-        TPanel* Panel = Create<TPanel>(flowpanelColorSchemes, "pnl" + Name);
-        Panel->SetBounds(0, 0, 220, 96);
-        Panel->SetBevelOuter(bvNone);
-        Panel->SetAlignWithMargins(true);
-        Panel->SetMargins({5, 0, 0, 5});
+    for (const TSwatchFields& s : Swatches) {
+        const std::string name(s.Name);
+        TPanel* panel = makeControl<TPanel>(flowpanelColorSchemes, "pnl" + name);
+        panel->SetBounds(0, 0, 220, 96);
+        panel->SetBevelOuter(bvNone);
+        panel->SetAlignWithMargins(true);
+        panel->SetMargins({5, 0, 0, 5});
 
-        TLabel* Top = Create<TLabel>(Panel, "lbl" + Name + "Top");
-        Top->SetAlign(alTop);
-        Top->SetAlignWithMargins(true);
-        Top->SetMargins({0, 3, 3, 3});
-        Top->SetHeight(16);
-        Top->SetCaption(std::string(HarmonyInfo(S.Harmony).Caption));
+        TLabel* top = makeControl<TLabel>(panel, "lbl" + name + "Top");
+        top->SetAlign(alTop);
+        top->SetAlignWithMargins(true);
+        top->SetMargins({0, 3, 3, 3});
+        top->SetHeight(16);
+        top->SetCaption(std::string(HarmonyInfo(s.Harmony).Caption));
 
-        TLabel* Swatch = Create<TLabel>(Panel, "lbl" + Name + "Client");
-        Swatch->SetAlign(alClient);
-        Swatch->SetColor(clWindow);
+        TLabel* swatch = makeControl<TLabel>(panel, "lbl" + name + "Client");
+        swatch->SetAlign(alClient);
+        swatch->SetColor(clWindow);
 
-        this->*S.Panel = Panel;
-        this->*S.Caption = Top;
-        this->*S.Color = Swatch;
+        this->*s.Panel = panel;
+        this->*s.Caption = top;
+        this->*s.Color = swatch;
     }
 }

@@ -19,46 +19,46 @@
 int main(int argc, char* argv[]) {
     // The scheme export saves files: an ending signal removes an unfinished one.
     cw::palettefiles::RemoveUnfinishedSaveFilesOnSignals();
-    const TCommandLine Options = ParseCommandLine(argc, argv);
-    if (!Options.Error.empty()) {
+    const TCommandLine options = ParseCommandLine(argc, argv);
+    if (!options.Error.empty()) {
         std::fprintf(stderr,
                      "colorwheel: %s\nUsage: colorwheel [Qt options]\n"
                      "Run with --help for more information.\n",
-                     Options.Error.c_str());
+                     options.Error.c_str());
         return UsageErrorStatus;
     }
-    if (Options.Version) {
+    if (options.Version) {
         std::printf("colorwheel %s\n", cw::kVersion);
         return 0;
     }
-    if (Options.Help) {
+    if (options.Help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (const std::string Reason = NoDisplayReason(Options.Platform, Options.Display);
-        !Reason.empty()) {
-        std::fprintf(stderr, "colorwheel: cannot show the window: %s\n", Reason.c_str());
+    if (const std::string reason = NoDisplayReason(options.Platform, options.Display);
+        !reason.empty()) {
+        std::fprintf(stderr, "colorwheel: cannot show the window: %s\n", reason.c_str());
         return 1;
     }
     // Read while the application connects to the display.
     StartLoadingFontConfiguration();
-    QApplication Application(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("colorwheel"));
     QApplication::setApplicationVersion(QString::fromLatin1(cw::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(cw::kAppId));
     LoadSysColorsFromApplication();
     // The main window is a top-level window of its own, so it is the one
     // taskbar entry; closing it ends the event loop and the program.
-    TForm1 Form1;
+    TForm1 form1;
     // Dialogs find their monitor through the main form.
-    SetMainForm(&Form1);
+    SetMainForm(&form1);
     // The icon is not needed before the window is on screen, and drawing its
     // six sizes costs about as much as the first frame; start-up has also
     // freed much of what it allocated, which goes back to the system.
-    AfterFirstFrame(Form1, [] {
+    AfterFirstFrame(form1, [] {
         QApplication::setWindowIcon(ColorWheelIcon());
         malloc_trim(0);
     });
-    Form1.show();
+    form1.show();
     return QApplication::exec();
 }

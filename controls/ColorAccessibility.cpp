@@ -12,18 +12,18 @@
 
 namespace {
 
-QHash<const QObject*, TCellNamer>& Namers() {
-    static QHash<const QObject*, TCellNamer> Table;
-    return Table;
+QHash<const QObject*, TCellNamer>& namers() {
+    static QHash<const QObject*, TCellNamer> table;
+    return table;
 }
 
-QString CellName(const TIEColorPalette& Palette, int Index) {
-    const TCellNamer Namer = Namers().value(&Palette);
-    const std::string Role = Namer ? Namer(Index) : std::string();
-    const std::string Name = Role.empty() ? "Color " + std::to_string(Index + 1) : Role;
-    TIEColorPalette& P = const_cast<TIEColorPalette&>(Palette);
-    const TRGB Shown = P.Palette()[static_cast<std::size_t>(Index)];
-    return QString::fromStdString(Name + ", " + ColorToHTML(RGBRecToColor(Shown), false));
+QString cellName(const TIEColorPalette& palette, int index) {
+    const TCellNamer namer = namers().value(&palette);
+    const std::string role = namer ? namer(index) : std::string();
+    const std::string name = role.empty() ? "Color " + std::to_string(index + 1) : role;
+    TIEColorPalette& p = const_cast<TIEColorPalette&>(palette);
+    const TRGB shown = p.Palette()[static_cast<std::size_t>(index)];
+    return QString::fromStdString(name + ", " + ColorToHTML(RGBRecToColor(shown), false));
 }
 
 // One cell of a palette; valid while the palette lives and has the cell.
@@ -38,24 +38,24 @@ public:
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text T) const override {
-        return T == QAccessible::Name && isValid() ? CellName(*fPalette, fIndex) : QString();
+        return T == QAccessible::Name && isValid() ? cellName(*fPalette, fIndex) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::State state() const override {
-        QAccessible::State S;
-        if (!isValid()) return S;
-        S.selectable = fPalette->Selectable();
-        S.focusable = true;
-        S.selected = fPalette->SelectedIndex() == fIndex;
-        S.focused = S.selected && fPalette->hasFocus();
-        S.invisible = !fPalette->isVisible();
-        return S;
+        QAccessible::State s;
+        if (!isValid()) return s;
+        s.selectable = fPalette->Selectable();
+        s.focusable = true;
+        s.selected = fPalette->SelectedIndex() == fIndex;
+        s.focused = s.selected && fPalette->hasFocus();
+        s.invisible = !fPalette->isVisible();
+        return s;
     }
     QRect rect() const override {
         if (!isValid()) return {};
-        const TRect R = fPalette->ClientCellRect(fIndex);
-        const TPoint Origin = fPalette->ClientOrigin();
-        return {Origin.X + R.Left, Origin.Y + R.Top, R.Right - R.Left, R.Bottom - R.Top};
+        const TRect r = fPalette->ClientCellRect(fIndex);
+        const TPoint origin = fPalette->ClientOrigin();
+        return {origin.X + r.Left, origin.Y + r.Top, r.Right - r.Left, r.Bottom - r.Top};
     }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(fPalette.data());
@@ -77,16 +77,16 @@ public:
     explicit TPaletteAccessible(TIEColorPalette* Palette)
         : QAccessibleWidget(Palette, QAccessible::List) {}
     ~TPaletteAccessible() override {
-        for (QAccessible::Id Id : fCells)
-            QAccessible::deleteAccessibleInterface(Id);
+        for (QAccessible::Id id : fCells)
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     int childCount() const override { return Palette()->ColorCount(); }
     QAccessibleInterface* child(int Index) const override {
         if (Index < 0 || Index >= childCount()) return nullptr;
         while (static_cast<int>(fCells.size()) <= Index) {
-            auto* Cell = new TCellAccessible(Palette(), static_cast<int>(fCells.size()));
-            fCells.push_back(QAccessible::registerAccessibleInterface(Cell));
+            auto* cell = new TCellAccessible(Palette(), static_cast<int>(fCells.size()));
+            fCells.push_back(QAccessible::registerAccessibleInterface(cell));
         }
         return QAccessible::accessibleInterface(fCells[static_cast<std::size_t>(Index)]);
     }
@@ -97,8 +97,8 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
-        const TPoint Origin = Palette()->ClientOrigin();
-        return child(Palette()->IndexAtPos(X - Origin.X, Y - Origin.Y));
+        const TPoint origin = Palette()->ClientOrigin();
+        return child(Palette()->IndexAtPos(X - origin.X, Y - origin.Y));
     }
     QAccessibleInterface* focusChild() const override {
         return Palette()->hasFocus() ? child(Palette()->SelectedIndex()) : nullptr;
@@ -122,60 +122,60 @@ public:
         addControllingSignal(QStringLiteral("colorChanged(QColor)"));
     }
     QString text(QAccessible::Text T) const override {
-        const auto* Button = static_cast<const TIEColorButton*>(widget());
-        if (T == QAccessible::Name && Button->accessibleName().isEmpty())
+        const auto* button = static_cast<const TIEColorButton*>(widget());
+        if (T == QAccessible::Name && button->accessibleName().isEmpty())
             return QStringLiteral("Color");
         if (T == QAccessible::Description || T == QAccessible::Value)
-            return QString::fromStdString(ColorToHTML(Button->SelectedColor(), true));
+            return QString::fromStdString(ColorToHTML(button->SelectedColor(), true));
         return QAccessibleWidget::text(T);
     }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* Object) {
-    if (auto* Palette = qobject_cast<TIEColorPalette*>(Object))
-        return new TPaletteAccessible(Palette);
-    if (auto* Button = qobject_cast<TIEColorButton*>(Object)) return new TButtonAccessible(Button);
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (auto* palette = qobject_cast<TIEColorPalette*>(object))
+        return new TPaletteAccessible(palette);
+    if (auto* button = qobject_cast<TIEColorButton*>(object)) return new TButtonAccessible(button);
     return nullptr;
 }
 
-void InstallFactory() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(Factory);
+void installAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
         return true;
     }();
-    (void)Installed;
+    (void)installed;
 }
 
-// Tells assistive technology that Palette's selection moved (and the focus
+// Tells assistive technology that the palette's selection moved (and the focus
 // with it, while the palette has the keyboard focus).
-void NotifySelection(TIEColorPalette* Palette) {
-    const int Index = Palette->SelectedIndex();
-    if (Index < 0) return;
-    QAccessibleEvent Selection(Palette, QAccessible::Selection);
-    Selection.setChild(Index);
-    QAccessible::updateAccessibility(&Selection);
-    if (Palette->hasFocus()) {
-        QAccessibleEvent Focus(Palette, QAccessible::Focus);
-        Focus.setChild(Index);
-        QAccessible::updateAccessibility(&Focus);
+void notifySelection(TIEColorPalette* palette) {
+    const int index = palette->SelectedIndex();
+    if (index < 0) return;
+    QAccessibleEvent selection(palette, QAccessible::Selection);
+    selection.setChild(index);
+    QAccessible::updateAccessibility(&selection);
+    if (palette->hasFocus()) {
+        QAccessibleEvent focus(palette, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
 } // namespace
 
 void SetPaletteCellNames(TIEColorPalette* Palette, TCellNamer Namer) {
-    Namers().insert(Palette, std::move(Namer));
-    QObject::connect(Palette, &QObject::destroyed, [Palette] { Namers().remove(Palette); });
+    namers().insert(Palette, std::move(Namer));
+    QObject::connect(Palette, &QObject::destroyed, [Palette] { namers().remove(Palette); });
 }
 
 void AttachAccessibility(TIEColorPalette& Palette) {
-    InstallFactory();
+    installAccessibleFactory();
     QObject::connect(&Palette, &TIEColorPalette::selectedColorChanged, &Palette,
-                     [palette = &Palette] { NotifySelection(palette); });
+                     [palette = &Palette] { notifySelection(palette); });
 }
 
 void AttachAccessibility(TIEColorButton& Button) {
-    InstallFactory();
+    installAccessibleFactory();
     QObject::connect(&Button, &TIEColorButton::colorChanged, &Button, [button = &Button] {
         QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);

@@ -7,17 +7,17 @@
 
 void TIEColorPalette::UpdateHint(int I) {
     if (!ShowHint() || I == fLastHintIndex || fHintFormat.empty()) return;
-    TColor CellColor = clNone;
-    std::string Text;
+    TColor cellColor = clNone;
+    std::string text;
     if (I >= 0) {
-        CellColor = ColorAt(I);
-        Text = ExpandHintFormat(I, fHintFormat, CellColor);
+        cellColor = ColorAt(I);
+        text = ExpandHintFormat(I, fHintFormat, cellColor);
     }
     fLastHintIndex = I;
-    if (OnGetHintText) OnGetHintText(this, CellColor, I, Text);
+    if (OnGetHintText) OnGetHintText(this, cellColor, I, text);
     // An unchanged text keeps the hint on screen up.
-    if (Hint() != Text) {
-        SetHint(Text);
+    if (Hint() != text) {
+        SetHint(text);
         CancelHint();
     }
 }

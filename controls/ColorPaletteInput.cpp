@@ -64,12 +64,12 @@ void TIEColorPalette::CMMouseLeave() {
 }
 
 void TIEColorPalette::MouseMove(TShiftState Shift, int X, int Y) {
-    const int I = IndexAtPos(X, Y);
-    if (I != fHoverIndex) {
-        fHoverIndex = I;
+    const int i = IndexAtPos(X, Y);
+    if (i != fHoverIndex) {
+        fHoverIndex = i;
         Invalidate();
     }
-    UpdateHint(I);
+    UpdateHint(i);
     TCustomControl::MouseMove(Shift, X, Y);
 }
 
@@ -81,8 +81,8 @@ void TIEColorPalette::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
         fMouseLocation = mlDown;
         // A press off the cells gives -1 and clears the selection; the
         // change is reported at the release.
-        const int I = IndexAtPos(X, Y);
-        if (I < ColorCount() && I != fSelectedIndex) SelectIndex(I, true, false);
+        const int i = IndexAtPos(X, Y);
+        if (i < ColorCount() && i != fSelectedIndex) SelectIndex(i, true, false);
         Invalidate();
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
@@ -92,16 +92,16 @@ void TIEColorPalette::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
     fMouseDown = false;
     fMouseLocation = fMouseOver ? mlOver : mlNone;
     // The release point decides whether there is a click at all.
-    const bool Inside = X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight();
-    const bool Listened =
+    const bool inside = X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight();
+    const bool listened =
         OnCellClick || isSignalConnected(QMetaMethod::fromSignal(&TIEColorPalette::cellClicked));
-    if (Inside && Listened) {
-        const bool Selecting = IsSelectingButton(Button);
-        const int I = Selecting ? fSelectedIndex : IndexAtPos(X, Y);
-        const TColor CellColor = ColorAt(I);
-        bool Allow = Selecting;
-        DoCellClick(Button, Shift, I, CellColor, Allow);
-        if (Allow != Selecting) SelectIndex(Selecting ? fOldIndex : I, true, false);
+    if (inside && listened) {
+        const bool selecting = IsSelectingButton(Button);
+        const int i = selecting ? fSelectedIndex : IndexAtPos(X, Y);
+        const TColor cellColor = ColorAt(i);
+        bool allow = selecting;
+        DoCellClick(Button, Shift, i, cellColor, allow);
+        if (allow != selecting) SelectIndex(selecting ? fOldIndex : i, true, false);
     }
     Invalidate();
     TCustomControl::MouseUp(Button, Shift, X, Y);
@@ -125,42 +125,42 @@ void TIEColorPalette::CMEnabledChanged() {
 }
 
 void TIEColorPalette::CNKeyDown(TWMKey& Message) {
-    const int S = fSelectedIndex;
-    const int N = ColorCount();
-    const int C = fColCount;
-    const int V = VisibleRowCount();
+    const int s = fSelectedIndex;
+    const int n = ColorCount();
+    const int c = fColCount;
+    const int v = VisibleRowCount();
     // No wrap-around; the keys work on indices, also in right-to-left layout.
-    const auto Move = [this](int Index) { SelectIndex(Index, true, false); };
+    const auto move = [this](int index) { SelectIndex(index, true, false); };
     switch (Message.CharCode) {
     case VK_RETURN:
     case VK_SPACE:
         break;
     case VK_PRIOR:
-        if (S > 0) Move(std::max(0, S - V * C));
+        if (s > 0) move(std::max(0, s - v * c));
         break;
     case VK_NEXT:
-        if (S < N - 1) Move(std::min(N - 1, S + V * C));
+        if (s < n - 1) move(std::min(n - 1, s + v * c));
         break;
     case VK_END:
-        if (S < N - 1) Move(N - 1);
+        if (s < n - 1) move(n - 1);
         break;
     case VK_HOME:
-        if (S > 0) Move(0);
+        if (s > 0) move(0);
         break;
     case VK_LEFT:
-        if (S > 0) Move(S - 1);
+        if (s > 0) move(s - 1);
         break;
     case VK_UP:
-        if (S - C >= 0) Move(S - C);
+        if (s - c >= 0) move(s - c);
         break;
     case VK_RIGHT:
-        if (S < N - 1) Move(S + 1);
+        if (s < n - 1) move(s + 1);
         break;
     case VK_DOWN:
-        if (S + C < N)
-            Move(S + C);
-        else if (C > 0 && S / C < RowCount())
-            Move(N - 1);
+        if (s + c < n)
+            move(s + c);
+        else if (c > 0 && s / c < RowCount())
+            move(n - 1);
         break;
     default:
         TCustomControl::CNKeyDown(Message);
@@ -168,8 +168,8 @@ void TIEColorPalette::CNKeyDown(TWMKey& Message) {
     }
     Invalidate();
     if (OnKeyDown) {
-        int Key = Message.CharCode;
-        OnKeyDown(this, Key, KeyDataToShiftState(Message.KeyData));
+        int key = Message.CharCode;
+        OnKeyDown(this, key, KeyDataToShiftState(Message.KeyData));
     }
     DoSelectedColorChange();
 }

@@ -12,21 +12,21 @@ namespace {
 // position of a scroll message is a 16-bit value.
 constexpr int ScrollRange = 65535;
 
-// Height of a grid of Count cells in a width W: whole rows of CellSize, at
-// least one row even when empty. False when W holds no whole cell.
-bool ContentHeight(int W, int CellSize, int Count, int& Height) {
-    const int Cols = W / CellSize;
-    if (Cols <= 0) return false;
-    const int Rows = Count / Cols + (Count % Cols > 0 ? 1 : 0);
-    Height = Rows > 0 ? Rows * CellSize : CellSize;
+// Height of a grid of count cells in a width w: whole rows of cellSize, at
+// least one row even when empty. False when w holds no whole cell.
+bool contentHeight(int w, int cellSize, int count, int& height) {
+    const int cols = w / cellSize;
+    if (cols <= 0) return false;
+    const int rows = count / cols + (count % cols > 0 ? 1 : 0);
+    height = rows > 0 ? rows * cellSize : cellSize;
     return true;
 }
 
 // trunc(V), kept inside the int range.
-int TruncToInt(double V) {
-    constexpr double Lo = std::numeric_limits<int>::min();
-    constexpr double Hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::trunc(V), Lo, Hi));
+int truncToInt(double v) {
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
 }
 } // namespace
 
@@ -34,30 +34,30 @@ void TIEColorPalette::UpdateLayout() {
     if (!HasParent()) return;
     fCurrHorzMargin = std::max(fHorzMargin, 0);
     fCurrVertMargin = std::max(fVertMargin, 0);
-    int H = Height() - 2 * fCurrVertMargin;
-    int W = Width() - 2 * fCurrHorzMargin;
+    int h = Height() - 2 * fCurrVertMargin;
+    int w = Width() - 2 * fCurrHorzMargin;
     if (fBorderStyle != bsNone) {
-        W -= 2 * GetSystemMetrics(SM_CXBORDER);
-        H -= 2 * GetSystemMetrics(SM_CYBORDER);
+        w -= 2 * GetSystemMetrics(SM_CXBORDER);
+        h -= 2 * GetSystemMetrics(SM_CYBORDER);
     }
-    const int Sb = GetSystemMetrics(SM_CXVSCROLL);
-    int WithBar = 0;
-    int WithoutBar = 0;
+    const int sb = GetSystemMetrics(SM_CXVSCROLL);
+    int withBar = 0;
+    int withoutBar = 0;
     // Too narrow for one cell beside the bar: keep the last layout.
-    if (!ContentHeight(W - Sb, fCellSize, ColorCount(), WithBar)) return;
-    ContentHeight(W, fCellSize, ColorCount(), WithoutBar);
+    if (!contentHeight(w - sb, fCellSize, ColorCount(), withBar)) return;
+    contentHeight(w, fCellSize, ColorCount(), withoutBar);
 
-    if (WithoutBar > H && WithBar > H) {
-        fColCount = (W - Sb) / fCellSize;
-        fExtentY = WithBar + 2 * fCurrVertMargin;
-        if (fViewY + H > fExtentY) fViewY = fExtentY - H;
+    if (withoutBar > h && withBar > h) {
+        fColCount = (w - sb) / fCellSize;
+        fExtentY = withBar + 2 * fCurrVertMargin;
+        if (fViewY + h > fExtentY) fViewY = fExtentY - h;
         fViewY = std::max(fViewY, 0);
         fRYScroll = (fExtentY - 1) / static_cast<double>(ScrollRange);
         SetScrollBar();
         ShowVertScrollBar(true);
     } else {
-        fColCount = W / fCellSize;
-        fExtentY = WithoutBar + 2 * fCurrVertMargin;
+        fColCount = w / fCellSize;
+        fExtentY = withoutBar + 2 * fCurrVertMargin;
         fViewY = 0;
         ShowVertScrollBar(false);
     }
@@ -68,41 +68,41 @@ void TIEColorPalette::UpdateLayout() {
 }
 
 void TIEColorPalette::SetScrollBar() {
-    SetVertScrollInfo(0, ScrollRange, TruncToInt(ClientHeight() / fRYScroll),
-                      TruncToInt(fViewY / fRYScroll), true);
+    SetVertScrollInfo(0, ScrollRange, truncToInt(ClientHeight() / fRYScroll),
+                      truncToInt(fViewY / fRYScroll), true);
 }
 
 TRect TIEColorPalette::GetCellRect(int idx) const {
     if (idx < 0) return {};
     // Before the first layout there are no columns; one column is assumed.
-    const int Cols = std::max(fColCount, 1);
-    const int Row = idx / Cols;
-    const int Col = idx % Cols;
-    TRect R;
-    R.Top = fCurrVertMargin + Row * fCellSize;
-    R.Bottom = R.Top + fCellSize;
+    const int cols = std::max(fColCount, 1);
+    const int row = idx / cols;
+    const int col = idx % cols;
+    TRect r;
+    r.Top = fCurrVertMargin + row * fCellSize;
+    r.Bottom = r.Top + fCellSize;
     if (BiDiMode() == bdRightToLeft) {
-        R.Right = ClientWidth() - (fCurrHorzMargin + Col * fCellSize);
-        R.Left = R.Right - fCellSize;
+        r.Right = ClientWidth() - (fCurrHorzMargin + col * fCellSize);
+        r.Left = r.Right - fCellSize;
     } else {
-        R.Left = fCurrHorzMargin + Col * fCellSize;
-        R.Right = R.Left + fCellSize;
+        r.Left = fCurrHorzMargin + col * fCellSize;
+        r.Right = r.Left + fCellSize;
     }
-    return R;
+    return r;
 }
 
 TRect TIEColorPalette::ClientCellRect(int idx) const {
-    TRect R = GetCellRect(idx);
-    if (idx >= 0) OffsetRect(R, 0, -fViewY);
-    return R;
+    TRect r = GetCellRect(idx);
+    if (idx >= 0) OffsetRect(r, 0, -fViewY);
+    return r;
 }
 
 int TIEColorPalette::IndexAtPos(int X, int Y) const {
     if (BiDiMode() == bdRightToLeft) X = ClientWidth() - X;
-    const int Row = (Y + fViewY - fCurrVertMargin) / fCellSize;
-    const int Col = (X - fCurrHorzMargin) / fCellSize;
-    const int Idx = Row * fColCount + Col;
-    return Idx > ColorCount() - 1 ? -1 : Idx;
+    const int row = (Y + fViewY - fCurrVertMargin) / fCellSize;
+    const int col = (X - fCurrHorzMargin) / fCellSize;
+    const int idx = row * fColCount + col;
+    return idx > ColorCount() - 1 ? -1 : idx;
 }
 
 int TIEColorPalette::RowCount() const {
@@ -122,59 +122,59 @@ void TIEColorPalette::SetViewY(int V) {
 }
 
 void TIEColorPalette::ScrollIntoView() {
-    const TRect R = GetCellRect(fSelectedIndex);
-    if (fViewY > R.Top)
-        fViewY = R.Top;
-    else if (ClientHeight() + fViewY < R.Bottom)
-        fViewY = R.Bottom - ClientHeight();
+    const TRect r = GetCellRect(fSelectedIndex);
+    if (fViewY > r.Top)
+        fViewY = r.Top;
+    else if (ClientHeight() + fViewY < r.Bottom)
+        fViewY = r.Bottom - ClientHeight();
     SetScrollBar();
 }
 
 void TIEColorPalette::WMVScroll(TWMScroll& Message) {
     TCustomControl::WMVScroll(Message);
-    const TIEScrollBarParams& P = fScrollBarParams;
-    const int Line = P.LineStep == -1 ? fCellSize : P.LineStep;
-    const int Page = P.PageStep == -1 ? ClientHeight() : P.PageStep;
-    const int Thumb = TruncToInt(static_cast<std::uint16_t>(Message.Pos) * fRYScroll);
-    int NewY = fViewY;
+    const TIEScrollBarParams& p = fScrollBarParams;
+    const int line = p.LineStep == -1 ? fCellSize : p.LineStep;
+    const int page = p.PageStep == -1 ? ClientHeight() : p.PageStep;
+    const int thumb = truncToInt(static_cast<std::uint16_t>(Message.Pos) * fRYScroll);
+    int newY = fViewY;
     switch (Message.ScrollCode) {
     case SB_LINEUP:
-        NewY = fViewY - Line;
+        newY = fViewY - line;
         break;
     case SB_LINEDOWN:
-        NewY = fViewY + Line;
+        newY = fViewY + line;
         break;
     case SB_PAGEUP:
-        NewY = fViewY - Page;
+        newY = fViewY - page;
         break;
     case SB_PAGEDOWN:
-        NewY = fViewY + Page;
+        newY = fViewY + page;
         break;
     case SB_THUMBPOSITION:
-        NewY = Thumb;
+        newY = thumb;
         break;
     case SB_THUMBTRACK:
-        if (!P.Tracking) return;
-        NewY = Thumb;
+        if (!p.Tracking) return;
+        newY = thumb;
         break;
     case SB_TOP:
-        NewY = 0;
+        newY = 0;
         break;
     case SB_BOTTOM:
-        NewY = fExtentY - ClientHeight();
+        newY = fExtentY - ClientHeight();
         break;
     default:
         break;
     }
-    SetViewY(NewY);
+    SetViewY(newY);
 }
 
 void TIEColorPalette::WMMouseWheel(TWMMouseWheel& Message) {
     TCustomControl::WMMouseWheel(Message);
     if (Message.Result == 1) return;
     // One cell per message, whatever the distance turned.
-    const auto Delta = static_cast<std::int16_t>(Message.WheelDelta);
-    SetViewY(Delta > 0 ? fViewY - fCellSize : fViewY + fCellSize);
+    const auto delta = static_cast<std::int16_t>(Message.WheelDelta);
+    SetViewY(delta > 0 ? fViewY - fCellSize : fViewY + fCellSize);
 }
 
 void TIEColorPalette::SetCellSize(int V) {

@@ -15,8 +15,8 @@
 
 namespace {
 // The generated default palette: 80 hues at full saturation and value.
-TIEArrayOfTRGB DefaultHuePalette(int ColorCount) {
-    return MakeHuePalette(ColorCount, 0, 360, 99, 99);
+TIEArrayOfTRGB defaultHuePalette(int colorCount) {
+    return MakeHuePalette(colorCount, 0, 360, 99, 99);
 }
 } // namespace
 
@@ -31,7 +31,7 @@ TIEColorPalette::TIEColorPalette(QWidget* AOwner) : TCustomControl(AOwner) {
     SetHeight(200);
     SetColor(clWindow);
     SetParentColor(true);
-    fStrColors.OnChange = [this](TObject* Sender) { StrColorsChange(Sender); };
+    fStrColors.OnChange = [this](TObject* sender) { StrColorsChange(sender); };
     SetParentCtl3D(false);
     SetCtl3D(false);
     SetDefaultColors(true);
@@ -71,8 +71,8 @@ void TIEColorPalette::EndReplace() {
 void TIEColorPalette::DoAssignPalette(const TIEArrayOfTRGB& Palette, bool Append) {
     BeginReplace(Append);
     fColorList.reserve(fColorList.size() + Palette.size());
-    for (const TRGB& Entry : Palette)
-        fColorList.push_back(RGBRecToColor(Entry));
+    for (const TRGB& entry : Palette)
+        fColorList.push_back(RGBRecToColor(entry));
     EndReplace();
 }
 
@@ -97,12 +97,12 @@ void TIEColorPalette::SetDefaultColors(bool V) {
         return;
     }
     fDefaultColors = true;
-    DoAssignPalette(DefaultHuePalette(80), false);
+    DoAssignPalette(defaultHuePalette(80), false);
     emit defaultColorsChanged(true);
 }
 
 void TIEColorPalette::SetColorCount(int N) {
-    if (fDefaultColors) DoAssignPalette(DefaultHuePalette(N), false);
+    if (fDefaultColors) DoAssignPalette(defaultHuePalette(N), false);
 }
 
 void TIEColorPalette::Clear() {
@@ -126,9 +126,9 @@ void TIEColorPalette::AddColor(TRGB Color) {
 }
 
 void TIEColorPalette::ExchangeColors(int Index1, int Index2) {
-    for (int Index : {Index1, Index2})
-        if (Index < 0 || Index >= ColorCount())
-            throw EIEException("Index out of bounds (" + std::to_string(Index) + ")");
+    for (int index : {Index1, Index2})
+        if (index < 0 || index >= ColorCount())
+            throw EIEException("Index out of bounds (" + std::to_string(index) + ")");
     std::swap(fColorList[static_cast<std::size_t>(Index1)],
               fColorList[static_cast<std::size_t>(Index2)]);
     ColorListChanged();
@@ -152,8 +152,8 @@ TColor TIEColorPalette::SelectedColor() const {
 
 void TIEColorPalette::SetSelectedColor(TColor C) {
     fSelectedIndex = -1;
-    const auto It = std::find(fColorList.begin(), fColorList.end(), C);
-    if (It != fColorList.end()) SelectIndex(static_cast<int>(It - fColorList.begin()), true, false);
+    const auto it = std::find(fColorList.begin(), fColorList.end(), C);
+    if (it != fColorList.end()) SelectIndex(static_cast<int>(it - fColorList.begin()), true, false);
     Invalidate();
     DoSelectedColorChange();
 }
@@ -163,9 +163,9 @@ TColor TIEColorPalette::ColorUnderCursor() const {
 }
 
 TIEArrayOfTRGB TIEColorPalette::Palette() const {
-    TIEArrayOfTRGB Result(fColorList.size());
-    std::transform(fColorList.begin(), fColorList.end(), Result.begin(), ColorToRGBRec);
-    return Result;
+    TIEArrayOfTRGB result(fColorList.size());
+    std::transform(fColorList.begin(), fColorList.end(), result.begin(), ColorToRGBRec);
+    return result;
 }
 
 void TIEColorPalette::SetMinColors(int V) {

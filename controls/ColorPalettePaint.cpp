@@ -11,27 +11,27 @@
 
 void TIEColorPalette::Paint() {
     if (ClientWidth() <= 0 || ClientHeight() <= 0) return;
-    QImage Bitmap(ClientWidth(), ClientHeight(), QImage::Format_RGB32);
-    TCanvas C(Bitmap);
-    PaintBackground(C);
-    C.Brush.Color = Color();
-    if (!ParentBackground()) C.FillRect(Rect(0, 0, Bitmap.width(), Bitmap.height()));
+    QImage bitmap(ClientWidth(), ClientHeight(), QImage::Format_RGB32);
+    TCanvas c(bitmap);
+    PaintBackground(c);
+    c.Brush.Color = Color();
+    if (!ParentBackground()) c.FillRect(Rect(0, 0, bitmap.width(), bitmap.height()));
 
     // Before the first layout there are no columns; GetCellRect assumes one.
-    const int Cols = std::max(fColCount, 1);
+    const int cols = std::max(fColCount, 1);
     // Rows that end above the visible area (CellSize × row < ViewY − CellSize)
     // are skipped in one step: the first row drawn is the smallest one that
     // does not. Drawing stops at the first row that starts below it.
-    const int FirstRow = fViewY > fCellSize ? (fViewY - 1) / fCellSize : 0;
-    const long long FirstIndex = static_cast<long long>(FirstRow) * Cols;
+    const int firstRow = fViewY > fCellSize ? (fViewY - 1) / fCellSize : 0;
+    const long long firstIndex = static_cast<long long>(firstRow) * cols;
     // ColorCount is read every time: a painting event may change the list.
-    for (int Index = static_cast<int>(std::min<long long>(FirstIndex, ColorCount()));
-         Index < ColorCount(); ++Index) {
-        if (ClientHeight() + fViewY < fCellSize * (Index / Cols)) break;
-        PaintCell(C, Index, ClientCellRect(Index));
+    for (int index = static_cast<int>(std::min<long long>(firstIndex, ColorCount()));
+         index < ColorCount(); ++index) {
+        if (ClientHeight() + fViewY < fCellSize * (index / cols)) break;
+        PaintCell(c, index, ClientCellRect(index));
     }
-    if (fFocusFrame && Focused()) PaintFocusFrame(C);
-    Canvas().Draw(0, 0, Bitmap);
+    if (fFocusFrame && Focused()) PaintFocusFrame(c);
+    Canvas().Draw(0, 0, bitmap);
 }
 
 void TIEColorPalette::PaintFocusFrame(TCanvas& ACanvas) {
@@ -62,36 +62,36 @@ TIEColorCellState TIEColorPalette::CellState(int Index) const {
 }
 
 void TIEColorPalette::PaintCell(TCanvas& ACanvas, int Index, const TRect& R) {
-    const TIEColorCellState State = CellState(Index);
-    const TColor CellColor = fColorList[static_cast<std::size_t>(Index)];
+    const TIEColorCellState state = CellState(Index);
+    const TColor cellColor = fColorList[static_cast<std::size_t>(Index)];
     ACanvas.Brush.Color = Color();
     // In the grid styles the event rectangle takes in the line shared with
     // the right neighbour.
-    TRect EventRect = R;
-    if (fCellStyle != iecsDefault && fColCount != 1) EventRect.Right += 1;
+    TRect eventRect = R;
+    if (fCellStyle != iecsDefault && fColCount != 1) eventRect.Right += 1;
 
     if (OnPaintCell) {
-        bool Handled = false;
-        OnPaintCell(this, ACanvas, EventRect, CellColor, Index, State, fTransparentStyle, Handled);
-        if (Handled) return;
+        bool handled = false;
+        OnPaintCell(this, ACanvas, eventRect, cellColor, Index, state, fTransparentStyle, handled);
+        if (handled) return;
     }
-    if (fSelectable) PaintCellFrame(ACanvas, R, Index, State);
-    if (Enabled() && CellColor == clTransparent)
-        PaintTransparentCell(ACanvas, R, State);
-    else if (CellColor != clCustom)
-        PaintCellColor(ACanvas, R, CellColor, State);
+    if (fSelectable) PaintCellFrame(ACanvas, R, Index, state);
+    if (Enabled() && cellColor == clTransparent)
+        PaintTransparentCell(ACanvas, R, state);
+    else if (cellColor != clCustom)
+        PaintCellColor(ACanvas, R, cellColor, state);
     if (OnAfterPaintCell) {
-        bool Handled = false;
-        OnAfterPaintCell(this, ACanvas, EventRect, CellColor, Index, State, fTransparentStyle,
-                         Handled);
+        bool handled = false;
+        OnAfterPaintCell(this, ACanvas, eventRect, cellColor, Index, state, fTransparentStyle,
+                         handled);
     }
 }
 
 void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index,
                                      TIEColorCellState State) {
-    const bool Themed = IsThemed(*this, seBorder);
+    const bool themed = IsThemed(*this, seBorder);
     if (fCellStyle == iecsDefault) {
-        if (Themed) {
+        if (themed) {
             if (!Enabled()) {
                 DrawToolBarElement(ACanvas, *this, ttbButtonDisabled, R);
                 return;
@@ -126,7 +126,7 @@ void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index
 
     // Plain cells of the flat grid have no lines.
     if (fCellStyle == iecsFlatGrid && State == iestNone) return;
-    if (Themed) {
+    if (themed) {
         if (Enabled()) PaintGridLines(ACanvas, R, Index, State == iestNone ? clBlack : clSilver);
         return;
     }
@@ -136,9 +136,9 @@ void TIEColorPalette::PaintCellFrame(TCanvas& ACanvas, const TRect& R, int Index
     } else if (State == iestNone) {
         PaintGridLines(ACanvas, R, Index, clBlack);
     } else if (State == iestOver) {
-        TRect Raised = R;
-        OffsetRect(Raised, 1, 1);
-        DrawEdge(ACanvas, Raised, EDGE_RAISED, BF_RECT);
+        TRect raised = R;
+        OffsetRect(raised, 1, 1);
+        DrawEdge(ACanvas, raised, EDGE_RAISED, BF_RECT);
     } else {
         DrawEdge(ACanvas, R, BDR_SUNKENOUTER, BF_RECT);
     }
@@ -154,9 +154,9 @@ void TIEColorPalette::PaintGridLines(TCanvas& ACanvas, const TRect& R, int Index
     ACanvas.LineTo(R.Left, R.Bottom - 1);
     ACanvas.LineTo(R.Right, R.Bottom - 1);
     if (Index < fColCount) {
-        const int Y = std::max(0, R.Top - 1);
-        ACanvas.MoveTo(R.Left, Y);
-        ACanvas.LineTo(R.Right, Y);
+        const int y = std::max(0, R.Top - 1);
+        ACanvas.MoveTo(R.Left, y);
+        ACanvas.LineTo(R.Right, y);
     }
     if (fColCount > 0 && (Index + 1) % fColCount == 0) {
         ACanvas.MoveTo(R.Right, R.Top - 1);
@@ -195,22 +195,22 @@ void TIEColorPalette::PaintCellColor(TCanvas& ACanvas, TRect R, TColor CellColor
 }
 
 void TIEColorPalette::PaintTransparentCell(TCanvas& ACanvas, TRect R, TIEColorCellState State) {
-    const bool Grid = fCellStyle != iecsDefault;
+    const bool grid = fCellStyle != iecsDefault;
     InflateRect(R, -3, -3);
-    if (Grid && State != iestNone) InflateRect(R, -1, -1);
+    if (grid && State != iestNone) InflateRect(R, -1, -1);
     // Read now, so that a change made through aStyle in OnPaintCell applies
     // to this very cell.
     switch (fTransparentStyle) {
     case ietsCheckers: {
-        if (Grid) InflateRect(R, 3, 3);
+        if (grid) InflateRect(R, 3, 3);
         ACanvas.Pen.Color = clBtnShadow;
         ACanvas.Brush.Color = clWhite;
         ACanvas.Rectangle(R);
         ACanvas.Brush.Color = clSilver;
-        const int MidX = R.Left + (R.Right - R.Left) / 2;
-        const int MidY = R.Top + (R.Bottom - R.Top) / 2;
-        ACanvas.FillRect(Rect(MidX, R.Top + 1, R.Right - 1, MidY));
-        ACanvas.FillRect(Rect(R.Left + 1, MidY, MidX, R.Bottom - 1));
+        const int midX = R.Left + (R.Right - R.Left) / 2;
+        const int midY = R.Top + (R.Bottom - R.Top) / 2;
+        ACanvas.FillRect(Rect(midX, R.Top + 1, R.Right - 1, midY));
+        ACanvas.FillRect(Rect(R.Left + 1, midY, midX, R.Bottom - 1));
         break;
     }
     case ietsRedLine:
@@ -227,7 +227,7 @@ void TIEColorPalette::PaintTransparentCell(TCanvas& ACanvas, TRect R, TIEColorCe
         ACanvas.Pen.Color = clBlack;
         break;
     case ietsCross:
-        if (Grid) {
+        if (grid) {
             ACanvas.Pen.Color = clBlack;
             InflateRect(R, 3, 3);
         } else {

@@ -25,10 +25,10 @@ void TIEColorPalette::SortColors() {
     if (ColorCount() < 2 || fSortMethod == iesmNone) return;
     // The selected color, not the index, survives the sort: the first entry
     // of that color is selected afterwards.
-    const TColor Selected = SelectedColor();
+    const TColor selected = SelectedColor();
     SortColorList(fColorList, fSortMethod, fSortOrder);
     ColorListChanged();
-    SetSelectedColor(Selected);
+    SetSelectedColor(selected);
     Invalidate();
 }
 
@@ -37,8 +37,8 @@ int TIEColorPalette::CompareColors(TColor A, TColor B, TIESortMethod Method) {
 }
 
 void TIEColorPalette::SelectNearestColor(TColor V) {
-    const TIEArrayOfTRGB Entries = Palette();
-    const int Nearest =
-        FindNearestColor(Entries.data(), static_cast<int>(Entries.size()), ColorToRGBRec(V));
-    if (Nearest >= 0) SetSelectedIndex(Nearest);
+    const TIEArrayOfTRGB entries = Palette();
+    const int nearest =
+        FindNearestColor(entries.data(), static_cast<int>(entries.size()), ColorToRGBRec(V));
+    if (nearest >= 0) SetSelectedIndex(nearest);
 }

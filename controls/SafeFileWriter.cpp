@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The kernel's own bound on the links followed in one path.
-constexpr int kMaxLinks = 40;
+constexpr int MaxLinks = 40;
 
 // What a save writes to, once symbolic links are followed.
 struct TSaveTarget {
@@ -46,7 +46,7 @@ TSaveTarget resolveTarget(const std::string& fileName) {
             return target;
         }
         if (S_ISLNK(target.Old.st_mode)) {
-            if (links == kMaxLinks) RaiseIOError("Cannot write file", fileName, ELOOP);
+            if (links == MaxLinks) RaiseIOError("Cannot write file", fileName, ELOOP);
             if (isProcessLink(path)) {
                 target.Replace = false;
                 return target;

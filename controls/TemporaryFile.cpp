@@ -22,7 +22,7 @@ namespace cw::palettefiles {
 // A temporary file to remove should a signal end the program. Entries are
 // never freed, so that a signal handler walking the list meets no freed
 // memory; a writer reuses a free one. Should another thread reuse an entry
-// while a handler reads it, the name read still starts with kPrefix: at
+// while a handler reads it, the name read still starts with Prefix: at
 // worst another save's temporary file goes.
 struct TPendingRemoval {
     std::atomic<bool> InUse{false}; // claimed by a temporary file
@@ -39,12 +39,12 @@ static_assert(std::atomic<TPendingRemoval*>::is_always_lock_free);
 
 std::atomic<TPendingRemoval*> gPendingRemovals{nullptr};
 
-constexpr std::string_view kPrefix = ".colorwheel-save-";
-constexpr std::size_t kRandomDigits = 8;
-constexpr std::size_t kHashDigits = 16;
+constexpr std::string_view Prefix = ".colorwheel-save-";
+constexpr std::size_t RandomDigits = 8;
+constexpr std::size_t HashDigits = 16;
 // Fresh random names make a clash unlikely; the bound only stops a folder
 // that refuses every name.
-constexpr int kCreateAttempts = 100;
+constexpr int CreateAttempts = 100;
 
 void appendHex(std::string& text, std::uint64_t value, std::size_t digits) {
     for (std::size_t shift = 4 * digits; shift > 0; shift -= 4)
@@ -60,7 +60,7 @@ std::uint64_t nameHash(std::string_view name) {
 }
 
 bool isTemporaryName(std::string_view name, std::string_view stem) {
-    if (name.size() != stem.size() + kRandomDigits || !name.starts_with(stem)) return false;
+    if (name.size() != stem.size() + RandomDigits || !name.starts_with(stem)) return false;
     for (const char c : name.substr(stem.size()))
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
@@ -117,7 +117,7 @@ TPendingRemoval* claimPendingRemoval() {
     return entry;
 }
 
-constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
 
 // Holds back the ending signals while a temporary file exists but is not
 // yet registered for removal.
@@ -126,7 +126,7 @@ public:
     TEndingSignalsHeld() {
         sigset_t ending;
         sigemptyset(&ending);
-        for (const int signal : kEndingSignals)
+        for (const int signal : EndingSignals)
             sigaddset(&ending, signal);
         pthread_sigmask(SIG_BLOCK, &ending, &fBefore);
     }
@@ -148,19 +148,19 @@ void onEndingSignal(int signal) {
 } // namespace
 
 std::string TemporaryNameStem(std::string_view TargetName) {
-    constexpr std::size_t fixedBytes = kPrefix.size() + 1 + kRandomDigits;
-    std::string stem(kPrefix);
+    constexpr std::size_t fixedBytes = Prefix.size() + 1 + RandomDigits;
+    std::string stem(Prefix);
     if (fixedBytes + TargetName.size() <= NAME_MAX) {
         stem += TargetName;
     } else {
         // '~' and the hash follow the start of the name, cut between two
         // UTF-8 characters.
-        std::size_t keep = NAME_MAX - fixedBytes - 1 - kHashDigits;
+        std::size_t keep = NAME_MAX - fixedBytes - 1 - HashDigits;
         while (keep > 0 && (static_cast<unsigned char>(TargetName[keep]) & 0xC0) == 0x80)
             --keep;
         stem += TargetName.substr(0, keep);
         stem += '~';
-        appendHex(stem, nameHash(TargetName), kHashDigits);
+        appendHex(stem, nameHash(TargetName), HashDigits);
     }
     stem += '-';
     return stem;
@@ -178,9 +178,9 @@ int TTemporaryFile::Create(mode_t Mode) {
     const std::string stem = TemporaryNameStem(fTargetName);
     removeLeftovers(fDirFd, stem);
     const TEndingSignalsHeld held;
-    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
         std::string name = stem;
-        appendHex(name, ::arc4random(), kRandomDigits);
+        appendHex(name, ::arc4random(), RandomDigits);
         const int fd = ::openat(fDirFd, name.c_str(),
                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mode);
         if (fd < 0) {
@@ -240,9 +240,9 @@ void RemoveUnfinishedSaveFilesOnSignals() {
     sigemptyset(&action.sa_mask);
     // One handler at a time: a second ending signal waits until the first
     // has removed the files and ended the program.
-    for (const int signal : kEndingSignals)
+    for (const int signal : EndingSignals)
         sigaddset(&action.sa_mask, signal);
-    for (const int signal : kEndingSignals) {
+    for (const int signal : EndingSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) != 0) continue;
         if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) continue;

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr TColor kCheckerGray = 0x00808080;
+constexpr TColor CheckerGray = 0x00808080;
 // Drawing the no-color checker needs a second color beside the gray.
-constexpr TColor kNoColorFill = clWhite;
+constexpr TColor NoColorFill = clWhite;
 
 } // namespace
 
@@ -77,7 +77,7 @@ void TIEColorButton::Paint() {
     if (!enabled && fDisabledColor != clNone)
         fill = StyleColor(*this, fDisabledColor, seClient);
     else if (noColor)
-        fill = kNoColorFill;
+        fill = NoColorFill;
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = fill;
     canvas.FillRect({0, 0, w, h});
@@ -86,7 +86,7 @@ void TIEColorButton::Paint() {
         // Without a pen each rectangle stops one pixel short on the right and
         // bottom: gray top-left and bottom-right quarters.
         canvas.Pen.Style = psClear;
-        canvas.Brush.Color = kCheckerGray;
+        canvas.Brush.Color = CheckerGray;
         canvas.Rectangle(0, 0, w / 2 + 1, h / 2 + 1);
         canvas.Rectangle(w / 2, h / 2, w, h);
         canvas.Pen.Style = psSolid;

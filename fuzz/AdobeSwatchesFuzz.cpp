@@ -14,12 +14,12 @@
 
 namespace {
 
-std::span<const std::uint8_t> BytesOf(const std::string& Text) {
-    return {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()};
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-[[noreturn]] void Fail(const char* What) {
-    std::fprintf(stderr, "%s\n", What);
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
     std::abort();
 }
 
@@ -36,16 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     if (ase) {
-        const TNamedSwatches back = ParseAse(BytesOf(AseBytes(swatches)));
+        const TNamedSwatches back = ParseAse(bytesOf(AseBytes(swatches)));
         if (back.Colors != swatches.Colors || back.Names != swatches.Names)
-            Fail("ASE swatches do not read back");
+            fail("ASE swatches do not read back");
     } else {
         // The writer names every swatch, "" where it has no name.
-        const TNamedSwatches back = ParseAcoWithNames(BytesOf(AcoBytes(swatches)));
+        const TNamedSwatches back = ParseAcoWithNames(bytesOf(AcoBytes(swatches)));
         std::vector<std::string> names = swatches.Names;
         names.resize(swatches.Colors.size());
         if (back.Colors != swatches.Colors || back.Names != names)
-            Fail("ACO swatches do not read back");
+            fail("ACO swatches do not read back");
     }
     return 0;
 }

@@ -12,63 +12,63 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* What, const std::string& Text) {
-    std::fprintf(stderr, "%s: \"%s\"\n", What, Text.c_str());
+[[noreturn]] void fail(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
     std::abort();
 }
 
-void CheckPaletteLine(const std::string& Text) {
+void checkPaletteLine(const std::string& text) {
     TColor color = 0;
     try {
-        color = PaletteTextToColor(Text);
+        color = PaletteTextToColor(text);
     } catch (const EConvertError& e) {
-        if (e.Message() != "Invalid RGB format") Fail("unexpected message", e.Message());
+        if (e.Message() != "Invalid RGB format") fail("unexpected message", e.Message());
         return;
     }
     const std::string line = ColorToPaletteText(color);
-    if (PaletteTextToColor(line) != color) Fail("palette line does not read back", line);
+    if (PaletteTextToColor(line) != color) fail("palette line does not read back", line);
 }
 
-void CheckStringToColor(const std::string& Text) {
+void checkStringToColor(const std::string& text) {
     TColor thrown = 0;
     bool converted = true;
     try {
-        thrown = StringToColor(Text);
+        thrown = StringToColor(text);
     } catch (const EConvertError&) {
         converted = false;
     }
     TColor tried = 0;
-    if (TryStringToColor(Text, tried) != converted || (converted && tried != thrown))
-        Fail("StringToColor and TryStringToColor disagree", Text);
+    if (TryStringToColor(text, tried) != converted || (converted && tried != thrown))
+        fail("StringToColor and TryStringToColor disagree", text);
 }
 
-void CheckRGBText(const std::string& Text) {
+void checkRgbText(const std::string& text) {
     try {
-        RGBTextToRGB(Text);
+        RGBTextToRGB(text);
     } catch (const EConvertError& e) {
-        if (e.Message() != "Invalid RGB format") Fail("unexpected message", e.Message());
+        if (e.Message() != "Invalid RGB format") fail("unexpected message", e.Message());
     }
 }
 
 // Every value's name or "$" form reads back to the value.
-void CheckColorToString(TColor Color) {
-    const std::string text = ColorToString(Color);
+void checkColorToString(TColor color) {
+    const std::string text = ColorToString(color);
     TColor back = 0;
-    if (!TryStringToColor(text, back) || back != Color)
-        Fail("ColorToString does not read back", text);
-    const std::string html = ColorToHTML(Color, true);
-    if (html != "none" && (html.size() != 7 || StringToColor(html) != (Color & 0xFFFFFF)))
-        Fail("ColorToHTML does not read back", html);
+    if (!TryStringToColor(text, back) || back != color)
+        fail("ColorToString does not read back", text);
+    const std::string html = ColorToHTML(color, true);
+    if (html != "none" && (html.size() != 7 || StringToColor(html) != (color & 0xFFFFFF)))
+        fail("ColorToHTML does not read back", html);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     FuzzedDataProvider input(Data, Size);
-    CheckColorToString(input.ConsumeIntegral<TColor>());
+    checkColorToString(input.ConsumeIntegral<TColor>());
     const std::string text = input.ConsumeRemainingBytesAsString();
-    CheckPaletteLine(text);
-    CheckStringToColor(text);
-    CheckRGBText(text);
+    checkPaletteLine(text);
+    checkStringToColor(text);
+    checkRgbText(text);
     return 0;
 }

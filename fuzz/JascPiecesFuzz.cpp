@@ -23,10 +23,10 @@ struct TOutcome {
     bool operator==(const TOutcome&) const = default;
 };
 
-template <typename Read> TOutcome Outcome(Read&& ReadInto) {
+template <typename Read> TOutcome outcomeOf(Read&& readInto) {
     TOutcome outcome;
     try {
-        ReadInto(outcome.Palette);
+        readInto(outcome.Palette);
     } catch (const Exception& e) {
         outcome.Palette.clear();
         outcome.Error = e.Message();
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     // Taken from the end of the input: four bits per piece length, 1..16.
     const auto pattern = input.ConsumeIntegral<std::uint32_t>();
     const std::vector<std::uint8_t> text = input.ConsumeRemainingBytes<std::uint8_t>();
-    const TOutcome whole = Outcome([&](TIEArrayOfTRGB& Palette) { ParseJascPal(text, Palette); });
-    const TOutcome pieces = Outcome([&](TIEArrayOfTRGB& Palette) {
+    const TOutcome whole = outcomeOf([&](TIEArrayOfTRGB& palette) { ParseJascPal(text, palette); });
+    const TOutcome pieces = outcomeOf([&](TIEArrayOfTRGB& palette) {
         cw::palettefiles::TJascPalReader reader;
         const std::span<const std::uint8_t> rest(text);
         for (std::size_t at = 0, k = 0; at < rest.size(); ++k) {
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             reader.Feed(rest.subspan(at, length));
             at += length;
         }
-        Palette = reader.Finish();
+        palette = reader.Finish();
     });
     if (!(whole == pieces)) {
         std::fprintf(stderr, "reading in pieces differs from reading at once\n");

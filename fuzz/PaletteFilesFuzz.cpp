@@ -34,7 +34,7 @@ constexpr TChoice Choices[] = {
 
 // A folder of this process, on tmpfs where there is one. It lives for one
 // input only: libFuzzer ends the process without running exit handlers.
-std::filesystem::path WorkDir() {
+std::filesystem::path workDir() {
     const std::filesystem::path base =
         std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     return base / ("palette_files_fuzz." + std::to_string(::getpid()));
@@ -47,10 +47,10 @@ struct TOutcome {
     bool operator==(const TOutcome&) const = default;
 };
 
-template <typename Read> TOutcome Outcome(Read&& ReadInto) {
+template <typename Read> TOutcome outcomeOf(Read&& readInto) {
     TOutcome outcome;
     try {
-        ReadInto(outcome.Palette, outcome.Names);
+        readInto(outcome.Palette, outcome.Names);
     } catch (const Exception& e) {
         outcome.Error = e.Message();
         outcome.Palette.clear();
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size == 0) return 0;
     const TChoice choice = Choices[Data[0] % std::size(Choices)];
     const std::span<const std::uint8_t> bytes(Data + 1, Size - 1);
-    const std::filesystem::path dir = WorkDir();
+    const std::filesystem::path dir = workDir();
     std::filesystem::create_directories(dir);
     const std::string file = (dir / (std::string("input") + choice.Extension)).string();
     {
@@ -73,16 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     }
-    const TOutcome loaded = Outcome([&](TIEArrayOfTRGB& Palette, std::vector<std::string>& Names) {
-        LoadPaletteFile(file, choice.Format, &Names, Palette);
-    });
+    const TOutcome loaded =
+        outcomeOf([&](TIEArrayOfTRGB& palette, std::vector<std::string>& names) {
+            LoadPaletteFile(file, choice.Format, &names, palette);
+        });
     const int format =
         choice.Format == iepfByExtension ? PaletteFormatOfFileName(file) : choice.Format;
-    const TOutcome parsed = Outcome([&](TIEArrayOfTRGB& Palette, std::vector<std::string>& Names) {
-        if (format == iepfJascPal) ParseJascPal(bytes, Palette);
-        if (format == iepfAct) ParseAct(bytes, Palette);
-        if (format == iepfAco) ParseAco(bytes, Palette, &Names);
-    });
+    const TOutcome parsed =
+        outcomeOf([&](TIEArrayOfTRGB& palette, std::vector<std::string>& names) {
+            if (format == iepfJascPal) ParseJascPal(bytes, palette);
+            if (format == iepfAct) ParseAct(bytes, palette);
+            if (format == iepfAco) ParseAco(bytes, palette, &names);
+        });
     std::filesystem::remove_all(dir);
     if (!(loaded == parsed)) {
         std::fprintf(stderr, "file reader and byte parser disagree (format %d)\n", format);

@@ -23,19 +23,19 @@ struct TContrastArgs {
     bool Json{false};
 };
 
-const char* passFail(bool Pass) {
-    return Pass ? "pass" : "fail";
+const char* passFail(bool pass) {
+    return pass ? "pass" : "fail";
 }
 
 } // namespace
 
 TNamedColors ParseColorArguments(const std::vector<std::string>& Texts) {
-    TNamedColors Colors;
-    for (const std::string& Text : Texts) {
-        const TColor Color = ColorToRGB(ParseColorArgument(Text));
-        Colors.push_back({ColorToHTML(Color, false), Color});
+    TNamedColors colors;
+    for (const std::string& text : Texts) {
+        const TColor color = ColorToRGB(ParseColorArgument(text));
+        colors.push_back({ColorToHTML(color, false), color});
     }
-    return Colors;
+    return colors;
 }
 
 void AddContrastCommand(CLI::App& App, std::ostream& Out) {

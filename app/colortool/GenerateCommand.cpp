@@ -45,9 +45,9 @@ struct TGradientArgs {
     TColorForm Form{TColorForm::Rgb};
 };
 
-void addHue(CLI::App& Generate, std::ostream& Out) {
+void addHue(CLI::App& generate, std::ostream& out) {
     auto args = std::make_shared<THueArgs>();
-    CLI::App* command = Generate.add_subcommand(
+    CLI::App* command = generate.add_subcommand(
         "hue", "COUNT hues stepping from MINHUE toward MAXHUE at saturation S and value V.");
     command->add_option("COUNT", args->Count, CountHelp)
         ->required()
@@ -58,16 +58,16 @@ void addHue(CLI::App& Generate, std::ostream& Out) {
     command->add_option("S", args->Saturation, "Saturation, 0..99 (100 acts as 99)")->required();
     command->add_option("V", args->Value, "Value, 0..99 (100 acts as 99)")->required();
     AddColorFormOption(*command, args->Form);
-    command->callback([args, &Out] {
+    command->callback([args, &out] {
         PrintColors(
             MakeHuePalette(args->Count, args->MinHue, args->MaxHue, args->Saturation, args->Value),
-            args->Form, Out);
+            args->Form, out);
     });
 }
 
-void addLuminance(CLI::App& Generate, std::ostream& Out) {
+void addLuminance(CLI::App& generate, std::ostream& out) {
     auto args = std::make_shared<TLuminanceArgs>();
-    CLI::App* command = Generate.add_subcommand(
+    CLI::App* command = generate.add_subcommand(
         "luminance", "COUNT colors of COLOR's hue and saturation, from lightness 1 - MINL/255 "
                      "darkening toward 1 - MAXL/255.");
     command->add_option("COLOR", args->Color, std::string("The color: ") + ColorHelp)->required();
@@ -77,17 +77,17 @@ void addLuminance(CLI::App& Generate, std::ostream& Out) {
     command->add_option("MINL", args->MinL, "0..255, subtracted from full lightness")->required();
     command->add_option("MAXL", args->MaxL, "0..255, subtracted from full lightness")->required();
     AddColorFormOption(*command, args->Form);
-    command->callback([args, &Out] {
+    command->callback([args, &out] {
         PrintColors(MakeLuminancePalette(ParseColorArgument(args->Color), args->Count, args->MinL,
                                          args->MaxL),
-                    args->Form, Out);
+                    args->Form, out);
     });
 }
 
-void addGradient(CLI::App& Generate, std::ostream& Out) {
+void addGradient(CLI::App& generate, std::ostream& out) {
     auto args = std::make_shared<TGradientArgs>();
     CLI::App* command =
-        Generate.add_subcommand("gradient", "COUNT colors from COLOR1 to COLOR2, both included.");
+        generate.add_subcommand("gradient", "COUNT colors from COLOR1 to COLOR2, both included.");
     command->add_option("COLOR1", args->Color1, std::string("The first color: ") + ColorHelp)
         ->required();
     command->add_option("COLOR2", args->Color2, "The last color")->required();
@@ -95,10 +95,10 @@ void addGradient(CLI::App& Generate, std::ostream& Out) {
         ->required()
         ->check(CLI::Range(0, MaxGeneratedColors));
     AddColorFormOption(*command, args->Form);
-    command->callback([args, &Out] {
+    command->callback([args, &out] {
         PrintColors(MakeGradientPalette(ParseColorArgument(args->Color1),
                                         ParseColorArgument(args->Color2), args->Count),
-                    args->Form, Out);
+                    args->Form, out);
     });
 }
 

@@ -28,8 +28,8 @@ int scaled255(double x) {
     return static_cast<int>(std::nearbyint(x * 255.0));
 }
 
-void printInfo(const TInfoArgs& Args, std::ostream& Out) {
-    const TColor color = ParseColorArgument(Args.Color);
+void printInfo(const TInfoArgs& args, std::ostream& out) {
+    const TColor color = ParseColorArgument(args.Color);
     const auto raw = static_cast<std::uint32_t>(color);
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08X", raw);
@@ -41,25 +41,25 @@ void printInfo(const TInfoArgs& Args, std::ostream& Out) {
 
     // RGB, HTML and CMYK read the stored bytes as the palette hints do; HSL
     // and HSV see the resolved color, shown as "resolved" for system colors.
-    Out << "value: " << hex << "\n"
+    out << "value: " << hex << "\n"
         << "name: " << ColorToPaletteText(color) << "\n"
         << "html: " << ColorToHTML(color, false) << "\n";
-    if (color < 0) Out << "resolved: " << ColorToHTML(ColorToRGB(color), false) << "\n";
-    Out << "rgb: " << (raw & 0xFF) << " " << ((raw >> 8) & 0xFF) << " " << ((raw >> 16) & 0xFF)
+    if (color < 0) out << "resolved: " << ColorToHTML(ColorToRGB(color), false) << "\n";
+    out << "rgb: " << (raw & 0xFF) << " " << ((raw >> 8) & 0xFF) << " " << ((raw >> 16) & 0xFF)
         << "\n"
         << "hsl: " << scaled255(hslH) << " " << scaled255(hslS) << " " << scaled255(hslL) << "\n"
         << "hsv: " << h << " " << s << " " << v << "\n"
         << "cmyk: " << int{cmyk.C} << " " << int{cmyk.M} << " " << int{cmyk.Y} << " " << int{cmyk.K}
         << "\n";
     // The continuous spaces of the resolved color, in CSS Color 4 syntax.
-    Out << "srgb: " << ColorToCssSrgb(color) << "\n"
+    out << "srgb: " << ColorToCssSrgb(color) << "\n"
         << "srgb-linear: " << ColorToCssSrgbLinear(color) << "\n"
         << "xyz-d65: " << ColorToCssXyzD65(color) << "\n"
         << "lab: " << ColorToCssLab(color) << "\n"
         << "lch: " << ColorToCssLch(color) << "\n"
         << "oklab: " << ColorToCssOklab(color) << "\n"
         << "oklch: " << ColorToCssOklch(color) << "\n";
-    if (Args.HasHint) Out << "hint: " << ExpandHintFormat(0, Args.Hint, color) << "\n";
+    if (args.HasHint) out << "hint: " << ExpandHintFormat(0, args.Hint, color) << "\n";
 }
 
 } // namespace

@@ -26,16 +26,16 @@ struct TNearestArgs {
     TColorForm Form{TColorForm::Rgb};
 };
 
-void printNearest(const TNearestArgs& Args, std::ostream& Out) {
-    const TRGB target = ColorToRGBRec(ParseColorArgument(Args.Color));
-    const TIEArrayOfTRGB palette = LoadPaletteArgument(Args.File, Args.Format).Colors;
+void printNearest(const TNearestArgs& args, std::ostream& out) {
+    const TRGB target = ColorToRGBRec(ParseColorArgument(args.Color));
+    const TIEArrayOfTRGB palette = LoadPaletteArgument(args.File, args.Format).Colors;
     if (palette.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw ERangeError("Range check error");
     const int index = FindNearestColor(palette.data(), static_cast<int>(palette.size()), target);
-    if (index < 0) throw EIEException("No colors in " + Args.File);
-    Out << "index: " << index << "\n"
+    if (index < 0) throw EIEException("No colors in " + args.File);
+    out << "index: " << index << "\n"
         << "color: "
-        << ColorFormText(RGBRecToColor(palette[static_cast<std::size_t>(index)]), Args.Form)
+        << ColorFormText(RGBRecToColor(palette[static_cast<std::size_t>(index)]), args.Form)
         << "\n";
 }
 

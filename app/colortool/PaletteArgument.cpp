@@ -19,46 +19,46 @@ namespace {
 
 using cw::ascii::toLower;
 
-bool isGimpFormat(const std::string& Format) {
-    return toLower(Format) == "gpl";
+bool isGimpFormat(const std::string& format) {
+    return toLower(format) == "gpl";
 }
 
 // The LoadPaletteFile format of a numeric --format value.
-std::optional<int> formatNumber(const std::string& Format) {
+std::optional<int> formatNumber(const std::string& format) {
     int value = 0;
-    const char* end = Format.data() + Format.size();
-    const auto result = std::from_chars(Format.data(), end, value);
-    if (Format.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    const char* end = format.data() + format.size();
+    const auto result = std::from_chars(format.data(), end, value);
+    if (format.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
 }
 
-bool hasGimpExtension(const std::string& FileName) {
-    return toLower(FileName).ends_with(".gpl");
+bool hasGimpExtension(const std::string& fileName) {
+    return toLower(fileName).ends_with(".gpl");
 }
 
-bool isAseFormat(const std::string& Format) {
-    return toLower(Format) == "ase";
+bool isAseFormat(const std::string& format) {
+    return toLower(format) == "ase";
 }
 
-bool hasExtension(const std::string& FileName, const char* Extension) {
-    return toLower(FileName).ends_with(Extension);
+bool hasExtension(const std::string& fileName, const char* extension) {
+    return toLower(fileName).ends_with(extension);
 }
 
 // The same check that LoadPaletteFile makes before it runs a reader.
-void checkFileExists(const std::string& FileName) {
+void checkFileExists(const std::string& fileName) {
     std::error_code ec;
-    const auto status = std::filesystem::status(FileName, ec);
+    const auto status = std::filesystem::status(fileName, ec);
     if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
-        throw EIEException("File not found: " + FileName);
+        throw EIEException("File not found: " + fileName);
 }
 
-TNamedSwatches firstColors(const TPaletteContents& Palette, std::size_t Count) {
+TNamedSwatches firstColors(const TPaletteContents& palette, std::size_t count) {
     TNamedSwatches swatches;
-    swatches.Colors.assign(Palette.Colors.begin(),
-                           Palette.Colors.begin() + static_cast<std::ptrdiff_t>(Count));
-    swatches.Names.assign(Palette.ColorNames.begin(),
-                          Palette.ColorNames.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                           Count, Palette.ColorNames.size())));
+    swatches.Colors.assign(palette.Colors.begin(),
+                           palette.Colors.begin() + static_cast<std::ptrdiff_t>(count));
+    swatches.Names.assign(palette.ColorNames.begin(),
+                          palette.ColorNames.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                           count, palette.ColorNames.size())));
     return swatches;
 }
 

@@ -67,9 +67,9 @@ QImage readImage(const std::string& fileName) {
 
 // The image as 24-bit pixels, row by row, as the palette hands a bitmap to
 // its quantizer: alpha is dropped, every pixel counts.
-TIEArrayOfTRGB quantizeImage(const std::string& FileName, int Count) {
-    const QImage image = readImage(FileName).convertToFormat(QImage::Format_BGR888);
-    TColorHistogram histogram(Count);
+TIEArrayOfTRGB quantizeImage(const std::string& fileName, int count) {
+    const QImage image = readImage(fileName).convertToFormat(QImage::Format_BGR888);
+    TColorHistogram histogram(count);
     histogram.SetSampleStep(SampleStepFor(static_cast<std::uint64_t>(image.width()) *
                                           static_cast<std::uint64_t>(image.height())));
     // Format_BGR888 stores each pixel as the bytes b, g, r of a TRGB.

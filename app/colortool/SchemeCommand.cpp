@@ -36,17 +36,17 @@ struct TSchemeArgs {
 };
 
 // 0..6 or the text of a list item, case ignored.
-std::optional<int> combinationIndex(const std::string& Text) {
-    if (Text.size() == 1 && Text[0] >= '0' && Text[0] < '0' + CombinationCount)
-        return Text[0] - '0';
+std::optional<int> combinationIndex(const std::string& text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + CombinationCount)
+        return text[0] - '0';
     for (int i = 0; i < CombinationCount; ++i)
-        if (cw::ascii::equalsIgnoringCase(Text, CombinationNames[static_cast<std::size_t>(i)]))
+        if (cw::ascii::equalsIgnoringCase(text, CombinationNames[static_cast<std::size_t>(i)]))
             return i;
     return std::nullopt;
 }
 
-std::string html(TColor Color) {
-    return ColorToHTML(Color, false);
+std::string html(TColor color) {
+    return ColorToHTML(color, false);
 }
 
 struct TScheme {
@@ -61,13 +61,13 @@ struct TScheme {
 };
 
 // The window's order of calls: cells, wheel, shades of cell 0, harmonies.
-TScheme computeScheme(const TSchemeArgs& Args) {
+TScheme computeScheme(const TSchemeArgs& args) {
     TScheme scheme{};
-    scheme.Base = ParseColorArgument(Args.Color);
-    scheme.Model = Args.Model;
+    scheme.Base = ParseColorArgument(args.Color);
+    scheme.Model = args.Model;
     ColorToHSV(scheme.Base, scheme.H, scheme.S, scheme.V);
     scheme.OKLCH = ColorToOKLCH(scheme.Base);
-    scheme.Cells = CombinationCells(*combinationIndex(Args.Combination), TCellSet{});
+    scheme.Cells = CombinationCells(*combinationIndex(args.Combination), TCellSet{});
     scheme.Wheel = WheelColors(scheme.Model, scheme.Base, scheme.Cells, clBtnFace);
     // Cell 0 belongs to every combination, so it always has shades.
     scheme.Shades = ShadeColors(scheme.Model, 0, scheme.Wheel[0], scheme.Cells).value();
@@ -76,30 +76,30 @@ TScheme computeScheme(const TSchemeArgs& Args) {
 }
 
 // The base as the engine sees it: system colors resolved, markers white.
-std::string baseHtml(TColor Base) {
-    return html(RGBRecToColor(ColorToRGBRec(Base)));
+std::string baseHtml(TColor base) {
+    return html(RGBRecToColor(ColorToRGBRec(base)));
 }
 
-// The hue of wheel cell Cell in the scheme's model, in whole degrees.
-int cellHue(const TScheme& Scheme, int Cell) {
-    if (Scheme.Model == TColorModel::HSV) return (Scheme.H + 30 * Cell) % 360;
-    return static_cast<int>(std::lround(Scheme.OKLCH.h + 30 * Cell)) % 360;
+// The hue of a wheel cell in the scheme's model, in whole degrees.
+int cellHue(const TScheme& scheme, int cell) {
+    if (scheme.Model == TColorModel::HSV) return (scheme.H + 30 * cell) % 360;
+    return static_cast<int>(std::lround(scheme.OKLCH.h + 30 * cell)) % 360;
 }
 
 // What an export of the scheme writes.
-TNamedColors exportColors(const TScheme& Scheme) {
-    return ExportColors(Scheme.Base, Scheme.Cells, 0, Scheme.Shades.Colors, Scheme.Model);
+TNamedColors exportColors(const TScheme& scheme) {
+    return ExportColors(scheme.Base, scheme.Cells, 0, scheme.Shades.Colors, scheme.Model);
 }
 
-void printJson(const TScheme& Scheme, std::ostream& Out) {
+void printJson(const TScheme& scheme, std::ostream& out) {
     nlohmann::ordered_json json;
-    json["base"] = baseHtml(Scheme.Base);
-    json["model"] = ColorModelName(Scheme.Model);
-    if (Scheme.Model == TColorModel::HSV)
-        json["hsv"] = {Scheme.H, Scheme.S, Scheme.V};
+    json["base"] = baseHtml(scheme.Base);
+    json["model"] = ColorModelName(scheme.Model);
+    if (scheme.Model == TColorModel::HSV)
+        json["hsv"] = {scheme.H, scheme.S, scheme.V};
     else
-        json["oklch"] = {Scheme.OKLCH.L, Scheme.OKLCH.C, Scheme.OKLCH.h};
-    const TLightnessSpread spread = LightnessSpread(exportColors(Scheme));
+        json["oklch"] = {scheme.OKLCH.L, scheme.OKLCH.C, scheme.OKLCH.h};
+    const TLightnessSpread spread = LightnessSpread(exportColors(scheme));
     json["lightness"] = {{"min", spread.Min}, {"max", spread.Max}};
     json["wheel"] = nlohmann::ordered_json::array();
     for (int i = 0; i < WheelCellCount; ++i) {
@@ -107,54 +107,54 @@ void printJson(const TScheme& Scheme, std::ostream& Out) {
         cell["index"] = i;
         cell["role"] = CellRoleName(i);
         cell["color"] =
-            CellInSet(Scheme.Cells, i)
-                ? nlohmann::ordered_json(html(Scheme.Wheel[static_cast<std::size_t>(i)]))
+            CellInSet(scheme.Cells, i)
+                ? nlohmann::ordered_json(html(scheme.Wheel[static_cast<std::size_t>(i)]))
                 : nlohmann::ordered_json(nullptr);
         json["wheel"].push_back(cell);
     }
     json["harmonies"] = nlohmann::ordered_json::array();
     for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
         json["harmonies"].push_back(
-            {{"name", HarmonyTable[n].Caption}, {"color", html(Scheme.Harmonies[n])}});
+            {{"name", HarmonyTable[n].Caption}, {"color", html(scheme.Harmonies[n])}});
     json["shades"] = nlohmann::ordered_json::array();
-    for (TColor shade : Scheme.Shades.Colors)
+    for (TColor shade : scheme.Shades.Colors)
         json["shades"].push_back(html(shade));
-    json["selectedShade"] = Scheme.Shades.SelectedIndex;
-    Out << json.dump(2) << "\n";
+    json["selectedShade"] = scheme.Shades.SelectedIndex;
+    out << json.dump(2) << "\n";
 }
 
-void printText(const TScheme& Scheme, std::ostream& Out) {
+void printText(const TScheme& scheme, std::ostream& out) {
     char line[96];
-    Out << "base: " << baseHtml(Scheme.Base) << "\n";
-    if (Scheme.Model == TColorModel::HSV)
-        Out << "hsv: " << Scheme.H << " " << Scheme.S << " " << Scheme.V << "\n";
+    out << "base: " << baseHtml(scheme.Base) << "\n";
+    if (scheme.Model == TColorModel::HSV)
+        out << "hsv: " << scheme.H << " " << scheme.S << " " << scheme.V << "\n";
     else
-        Out << "oklch: " << CssNumber(Scheme.OKLCH.L, 6) << " " << CssNumber(Scheme.OKLCH.C, 6)
-            << " " << CssNumber(Scheme.OKLCH.h, 4) << "\n";
-    const TLightnessSpread spread = LightnessSpread(exportColors(Scheme));
+        out << "oklch: " << CssNumber(scheme.OKLCH.L, 6) << " " << CssNumber(scheme.OKLCH.C, 6)
+            << " " << CssNumber(scheme.OKLCH.h, 4) << "\n";
+    const TLightnessSpread spread = LightnessSpread(exportColors(scheme));
     std::snprintf(line, sizeof line, "lightness: %.3f to %.3f (OKLab L)\n", spread.Min, spread.Max);
-    Out << line;
-    Out << "wheel:\n";
+    out << line;
+    out << "wheel:\n";
     for (int i = 0; i < WheelCellCount; ++i) {
-        const bool shown = CellInSet(Scheme.Cells, i);
-        const std::string color = shown ? html(Scheme.Wheel[static_cast<std::size_t>(i)]) : "-";
+        const bool shown = CellInSet(scheme.Cells, i);
+        const std::string color = shown ? html(scheme.Wheel[static_cast<std::size_t>(i)]) : "-";
         std::snprintf(line, sizeof line, "  %2d  %-28s %3d  %s\n", i, CellRoleName(i).c_str(),
-                      cellHue(Scheme, i), color.c_str());
-        Out << line;
+                      cellHue(scheme, i), color.c_str());
+        out << line;
     }
-    Out << "harmonies:\n";
+    out << "harmonies:\n";
     for (std::size_t n = 0; n < HarmonyTable.size(); ++n) {
         std::snprintf(line, sizeof line, "  %-29s %s\n",
                       std::string(HarmonyTable[n].Caption).c_str(),
-                      html(Scheme.Harmonies[n]).c_str());
-        Out << line;
+                      html(scheme.Harmonies[n]).c_str());
+        out << line;
     }
-    Out << "shades:\n";
+    out << "shades:\n";
     for (int i = 0; i < ShadeCount; ++i) {
         std::snprintf(line, sizeof line, "  %d  %s%s\n", i,
-                      html(Scheme.Shades.Colors[static_cast<std::size_t>(i)]).c_str(),
-                      i == Scheme.Shades.SelectedIndex ? "  selected" : "");
-        Out << line;
+                      html(scheme.Shades.Colors[static_cast<std::size_t>(i)]).c_str(),
+                      i == scheme.Shades.SelectedIndex ? "  selected" : "");
+        out << line;
     }
 }
 

@@ -24,9 +24,9 @@ struct TSimulateArgs {
     bool Json{false};
 };
 
-std::string deltaText(double DeltaE) {
+std::string deltaText(double deltaE) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", DeltaE);
+    std::snprintf(text, sizeof text, "%.1f", deltaE);
     return text;
 }
 

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
+constexpr int Failure = 1;
+constexpr int UsageError = 2;
 
 // The usage of the innermost command that the parser had reached.
-std::string usageLine(const CLI::App& App) {
-    const CLI::App* command = &App;
-    std::string name = App.get_name();
+std::string usageLine(const CLI::App& app) {
+    const CLI::App* command = &app;
+    std::string name = app.get_name();
     for (bool deeper = true; deeper;) {
         deeper = false;
         for (const CLI::App* sub : command->get_subcommands()) {
@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "colortool: " << cw::terminalText(e.what()) << "\n"
                   << usageLine(app) << "Run with --help for more information.\n";
-        return kUsageError;
+        return UsageError;
     } catch (const std::exception& e) {
         // Messages quote file names and the bytes of files.
         std::cerr << "colortool: " << cw::terminalText(e.what()) << "\n";
-        return kFailure;
+        return Failure;
     }
     return 0;
 }

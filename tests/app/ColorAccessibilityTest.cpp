@@ -31,75 +31,75 @@ protected:
 };
 
 TEST_F(ColorAccessibilityTest, WheelIsAListOfNamedCells) {
-    QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->ColorPalette1);
-    ASSERT_NE(List, nullptr);
-    EXPECT_EQ(List->role(), QAccessible::List);
-    EXPECT_EQ(List->text(QAccessible::Name), "Color wheel");
-    ASSERT_EQ(List->childCount(), 12);
-    QAccessibleInterface* Cell = List->child(1);
-    ASSERT_NE(Cell, nullptr);
-    EXPECT_EQ(Cell->role(), QAccessible::ListItem);
-    EXPECT_EQ(Cell->text(QAccessible::Name), "Analogous Color 1, #FF8100");
-    EXPECT_EQ(List->child(0)->text(QAccessible::Name), "Original Color, #FF0000");
-    EXPECT_EQ(List->indexOfChild(Cell), 1);
-    EXPECT_EQ(Cell->parent(), List);
-    EXPECT_EQ(List->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Form->ColorPalette1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Color wheel");
+    ASSERT_EQ(list->childCount(), 12);
+    QAccessibleInterface* cell = list->child(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::ListItem);
+    EXPECT_EQ(cell->text(QAccessible::Name), "Analogous Color 1, #FF8100");
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Original Color, #FF0000");
+    EXPECT_EQ(list->indexOfChild(cell), 1);
+    EXPECT_EQ(cell->parent(), list);
+    EXPECT_EQ(list->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
 
-    QAccessibleInterface* Shades = QAccessible::queryAccessibleInterface(Form->ColorPaletteShades);
-    ASSERT_EQ(Shades->childCount(), 9);
-    EXPECT_EQ(Shades->child(0)->text(QAccessible::Name), "Shade 1, #FFE3E3");
+    QAccessibleInterface* shades = QAccessible::queryAccessibleInterface(Form->ColorPaletteShades);
+    ASSERT_EQ(shades->childCount(), 9);
+    EXPECT_EQ(shades->child(0)->text(QAccessible::Name), "Shade 1, #FFE3E3");
 }
 
 TEST_F(ColorAccessibilityTest, SelectionAndFocusFollowTheSelectedCell) {
-    QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->ColorPalette1);
-    EXPECT_TRUE(List->child(0)->state().selected);
-    EXPECT_FALSE(List->child(0)->state().focused);
-    EXPECT_EQ(List->focusChild(), nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Form->ColorPalette1);
+    EXPECT_TRUE(list->child(0)->state().selected);
+    EXPECT_FALSE(list->child(0)->state().focused);
+    EXPECT_EQ(list->focusChild(), nullptr);
 
     Form->ColorPalette1->setFocus();
     Form->ColorPalette1->SetSelectedIndex(3);
 
-    EXPECT_FALSE(List->child(0)->state().selected);
-    EXPECT_TRUE(List->child(3)->state().selected);
-    EXPECT_TRUE(List->child(3)->state().focused);
-    EXPECT_EQ(List->focusChild(), List->child(3));
+    EXPECT_FALSE(list->child(0)->state().selected);
+    EXPECT_TRUE(list->child(3)->state().selected);
+    EXPECT_TRUE(list->child(3)->state().focused);
+    EXPECT_EQ(list->focusChild(), list->child(3));
 }
 
 TEST_F(ColorAccessibilityTest, ButtonReportsItsColor) {
-    QAccessibleInterface* Button = QAccessible::queryAccessibleInterface(Form->btnColor);
-    ASSERT_NE(Button, nullptr);
-    EXPECT_EQ(Button->role(), QAccessible::Button);
-    EXPECT_EQ(Button->text(QAccessible::Name), "Base color");
-    EXPECT_EQ(Button->text(QAccessible::Description), "#FF0000");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form->btnColor);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), "Base color");
+    EXPECT_EQ(button->text(QAccessible::Description), "#FF0000");
     Form->btnColor->SetSelectedColor(clBlue);
-    EXPECT_EQ(Button->text(QAccessible::Description), "#0000FF");
+    EXPECT_EQ(button->text(QAccessible::Description), "#0000FF");
 }
 
 TEST_F(ColorAccessibilityTest, RemovedCellsAreNoLongerValid) {
-    QAccessibleInterface* List = QAccessible::queryAccessibleInterface(Form->ColorPaletteShades);
-    QAccessibleInterface* Last = List->child(8);
-    ASSERT_TRUE(Last->isValid());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Form->ColorPaletteShades);
+    QAccessibleInterface* last = list->child(8);
+    ASSERT_TRUE(last->isValid());
     Form->ColorPaletteShades->Clear();
-    EXPECT_FALSE(Last->isValid());
-    EXPECT_EQ(List->childCount(), 0);
-    EXPECT_EQ(List->child(0), nullptr);
+    EXPECT_FALSE(last->isValid());
+    EXPECT_EQ(list->childCount(), 0);
+    EXPECT_EQ(list->child(0), nullptr);
 }
 
 // At a device pixel ratio of 2 every logical pixel becomes a 2 x 2 block of
 // one color: no smoothing blurs the cell edges, frames or grid lines.
 TEST_F(ColorAccessibilityTest, ControlsStayCrispAtDevicePixelRatioTwo) {
-    for (QWidget* W : std::initializer_list<QWidget*>{Form->ColorPalette1, Form->ColorPaletteShades,
+    for (QWidget* w : std::initializer_list<QWidget*>{Form->ColorPalette1, Form->ColorPaletteShades,
                                                       Form->btnColor}) {
-        QImage Single(W->size(), QImage::Format_RGB32);
-        W->render(&Single);
-        QImage Double(W->size() * 2, QImage::Format_RGB32);
+        QImage single(w->size(), QImage::Format_RGB32);
+        w->render(&single);
+        QImage Double(w->size() * 2, QImage::Format_RGB32);
         Double.setDevicePixelRatio(2.0);
-        W->render(&Double);
-        int Mismatches = 0;
+        w->render(&Double);
+        int mismatches = 0;
         for (int y = 0; y < Double.height(); ++y)
             for (int x = 0; x < Double.width(); ++x)
-                Mismatches += Double.pixel(x, y) != Single.pixel(x / 2, y / 2);
-        EXPECT_EQ(Mismatches, 0) << W->objectName().toStdString();
+                mismatches += Double.pixel(x, y) != single.pixel(x / 2, y / 2);
+        EXPECT_EQ(mismatches, 0) << w->objectName().toStdString();
     }
 }
 

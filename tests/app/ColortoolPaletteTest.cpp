@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* Jasc3 = "JASC-PAL\r\n0100\r\n256\r\n255 0 0\r\n0 128 255\r\n10 20 30\r\n";
 
-std::string Lines(const std::vector<std::string>& lines) {
+std::string textLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
@@ -22,7 +22,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 // A 768-byte ACT table: entry i is (i, 255 - i, 7).
-std::string ActTable() {
+std::string actTable() {
     std::string bytes;
     for (int i = 0; i < 256; ++i) {
         bytes.push_back(static_cast<char>(i));
@@ -49,10 +49,10 @@ TEST_F(ColortoolFiles, ShowPrintsEachColorInTheChosenForm) {
         std::vector<std::string> options;
         std::string out;
     } cases[] = {
-        {{}, Lines({"255 0 0", "0 128 255", "10 20 30"})},
-        {{"--as", "rgb"}, Lines({"255 0 0", "0 128 255", "10 20 30"})},
-        {{"--as", "html"}, Lines({"#FF0000", "#0080FF", "#0A141E"})},
-        {{"--as", "LINE"}, Lines({"clRed", "$00FF8000", "$001E140A"})},
+        {{}, textLines({"255 0 0", "0 128 255", "10 20 30"})},
+        {{"--as", "rgb"}, textLines({"255 0 0", "0 128 255", "10 20 30"})},
+        {{"--as", "html"}, textLines({"#FF0000", "#0080FF", "#0A141E"})},
+        {{"--as", "LINE"}, textLines({"clRed", "$00FF8000", "$001E140A"})},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"show", pal};
@@ -65,7 +65,7 @@ TEST_F(ColortoolFiles, ShowPrintsEachColorInTheChosenForm) {
 }
 
 TEST_F(ColortoolFiles, ShowReadsEveryFormatByExtensionOrFormat) {
-    const std::string act = ActTable();
+    const std::string act = actTable();
     const std::string aco = bigEndianWords({1, 2, 0, 0xFF00, 0x8000, 0x00FF, 0, 8, 5000, 0, 0, 0});
     const std::string gpl = "GIMP Palette\nName: g\n1 2 3 one\n";
     struct Case {
@@ -95,7 +95,7 @@ TEST_F(ColortoolFiles, ShowReadsEveryFormatByExtensionOrFormat) {
                   c.lines)
             << c.name;
     }
-    EXPECT_EQ(colortool({"show", File("A.ACO")}).out, Lines({"255 128 0", "128 128 128"}));
+    EXPECT_EQ(colortool({"show", File("A.ACO")}).out, textLines({"255 128 0", "128 128 128"}));
 }
 
 TEST_F(ColortoolFiles, GplWithNamesCommentsAndNoColumnsLineReads) {
@@ -109,7 +109,7 @@ TEST_F(ColortoolFiles, GplWithNamesCommentsAndNoColumnsLineReads) {
                                               "12\t34\t56\n");
     const ToolRun run = colortool({"show", gpl, "--as", "html"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, Lines({"#FFFFFF", "#000080", "#0C2238"}));
+    EXPECT_EQ(run.out, textLines({"#FFFFFF", "#000080", "#0C2238"}));
 
     // The names and the palette's name travel on into a converted GIMP palette.
     ASSERT_EQ(colortool({"convert", gpl, File("copy.gpl")}).exitCode, 0);
@@ -123,7 +123,7 @@ TEST_F(ColortoolFiles, GplWithNamesCommentsAndNoColumnsLineReads) {
 }
 
 TEST_F(ColortoolFiles, ReadErrorsExitWithOneAndTheSystemsMessage) {
-    const std::string act = ActTable();
+    const std::string act = actTable();
     struct Case {
         const char* name;
         std::string file;
@@ -201,7 +201,7 @@ TEST_F(ColortoolFiles, AcoWhoseNamesSectionIsCutReadsTheColorsOfTheFirstSection)
     const std::string file = Write("cut.aco", aco);
     const ToolRun shown = colortool({"show", file});
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_EQ(shown.out, Lines({"255 0 0", "0 255 0"}));
+    EXPECT_EQ(shown.out, textLines({"255 0 0", "0 255 0"}));
     const ToolRun run = colortool({"convert", file, File("cut.gpl")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readFile(File("cut.gpl")), "GIMP Palette\n"
@@ -303,7 +303,7 @@ TEST_F(ColortoolFiles, SortOrdersByEachKeyAsThePaletteDoes) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         const ToolRun run = colortool(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, Lines(c.order)) << c.options[1];
+        EXPECT_EQ(run.out, textLines(c.order)) << c.options[1];
     }
 }
 

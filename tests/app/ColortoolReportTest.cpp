@@ -71,35 +71,35 @@ TEST_F(ColortoolReport, BadArgumentsAreUsageErrors) {
 }
 
 TEST_F(ColortoolReport, SchemeOutWritesEveryFormat) {
-    for (const char* Ext : {".pal", ".gpl", ".aco", ".ase", ".css"}) {
-        const std::string Out = File(std::string("red") + Ext);
-        const ToolRun run = colortool({"scheme", "red", "--out", Out});
+    for (const char* ext : {".pal", ".gpl", ".aco", ".ase", ".css"}) {
+        const std::string out = File(std::string("red") + ext);
+        const ToolRun run = colortool({"scheme", "red", "--out", out});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, "");
-        ASSERT_TRUE(fs::exists(Out)) << Ext;
+        ASSERT_TRUE(fs::exists(out)) << ext;
     }
-    const TNamedSwatches Ase = ReadAseFile(File("red.ase"));
-    ASSERT_EQ(Ase.Colors.size(), 20u);
-    EXPECT_EQ(Ase.Names[0], "Original Color");
-    EXPECT_EQ(Ase.Colors[6], MakeRGB(0, 255, 255));
-    EXPECT_EQ(Ase.Names[6], "Complementary Color");
-    EXPECT_EQ(Ase.Names[12], "Shade 1 of Original Color");
+    const TNamedSwatches ase = ReadAseFile(File("red.ase"));
+    ASSERT_EQ(ase.Colors.size(), 20u);
+    EXPECT_EQ(ase.Names[0], "Original Color");
+    EXPECT_EQ(ase.Colors[6], MakeRGB(0, 255, 255));
+    EXPECT_EQ(ase.Names[6], "Complementary Color");
+    EXPECT_EQ(ase.Names[12], "Shade 1 of Original Color");
     EXPECT_EQ(ReadGimpPaletteFile(File("red.gpl")).Name,
               "Color scheme of #FF0000 (HSV color model)");
-    EXPECT_EQ(ReadAcoFileWithNames(File("red.aco")).Names, Ase.Names);
+    EXPECT_EQ(ReadAcoFileWithNames(File("red.aco")).Names, ase.Names);
     EXPECT_NE(readFile(File("red.css")).find("--wheel-triadic-color-1: #00FF00;"),
               std::string::npos);
 }
 
 TEST_F(ColortoolReport, SchemeOutOfTheOKLCHModelNamesTheModel) {
-    const std::string Out = File("red.gpl");
-    ASSERT_EQ(colortool({"scheme", "red", "--model", "oklch", "--out", Out}).exitCode, 0);
-    const TGimpPalette Gimp = ReadGimpPaletteFile(Out);
-    EXPECT_EQ(Gimp.Name, "Color scheme of #FF0000 (OKLCH color model)");
+    const std::string out = File("red.gpl");
+    ASSERT_EQ(colortool({"scheme", "red", "--model", "oklch", "--out", out}).exitCode, 0);
+    const TGimpPalette gimp = ReadGimpPaletteFile(out);
+    EXPECT_EQ(gimp.Name, "Color scheme of #FF0000 (OKLCH color model)");
     // The base, then the perceptual wheel's Analogous Color 1.
-    ASSERT_GE(Gimp.Colors.size(), 2u);
-    EXPECT_EQ(Gimp.Colors[0], MakeRGB(255, 0, 0));
-    EXPECT_EQ(Gimp.Colors[1], MakeRGB(0xD0, 0x68, 0x00));
+    ASSERT_GE(gimp.Colors.size(), 2u);
+    EXPECT_EQ(gimp.Colors[0], MakeRGB(255, 0, 0));
+    EXPECT_EQ(gimp.Colors[1], MakeRGB(0xD0, 0x68, 0x00));
     EXPECT_NE(readFile(File("red.gpl")).find("Color scheme of #FF0000 (OKLCH color model)"),
               std::string::npos);
 }
@@ -113,10 +113,10 @@ TEST_F(ColortoolReport, ShowAndConvertKeepNamesThroughAseAndAco) {
     ASSERT_EQ(colortool({"convert", File("blue.ase"), File("blue.aco")}).exitCode, 0);
     ASSERT_EQ(colortool({"convert", File("blue.aco"), File("again.ase")}).exitCode, 0);
     ASSERT_EQ(colortool({"convert", File("again.ase"), File("blue.gpl")}).exitCode, 0);
-    const TGimpPalette Gimp = ReadGimpPaletteFile(File("blue.gpl"));
-    const TNamedSwatches Ase = ReadAseFile(File("blue.ase"));
-    EXPECT_EQ(Gimp.Colors, Ase.Colors);
-    EXPECT_EQ(Gimp.ColorNames, Ase.Names);
+    const TGimpPalette gimp = ReadGimpPaletteFile(File("blue.gpl"));
+    const TNamedSwatches ase = ReadAseFile(File("blue.ase"));
+    EXPECT_EQ(gimp.Colors, ase.Colors);
+    EXPECT_EQ(gimp.ColorNames, ase.Names);
 
     const ToolRun forced = colortool({"show", File("blue.ase"), "--format", "ASE"});
     EXPECT_EQ(forced.exitCode, 0) << forced.err;

@@ -13,12 +13,12 @@ extern char** environ;
 
 namespace {
 
-// Starts colortool with Args and the standard files that Actions open, in
+// Starts colortool with args and the standard files that actions open, in
 // the environment of a script: no display and no QT_QPA_PLATFORM.
-pid_t spawnColortool(std::vector<std::string> Args, const posix_spawn_file_actions_t& Actions) {
-    Args.insert(Args.begin(), COLORTOOL_PATH);
+pid_t spawnColortool(std::vector<std::string> args, const posix_spawn_file_actions_t& actions) {
+    args.insert(args.begin(), COLORTOOL_PATH);
     std::vector<char*> argv;
-    for (std::string& a : Args)
+    for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
@@ -42,7 +42,7 @@ pid_t spawnColortool(std::vector<std::string> Args, const posix_spawn_file_actio
     posix_spawnattr_setsigdefault(&attributes, &ending);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &Actions, &attributes, argv.data(), env.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), env.data());
     posix_spawnattr_destroy(&attributes);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << argv[0];
@@ -53,7 +53,7 @@ pid_t spawnColortool(std::vector<std::string> Args, const posix_spawn_file_actio
 
 } // namespace
 
-ToolRun colortool(std::vector<std::string> Args) {
+ToolRun colortool(std::vector<std::string> args) {
     const std::string dir = ::testing::TempDir();
     const std::string outPath = dir + "colortool_out_" + std::to_string(getpid());
     const std::string errPath = dir + "colortool_err_" + std::to_string(getpid());
@@ -65,7 +65,7 @@ ToolRun colortool(std::vector<std::string> Args) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const pid_t pid = spawnColortool(std::move(Args), actions);
+    const pid_t pid = spawnColortool(std::move(args), actions);
     posix_spawn_file_actions_destroy(&actions);
     ToolRun run;
     if (pid < 0) return run;
@@ -79,13 +79,13 @@ ToolRun colortool(std::vector<std::string> Args) {
     return run;
 }
 
-pid_t startColortool(std::vector<std::string> Args, int StdoutFd) {
+pid_t startColortool(std::vector<std::string> args, int stdoutFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, StdoutFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const pid_t pid = spawnColortool(std::move(Args), actions);
+    const pid_t pid = spawnColortool(std::move(args), actions);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-TCommandLine Parse(std::vector<const char*> Args) {
-    Args.insert(Args.begin(), "colorwheel");
-    return ParseCommandLine(static_cast<int>(Args.size()), Args.data());
+TCommandLine parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "colorwheel");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
 struct TUsageCase {
@@ -20,18 +20,18 @@ struct TUsageCase {
 };
 
 TEST(CommandLine, OwnAndQtOptionsAreTaken) {
-    const TCommandLine Options =
-        Parse({"-platform", "xcb", "--display", ":3", "-reverse", "-style=Fusion", "-name", "cw"});
-    EXPECT_EQ(Options.Error, "");
-    EXPECT_EQ(Options.Platform, "xcb");
-    EXPECT_EQ(Options.Display, ":3");
-    EXPECT_TRUE(Parse({"--version"}).Version);
-    EXPECT_TRUE(Parse({"-h"}).Help);
-    EXPECT_EQ(Parse({}).Error, "");
+    const TCommandLine options =
+        parse({"-platform", "xcb", "--display", ":3", "-reverse", "-style=Fusion", "-name", "cw"});
+    EXPECT_EQ(options.Error, "");
+    EXPECT_EQ(options.Platform, "xcb");
+    EXPECT_EQ(options.Display, ":3");
+    EXPECT_TRUE(parse({"--version"}).Version);
+    EXPECT_TRUE(parse({"-h"}).Help);
+    EXPECT_EQ(parse({}).Error, "");
 }
 
 TEST(CommandLine, UnknownOptionsAndArgumentsAreUsageErrors) {
-    const TUsageCase Cases[] = {
+    const TUsageCase cases[] = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"-x"}, "unknown option -x"},
         {{"--version=2"}, "unknown option --version=2"},
@@ -39,8 +39,8 @@ TEST(CommandLine, UnknownOptionsAndArgumentsAreUsageErrors) {
         {{"picture.png"}, "unexpected argument picture.png"},
         {{"-reverse", "-"}, "unexpected argument -"},
     };
-    for (const TUsageCase& C : Cases)
-        EXPECT_EQ(Parse(C.Args).Error, C.Error) << C.Args.front();
+    for (const TUsageCase& c : cases)
+        EXPECT_EQ(parse(c.Args).Error, c.Error) << c.Args.front();
 }
 
 } // namespace

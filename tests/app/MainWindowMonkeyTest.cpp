@@ -71,13 +71,13 @@ public:
             }
         });
         fDialogCloser.start(0);
-        TColorDialog::TestAnswer = [this](QColorDialog& Dialog) {
+        TColorDialog::TestAnswer = [this](QColorDialog& dialog) {
             ++fDialogs;
             if (Below(2) == 0) return false;
             // Grays, black and white come up often: they have no hue.
             const int r = Below(256);
             const bool gray = Below(4) == 0;
-            Dialog.setCurrentColor(gray ? QColor(r, r, r) : QColor(r, Below(256), Below(256)));
+            dialog.setCurrentColor(gray ? QColor(r, r, r) : QColor(r, Below(256), Below(256)));
             return true;
         };
     }
@@ -176,48 +176,48 @@ private:
 };
 
 // Empty when the window is in a state it can reach, else what is wrong.
-std::string BrokenInvariant(const TForm1& Form) {
+std::string brokenInvariant(const TForm1& form) {
     // The stored index of a selection: negative for none, else a cell. Clear
     // keeps the stored index, so an emptied palette may keep the index it
     // had (it selects nothing, and selects that cell again once refilled).
-    const auto selectionOutOfRange = [](const TIEColorPalette& Palette) {
-        const int index = Palette.SelectedIndex();
-        const bool selects = index >= 0 && index < Palette.ColorCount();
+    const auto selectionOutOfRange = [](const TIEColorPalette& palette) {
+        const int index = palette.SelectedIndex();
+        const bool selects = index >= 0 && index < palette.ColorCount();
         // The window's palettes hold no clNone cells.
-        if ((Palette.SelectedColor() != clNone) != selects) return true;
-        return !selects && index >= 0 && Palette.ColorCount() > 0;
+        if ((palette.SelectedColor() != clNone) != selects) return true;
+        return !selects && index >= 0 && palette.ColorCount() > 0;
     };
-    if (Form.ColorPalette1->ColorCount() != WheelCellCount) return "the wheel lost cells";
-    if (selectionOutOfRange(*Form.ColorPalette1)) return "wheel selection out of range";
-    if (selectionOutOfRange(*Form.ColorPaletteShades)) return "shades selection out of range";
-    const int shades = Form.ColorPaletteShades->ColorCount();
+    if (form.ColorPalette1->ColorCount() != WheelCellCount) return "the wheel lost cells";
+    if (selectionOutOfRange(*form.ColorPalette1)) return "wheel selection out of range";
+    if (selectionOutOfRange(*form.ColorPaletteShades)) return "shades selection out of range";
+    const int shades = form.ColorPaletteShades->ColorCount();
     if (shades != 0 && shades != ShadeCount) return "shades neither empty nor nine";
     int bold = 0;
     for (const THarmonyInfo& info : HarmonyTable)
-        if (Form.CaptionLabel(info.Harmony)->FontStyle() & fsBold) ++bold;
+        if (form.CaptionLabel(info.Harmony)->FontStyle() & fsBold) ++bold;
     if (bold > 1) return "more than one bold caption";
-    const THarmonyColors harmonies = HarmonyColors(Form.btnColor->SelectedColor());
+    const THarmonyColors harmonies = HarmonyColors(form.btnColor->SelectedColor());
     for (const THarmonyInfo& info : HarmonyTable)
-        if (Form.SwatchLabel(info.Harmony)->Color() !=
+        if (form.SwatchLabel(info.Harmony)->Color() !=
             harmonies[static_cast<std::size_t>(info.Harmony)])
             return "a swatch is not the harmony of the button's color";
     return {};
 }
 
 TEST(MainWindowMonkey, RandomInputKeepsTheWindowConsistent) {
-    TForm1 Form;
-    Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-    Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const std::uint32_t seed = numberFromEnvironment("CW_MONKEY_SEED", DefaultSeed);
     const int eventCount = numberFromEnvironment("CW_MONKEY_EVENTS", DefaultEventCount);
-    TMonkey monkey(Form, seed);
+    TMonkey monkey(form, seed);
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < eventCount; ++i) {
         const std::string event = monkey.Act();
-        const std::string broken = BrokenInvariant(Form);
+        const std::string broken = brokenInvariant(form);
         ASSERT_TRUE(broken.empty())
             << "after event " << i << ", " << event << ": " << broken << " (seed " << seed << ")";
     }

@@ -47,11 +47,11 @@ constexpr THarmony AllHarmonies[] = {THarmony::ColorComplementary,
                                      THarmony::ColorTetradic2};
 
 // The cell colors as the palette shows them (system colors resolved).
-TColors ShownColors(const TIEColorPalette& Palette) {
-    TColors Result;
-    for (const TRGB& C : Palette.Palette())
-        Result.push_back(RGBRecToColor(C));
-    return Result;
+TColors shownColors(const TIEColorPalette& palette) {
+    TColors result;
+    for (const TRGB& c : palette.Palette())
+        result.push_back(RGBRecToColor(c));
+    return result;
 }
 
 class MainWindowTest : public SchemeWindowTest {
@@ -62,30 +62,30 @@ protected:
         return Palette.Hint();
     }
     std::vector<THarmony> BoldCaptions() const {
-        std::vector<THarmony> Result;
-        for (THarmony H : AllHarmonies)
-            if (Form->CaptionLabel(H)->FontStyle() & fsBold) Result.push_back(H);
-        return Result;
+        std::vector<THarmony> result;
+        for (THarmony h : AllHarmonies)
+            if (Form->CaptionLabel(h)->FontStyle() & fsBold) result.push_back(h);
+        return result;
     }
     TColors SwatchColors() const {
-        TColors Result;
-        for (THarmony H : AllHarmonies)
-            Result.push_back(Form->SwatchLabel(H)->Color());
-        return Result;
+        TColors result;
+        for (THarmony h : AllHarmonies)
+            result.push_back(Form->SwatchLabel(h)->Color());
+        return result;
     }
     static TColors Blanked(const TColors& Wheel, std::initializer_list<int> Shown) {
-        TColors Result(Wheel.size(), ColorToRGB(clBtnFace));
+        TColors result(Wheel.size(), ColorToRGB(clBtnFace));
         for (int i : Shown)
-            Result[i] = Wheel[i];
-        return Result;
+            result[i] = Wheel[i];
+        return result;
     }
 };
 
 TEST_F(MainWindowTest, StartsWithTheWheelOfRedAndItsShades) {
     EXPECT_EQ(Form->btnColor->SelectedColor(), clRed);
-    EXPECT_EQ(ShownColors(*Form->ColorPalette1), RedWheel);
+    EXPECT_EQ(shownColors(*Form->ColorPalette1), RedWheel);
     EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 0);
-    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+    EXPECT_EQ(shownColors(*Form->ColorPaletteShades), RedShades);
     EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 8);
     EXPECT_EQ(SwatchColors(), RedHarmonies);
     EXPECT_EQ(Form->lstColorCombinations->ItemIndex(), 0);
@@ -96,8 +96,8 @@ TEST_F(MainWindowTest, StartsWithTheWheelOfRedAndItsShades) {
 
 TEST_F(MainWindowTest, ComplementaryLeavesTwoCellsAndABlankCellClickEmptiesTheShades) {
     PickCombination(1);
-    EXPECT_EQ(ShownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 6}));
-    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+    EXPECT_EQ(shownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 6}));
+    EXPECT_EQ(shownColors(*Form->ColorPaletteShades), RedShades);
 
     clickCell(*Form->ColorPalette1, 3);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorTetradic1});
@@ -109,15 +109,15 @@ TEST_F(MainWindowTest, ComplementaryLeavesTwoCellsAndABlankCellClickEmptiesTheSh
 TEST_F(MainWindowTest, CellSixThenCellZeroKeepsTheComplementaryCaptionBold) {
     clickCell(*Form->ColorPalette1, 6);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
-    TColors Cyan;
+    TColors cyan;
     for (int i = 1; i <= 9; ++i)
-        Cyan.push_back(HSVToColor(180, 11 * i, 99));
-    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), Cyan);
+        cyan.push_back(HSVToColor(180, 11 * i, 99));
+    EXPECT_EQ(shownColors(*Form->ColorPaletteShades), cyan);
     EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 8);
 
     clickCell(*Form->ColorPalette1, 0);
     EXPECT_EQ(BoldCaptions(), std::vector<THarmony>{THarmony::ColorComplementary});
-    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+    EXPECT_EQ(shownColors(*Form->ColorPaletteShades), RedShades);
 }
 
 TEST_F(MainWindowTest, OnlyOneCaptionIsBoldAtATime) {
@@ -132,61 +132,61 @@ TEST_F(MainWindowTest, AnotherCombinationClearsTheEmphasis) {
     clickCell(*Form->ColorPalette1, 6);
     PickCombination(4);
     EXPECT_TRUE(BoldCaptions().empty());
-    EXPECT_EQ(ShownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 4, 8}));
+    EXPECT_EQ(shownColors(*Form->ColorPalette1), Blanked(RedWheel, {0, 4, 8}));
     EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 0);
 }
 
 TEST_F(MainWindowTest, ConfirmingTheSameColorRebuildsAndClearsTheEmphasis) {
     clickCell(*Form->ColorPalette1, 6);
     ASSERT_FALSE(BoldCaptions().empty());
-    int Shown = 0;
-    TColorDialog::TestAnswer = [&Shown](QColorDialog&) {
-        ++Shown;
+    int shown = 0;
+    TColorDialog::TestAnswer = [&shown](QColorDialog&) {
+        ++shown;
         return true; // confirm the start color, red
     };
     QTest::mouseClick(Form->btnColor, Qt::LeftButton);
-    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(Form->btnColor->SelectedColor(), clRed);
     EXPECT_TRUE(BoldCaptions().empty());
     EXPECT_EQ(Form->ColorPalette1->SelectedIndex(), 0);
-    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), RedShades);
+    EXPECT_EQ(shownColors(*Form->ColorPaletteShades), RedShades);
 }
 
 TEST_F(MainWindowTest, ANewBaseColorRebuildsEverything) {
-    TColorDialog::TestAnswer = [](QColorDialog& Dialog) {
-        Dialog.setCurrentColor(QColor(0xDC, 0x14, 0x3C));
+    TColorDialog::TestAnswer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0xDC, 0x14, 0x3C));
         return true;
     };
     QTest::mouseClick(Form->btnColor, Qt::LeftButton);
     ASSERT_EQ(Form->btnColor->SelectedColor(), 0x003C14DC);
-    const TColors Wheel = ShownColors(*Form->ColorPalette1);
-    ASSERT_EQ(Wheel.size(), 12u);
-    EXPECT_EQ(Wheel[0], 0x003B17DB);
-    const TColors Crimson{0x00C9C4DB, 0x00B4ADDB, 0x00A093DB, 0x008E7CDB, 0x007962DB,
+    const TColors wheel = shownColors(*Form->ColorPalette1);
+    ASSERT_EQ(wheel.size(), 12u);
+    EXPECT_EQ(wheel[0], 0x003B17DB);
+    const TColors crimson{0x00C9C4DB, 0x00B4ADDB, 0x00A093DB, 0x008E7CDB, 0x007962DB,
                           0x00644BDB, 0x005231DB, 0x003E1ADB, 0x002900DB};
-    EXPECT_EQ(ShownColors(*Form->ColorPaletteShades), Crimson);
+    EXPECT_EQ(shownColors(*Form->ColorPaletteShades), crimson);
     EXPECT_EQ(Form->ColorPaletteShades->SelectedIndex(), 7);
 }
 
 TEST_F(MainWindowTest, EnterConfirmingTheDialogDoesNotOpenItAgain) {
-    int Shown = 0;
-    TColorDialog::TestAnswer = [&Shown](QColorDialog&) {
-        ++Shown;
+    int shown = 0;
+    TColorDialog::TestAnswer = [&shown](QColorDialog&) {
+        ++shown;
         return true;
     };
     Form->btnColor->SetFocus();
     QTest::keyClick(Form->btnColor, Qt::Key_Return);
-    ASSERT_EQ(Shown, 1);
+    ASSERT_EQ(shown, 1);
     // The dialog closes on the press of Enter; the release then reaches the
     // button, which has the focus again.
     QTest::keyRelease(Form->btnColor, Qt::Key_Return);
-    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
     clickCell(*Form->ColorPalette1, 6);
-    TColorDialog::TestAnswer = [](QColorDialog& Dialog) {
-        Dialog.setCurrentColor(Qt::blue);
+    TColorDialog::TestAnswer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(Qt::blue);
         return false;
     };
     QTest::mouseClick(Form->btnColor, Qt::LeftButton);
@@ -212,11 +212,11 @@ TEST_F(MainWindowTest, WheelHintsStartWithTheCellsRole) {
 
 TEST_F(MainWindowTest, BlankCellHintReadsTheButtonFaceValueUnresolved) {
     PickCombination(1);
-    int H = 0, S = 0, V = 0;
-    ColorToHSV(clBtnFace, H, S, V);
+    int h = 0, s = 0, v = 0;
+    ColorToHSV(clBtnFace, h, s, v);
     EXPECT_EQ(HintOver(*Form->ColorPalette1, 1),
-              "Analogous Color 1\r\n#0F0000 (R: 15, G: 0, B: 0)\r\nHSV-Hue: " + std::to_string(H) +
-                  "\r\nHSV-Saturation: " + std::to_string(S));
+              "Analogous Color 1\r\n#0F0000 (R: 15, G: 0, B: 0)\r\nHSV-Hue: " + std::to_string(h) +
+                  "\r\nHSV-Saturation: " + std::to_string(s));
 }
 
 TEST_F(MainWindowTest, ShadeHintsHaveNoRoleAndNoHue) {
@@ -227,9 +227,9 @@ TEST_F(MainWindowTest, ShadeHintsHaveNoRoleAndNoHue) {
 }
 
 TEST_F(MainWindowTest, HintOfAnIndexWithoutRoleBeginsWithTheLineBreak) {
-    std::string Hint = "text";
-    Form->ColorPalette1GetHintText(Form->ColorPalette1, clNone, -1, Hint);
-    EXPECT_EQ(Hint, "\r\ntext");
+    std::string hint = "text";
+    Form->ColorPalette1GetHintText(Form->ColorPalette1, clNone, -1, hint);
+    EXPECT_EQ(hint, "\r\ntext");
 }
 
 TEST_F(MainWindowTest, GeometryAtTheDesignSize) {
@@ -243,11 +243,11 @@ TEST_F(MainWindowTest, GeometryAtTheDesignSize) {
     EXPECT_EQ(bounds(*Form->ColorPaletteShades), QRect(3, 191, 688, 68));
     EXPECT_EQ(bounds(*Form->flowpanelColorSchemes), QRect(0, 262, 694, 310));
     for (int i = 0; i < HarmonyCount; ++i) {
-        const THarmony H = AllHarmonies[i];
-        const TControl& Panel = *dynamic_cast<TControl*>(Form->CaptionLabel(H)->parentWidget());
-        EXPECT_EQ(bounds(Panel), QRect(5 + 225 * (i % 3), 101 * (i / 3), 220, 96)) << i;
-        EXPECT_EQ(bounds(*Form->CaptionLabel(H)), QRect(0, 3, 217, 16)) << i;
-        EXPECT_EQ(bounds(*Form->SwatchLabel(H)), QRect(0, 22, 220, 74)) << i;
+        const THarmony h = AllHarmonies[i];
+        const TControl& panel = *dynamic_cast<TControl*>(Form->CaptionLabel(h)->parentWidget());
+        EXPECT_EQ(bounds(panel), QRect(5 + 225 * (i % 3), 101 * (i / 3), 220, 96)) << i;
+        EXPECT_EQ(bounds(*Form->CaptionLabel(h)), QRect(0, 3, 217, 16)) << i;
+        EXPECT_EQ(bounds(*Form->SwatchLabel(h)), QRect(0, 22, 220, 74)) << i;
     }
 }
 
@@ -266,29 +266,29 @@ TEST_F(MainWindowTest, ListKeepsItsWidthAtTheMinimumSize) {
     EXPECT_GE(Form->lstColorCombinations->Width(), 100);
     EXPECT_TRUE(Form->lstColorCombinations->isVisible());
     // The swatches that do not fit scroll into view.
-    TFlowPanel& Swatches = *Form->flowpanelColorSchemes;
-    QScrollBar* Bar = Swatches.VertScrollBar();
-    ASSERT_NE(Bar, nullptr);
-    ASSERT_TRUE(Bar->isVisible());
-    Bar->setValue(Bar->maximum());
+    TFlowPanel& swatches = *Form->flowpanelColorSchemes;
+    QScrollBar* bar = swatches.VertScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QWidget& Last = *Form->SwatchLabel(THarmony::ColorTetradic2)->parentWidget();
-    EXPECT_TRUE(Swatches.rect().contains(Last.geometry())) << Last.y() << " " << Swatches.height();
+    const QWidget& last = *Form->SwatchLabel(THarmony::ColorTetradic2)->parentWidget();
+    EXPECT_TRUE(swatches.rect().contains(last.geometry())) << last.y() << " " << swatches.height();
     Form->resize(100, 100);
     EXPECT_EQ(Form->size(), QSize(TForm1::MinimumClientWidth, TForm1::MinimumClientHeight));
 }
 
 TEST_F(MainWindowTest, SwatchesAndTheWheelArePaintedInTheirColors) {
-    const QImage Shot = Form->grab().toImage();
+    const QImage shot = Form->grab().toImage();
     for (int i = 0; i < HarmonyCount; ++i) {
-        const QPoint Centre =
+        const QPoint centre =
             Form->SwatchLabel(AllHarmonies[i])->mapTo(Form.get(), QPoint(110, 37));
-        EXPECT_EQ(Shot.pixelColor(Centre), ToQColor(RedHarmonies[i])) << i;
+        EXPECT_EQ(shot.pixelColor(centre), ToQColor(RedHarmonies[i])) << i;
     }
-    TIEColorPalette& Wheel = *Form->ColorPalette1;
+    TIEColorPalette& wheel = *Form->ColorPalette1;
     PickCombination(1);
-    const QImage Blank = Form->grab().toImage();
-    EXPECT_EQ(Blank.pixelColor(Wheel.mapTo(Form.get(), cellCentre(Wheel, 3))), ToQColor(clBtnFace));
+    const QImage blank = Form->grab().toImage();
+    EXPECT_EQ(blank.pixelColor(wheel.mapTo(Form.get(), cellCentre(wheel, 3))), ToQColor(clBtnFace));
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr TColor kEmpty = 0x00ABCDEF;
+constexpr TColor BlankColor = 0x00ABCDEF;
 
 TCellSet allColors() {
     return CombinationCells(0, TCellSet{});
@@ -42,8 +42,8 @@ constexpr TBase SaturatedBases[] = {
 
 TEST(PerceptualSchemeTest, WheelKeepsTheBaseLightnessWhereHSVSpreadsIt) {
     // The red wheel: OKLab L of every cell in both models.
-    const TWheelColors hsv = WheelColors(TColorModel::HSV, clRed, allColors(), kEmpty);
-    const TWheelColors oklch = WheelColors(TColorModel::OKLCH, clRed, allColors(), kEmpty);
+    const TWheelColors hsv = WheelColors(TColorModel::HSV, clRed, allColors(), BlankColor);
+    const TWheelColors oklch = WheelColors(TColorModel::OKLCH, clRed, allColors(), BlankColor);
     const auto [hsvMin, hsvMax] = std::ranges::minmax(hsv, {}, lightness);
     const auto [okMin, okMax] = std::ranges::minmax(oklch, {}, lightness);
     // HSV: from the blue cell 8 (L 0.452) to the yellow cell 2 (L 0.968).
@@ -56,13 +56,13 @@ TEST(PerceptualSchemeTest, WheelKeepsTheBaseLightnessWhereHSVSpreadsIt) {
     EXPECT_NEAR(lightness(okMax), 0.6368, 1e-4);
 
     for (const TBase& base : SaturatedBases) {
-        const double L = lightness(base.Color);
+        const double l = lightness(base.Color);
         double hsvSpread = 0.0;
-        for (TColor c : WheelColors(TColorModel::HSV, base.Color, allColors(), kEmpty))
-            hsvSpread = std::max(hsvSpread, std::abs(lightness(c) - L));
+        for (TColor c : WheelColors(TColorModel::HSV, base.Color, allColors(), BlankColor))
+            hsvSpread = std::max(hsvSpread, std::abs(lightness(c) - l));
         EXPECT_GT(hsvSpread, 0.1) << base.Name;
-        for (TColor c : WheelColors(TColorModel::OKLCH, base.Color, allColors(), kEmpty))
-            EXPECT_LT(std::abs(lightness(c) - L), 0.02)
+        for (TColor c : WheelColors(TColorModel::OKLCH, base.Color, allColors(), BlankColor))
+            EXPECT_LT(std::abs(lightness(c) - l), 0.02)
                 << base.Name << " " << ColorToHTML(c, false);
     }
 }
@@ -71,7 +71,7 @@ TEST(PerceptualSchemeTest, WheelAndFirstShadesOfRed) {
     constexpr TWheelColors expected{0x000000FF, 0x000068D0, 0x000082AC, 0x0000957E,
                                     0x0036A800, 0x008AA200, 0x00B29C00, 0x00E29200,
                                     0x00FF7755, 0x00FF4FA3, 0x00D22FD6, 0x008400F5};
-    EXPECT_EQ(PerceptualWheelColors(clRed, allColors(), kEmpty), expected);
+    EXPECT_EQ(PerceptualWheelColors(clRed, allColors(), BlankColor), expected);
     constexpr std::array<TColor, ShadeCount> shades{0x007F8299, 0x00757CA9, 0x006A74B7,
                                                     0x005F6CC4, 0x005462D1, 0x004756DD,
                                                     0x003847E9, 0x002632F4, 0x000000FF};
@@ -83,24 +83,24 @@ TEST(PerceptualSchemeTest, WheelAndFirstShadesOfRed) {
 
 TEST(PerceptualSchemeTest, CellsHarmoniesAndCombinations) {
     for (const TBase& base : SaturatedBases) {
-        const TWheelColors wheel = PerceptualWheelColors(base.Color, allColors(), kEmpty);
+        const TWheelColors wheel = PerceptualWheelColors(base.Color, allColors(), BlankColor);
         EXPECT_EQ(wheel[0], base.Color) << base.Name; // a byte color maps onto itself
         const THarmonyColors harmonies = PerceptualHarmonyColors(base.Color);
         for (std::size_t n = 0; n < HarmonyTable.size(); ++n)
             EXPECT_EQ(harmonies[n], wheel[static_cast<std::size_t>(HarmonyTable[n].Cell)])
                 << base.Name << " " << HarmonyTable[n].Caption;
         const TCellSet triadic = CombinationCells(4, allColors());
-        const TWheelColors shown = PerceptualWheelColors(base.Color, triadic, kEmpty);
+        const TWheelColors shown = PerceptualWheelColors(base.Color, triadic, BlankColor);
         for (int i = 0; i < WheelCellCount; ++i)
             EXPECT_EQ(shown[static_cast<std::size_t>(i)],
-                      CellInSet(triadic, i) ? wheel[static_cast<std::size_t>(i)] : kEmpty)
+                      CellInSet(triadic, i) ? wheel[static_cast<std::size_t>(i)] : BlankColor)
                 << base.Name << " " << i;
     }
 }
 
 TEST(PerceptualSchemeTest, ShadesKeepLightnessAndHueAndRiseInChroma) {
     for (const TBase& base : SaturatedBases) {
-        const TWheelColors wheel = PerceptualWheelColors(base.Color, allColors(), kEmpty);
+        const TWheelColors wheel = PerceptualWheelColors(base.Color, allColors(), BlankColor);
         for (int cell : {0, 3, 6}) {
             const TColor color = wheel[static_cast<std::size_t>(cell)];
             const TOKLCH own = ColorToOKLCH(color);
@@ -133,7 +133,7 @@ TEST(PerceptualSchemeTest, ShadesKeepLightnessAndHueAndRiseInChroma) {
 
 TEST(PerceptualSchemeTest, GraysWhiteAndBlack) {
     for (TColor gray : {TColor{0x00808080}, TColor{0x00202020}, clWhite, clBlack}) {
-        const TWheelColors wheel = PerceptualWheelColors(gray, allColors(), kEmpty);
+        const TWheelColors wheel = PerceptualWheelColors(gray, allColors(), BlankColor);
         for (TColor c : wheel)
             EXPECT_EQ(c, gray) << ColorToHTML(gray, false);
         for (TColor c : PerceptualHarmonyColors(gray))
@@ -168,21 +168,21 @@ TEST(PerceptualSchemeTest, RandomBasesKeepTheirLightness) {
     std::mt19937 random(27);
     for (int n = 0; n < 1000; ++n) {
         const auto base = static_cast<TColor>(random() & 0x00FFFFFF);
-        const double L = lightness(base);
-        for (TColor c : PerceptualWheelColors(base, allColors(), kEmpty))
-            ASSERT_LT(std::abs(lightness(c) - L), 0.02) << ColorToHTML(base, false);
+        const double l = lightness(base);
+        for (TColor c : PerceptualWheelColors(base, allColors(), BlankColor))
+            ASSERT_LT(std::abs(lightness(c) - l), 0.02) << ColorToHTML(base, false);
     }
 }
 
 TEST(PerceptualSchemeTest, ModelSwitchNamesAndTitles) {
     for (const TBase& base : SaturatedBases) {
-        EXPECT_EQ(WheelColors(TColorModel::HSV, base.Color, allColors(), kEmpty),
-                  WheelColors(base.Color, allColors(), kEmpty));
+        EXPECT_EQ(WheelColors(TColorModel::HSV, base.Color, allColors(), BlankColor),
+                  WheelColors(base.Color, allColors(), BlankColor));
         EXPECT_EQ(HarmonyColors(TColorModel::HSV, base.Color), HarmonyColors(base.Color));
         EXPECT_EQ(ShadeColors(TColorModel::HSV, 0, base.Color, allColors()),
                   ShadeColors(0, base.Color, allColors()));
-        EXPECT_EQ(WheelColors(TColorModel::OKLCH, base.Color, allColors(), kEmpty),
-                  PerceptualWheelColors(base.Color, allColors(), kEmpty));
+        EXPECT_EQ(WheelColors(TColorModel::OKLCH, base.Color, allColors(), BlankColor),
+                  PerceptualWheelColors(base.Color, allColors(), BlankColor));
         EXPECT_EQ(HarmonyColors(TColorModel::OKLCH, base.Color),
                   PerceptualHarmonyColors(base.Color));
         EXPECT_EQ(ShadeColors(TColorModel::OKLCH, 0, base.Color, allColors()),

@@ -24,24 +24,24 @@ using namespace std::chrono_literals;
 
 constexpr const char* Jasc2 = "JASC-PAL\r\n0100\r\n256\r\n255 0 0\r\n1 2 3\r\n";
 
-bool holdsATemporaryFile(const fs::path& Dir) {
+bool holdsATemporaryFile(const fs::path& dir) {
     std::error_code error;
-    for (fs::directory_iterator it(Dir, error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
         if (it->path().filename().string().starts_with(".colorwheel-save-")) return true;
     return false;
 }
 
-// True while Child has not ended; its end stays for endOf to collect.
-bool running(pid_t Child) {
+// True while the child has not ended; its end stays for endOf to collect.
+bool running(pid_t child) {
     siginfo_t info{};
-    return ::waitid(P_PID, static_cast<id_t>(Child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+    return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
            info.si_pid == 0;
 }
 
 // How a child ended: its exit code, or 128 and the signal that ended it.
-int endOf(pid_t Child) {
+int endOf(pid_t child) {
     int status = 0;
-    if (::waitpid(Child, &status, 0) != Child) return -1;
+    if (::waitpid(child, &status, 0) != child) return -1;
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
@@ -104,8 +104,8 @@ TEST(ProgramSaves, ColortoolEndedBySignalDuringASaveLeavesNoTemporaryFile) {
 }
 
 // The signals that colorwheel catches, from /proc/PID/status.
-std::uint64_t caughtSignals(pid_t Process) {
-    std::ifstream status("/proc/" + std::to_string(Process) + "/status");
+std::uint64_t caughtSignals(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("SigCgt:")) return std::stoull(line.substr(7), nullptr, 16);
     return 0;

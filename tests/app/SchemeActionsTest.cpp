@@ -69,13 +69,13 @@ const TPasteCase PasteCases[] = {
 };
 
 TEST(PastedColorTest, ReadsEveryColorFormAndNothingElse) {
-    for (const TPasteCase& C : PasteCases)
-        EXPECT_EQ(ParsePastedColor(C.Text), C.Color) << '"' << C.Text << '"';
+    for (const TPasteCase& c : PasteCases)
+        EXPECT_EQ(ParsePastedColor(c.Text), c.Color) << '"' << c.Text << '"';
 }
 
 TEST(PastedColorTest, WhatIsPastedCopiesBackToTheSameColorInItsForm) {
     // A pasted text, and the built-in format of its form.
-    const std::pair<const char*, const char*> Pasted[] = {
+    const std::pair<const char*, const char*> pasted[] = {
         {"#DC143C", "HTML"},
         {"crimson", "HTML"},
         {"#F80", "HTML"},
@@ -87,15 +87,15 @@ TEST(PastedColorTest, WhatIsPastedCopiesBackToTheSameColorInItsForm) {
         {"clTeal", "Delphi"},
         {"$003C14DC", "Delphi"},
     };
-    for (const auto& [Text, FormatName] : Pasted) {
-        const std::optional<TColor> Color = ParsePastedColor(Text);
-        ASSERT_TRUE(Color) << Text;
+    for (const auto& [Text, FormatName] : pasted) {
+        const std::optional<TColor> color = ParsePastedColor(Text);
+        ASSERT_TRUE(color) << Text;
         std::string Template;
-        for (const TCopyFormat& F : BuiltInCopyFormats())
-            if (F.Name == FormatName) Template = F.Template;
+        for (const TCopyFormat& f : BuiltInCopyFormats())
+            if (f.Name == FormatName) Template = f.Template;
         ASSERT_FALSE(Template.empty()) << FormatName;
-        const std::string Copied = CopyText(Template, *Color);
-        EXPECT_EQ(ParsePastedColor(Copied), Color) << Text << " copied as " << Copied;
+        const std::string copied = CopyText(Template, *color);
+        EXPECT_EQ(ParsePastedColor(copied), color) << Text << " copied as " << copied;
     }
     EXPECT_EQ(CopyText(CssHslToken, 0x000081FF), "hsl(30.4, 100%, 50%)");
 }
@@ -132,8 +132,8 @@ TEST_F(SchemeWindowTest, CtrlCCopiesTheCellUnderTheMouse) {
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#FFE3E3");
 
-    TLabel* Swatch = Form->SwatchLabel(THarmony::ColorComplementary);
-    MoveMouse(Swatch, Swatch->rect().center());
+    TLabel* swatch = Form->SwatchLabel(THarmony::ColorComplementary);
+    MoveMouse(swatch, swatch->rect().center());
     Key(Qt::Key_C);
     EXPECT_EQ(ClipboardText(), "#00FFFF");
 }
@@ -167,9 +167,9 @@ TEST_F(SchemeWindowTest, CtrlVSetsTheBaseFromColorText) {
 }
 
 TEST_F(SchemeWindowTest, CtrlVTakesColorMimeData) {
-    auto* Data = new QMimeData;
-    Data->setColorData(QColor(0, 128, 128));
-    QGuiApplication::clipboard()->setMimeData(Data);
+    auto* data = new QMimeData;
+    data->setColorData(QColor(0, 128, 128));
+    QGuiApplication::clipboard()->setMimeData(data);
     Key(Qt::Key_V);
     EXPECT_EQ(Base(), clTeal);
 }
@@ -228,113 +228,113 @@ TEST_F(SchemeWindowTest, RecentColorsKeepTheLastSixteenAcrossRuns) {
         Form->btnColor->SetSelectedColor(RGBRecToColor(MakeRGB(std::uint8_t(i), 0, 0)));
     Form->btnColor->SetSelectedColor(RGBRecToColor(MakeRGB(5, 0, 0))); // moves to the front
     Reopen();
-    const std::vector<TColor>& Recent = Actions->History().RecentColors();
-    ASSERT_EQ(Recent.size(), 16u);
-    EXPECT_EQ(Recent[0], RGBRecToColor(MakeRGB(5, 0, 0)));
-    EXPECT_EQ(Recent[1], RGBRecToColor(MakeRGB(20, 0, 0)));
-    EXPECT_EQ(Recent[15], RGBRecToColor(MakeRGB(6, 0, 0)));
+    const std::vector<TColor>& recent = Actions->History().RecentColors();
+    ASSERT_EQ(recent.size(), 16u);
+    EXPECT_EQ(recent[0], RGBRecToColor(MakeRGB(5, 0, 0)));
+    EXPECT_EQ(recent[1], RGBRecToColor(MakeRGB(20, 0, 0)));
+    EXPECT_EQ(recent[15], RGBRecToColor(MakeRGB(6, 0, 0)));
 
-    std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
-    QMenu* RecentMenu = Menu->findChild<QMenu*>();
-    for (QAction* A : Menu->actions())
-        if (A->menu() && A->text() == "Recent colors") RecentMenu = A->menu();
-    ASSERT_NE(RecentMenu, nullptr);
-    ASSERT_EQ(RecentMenu->actions().size(), 16);
-    RecentMenu->actions()[1]->trigger();
+    std::unique_ptr<QMenu> menu(Actions->NewContextMenu());
+    QMenu* recentMenu = menu->findChild<QMenu*>();
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == "Recent colors") recentMenu = a->menu();
+    ASSERT_NE(recentMenu, nullptr);
+    ASSERT_EQ(recentMenu->actions().size(), 16);
+    recentMenu->actions()[1]->trigger();
     EXPECT_EQ(Base(), RGBRecToColor(MakeRGB(20, 0, 0)));
 }
 
 TEST_F(SchemeWindowTest, DropOfAColorOnTheButtonSetsTheBase) {
-    QWidget* Button = Form->btnColor;
-    auto Drop = [&](QMimeData& Data) {
-        QDragEnterEvent Enter(QPoint(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
-        QApplication::sendEvent(Button, &Enter);
-        QDropEvent Dropped(QPointF(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
-        QApplication::sendEvent(Button, &Dropped);
-        return Enter.isAccepted();
+    QWidget* button = Form->btnColor;
+    auto drop = [&](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(button, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(button, &dropped);
+        return enter.isAccepted();
     };
-    QMimeData ColorData;
-    ColorData.setColorData(QColor(255, 255, 0));
-    EXPECT_TRUE(Drop(ColorData));
+    QMimeData colorData;
+    colorData.setColorData(QColor(255, 255, 0));
+    EXPECT_TRUE(drop(colorData));
     EXPECT_EQ(Base(), clYellow);
 
-    QMimeData Text;
-    Text.setText("#800000");
-    EXPECT_TRUE(Drop(Text));
+    QMimeData text;
+    text.setText("#800000");
+    EXPECT_TRUE(drop(text));
     EXPECT_EQ(Base(), clMaroon);
 
-    QMimeData Bad;
-    Bad.setText("banana");
-    EXPECT_FALSE(Drop(Bad));
+    QMimeData bad;
+    bad.setText("banana");
+    EXPECT_FALSE(drop(bad));
     EXPECT_EQ(Base(), clMaroon);
     Key(Qt::Key_Z);
     EXPECT_EQ(Base(), clYellow);
 }
 
 TEST_F(SchemeWindowTest, DropWithoutDataChangesNothing) {
-    const TColor Before = Base();
+    const TColor before = Base();
     // Straight to the filter: the application does not deliver such a drop.
-    QDropEvent Dropped(QPointF(5, 5), Qt::CopyAction, nullptr, Qt::LeftButton, {});
-    QObject* Filter = Actions;
-    EXPECT_TRUE(Filter->eventFilter(Form->btnColor, &Dropped));
-    EXPECT_FALSE(Dropped.isAccepted());
-    EXPECT_EQ(Base(), Before);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, nullptr, Qt::LeftButton, {});
+    QObject* filter = Actions;
+    EXPECT_TRUE(filter->eventFilter(Form->btnColor, &dropped));
+    EXPECT_FALSE(dropped.isAccepted());
+    EXPECT_EQ(Base(), before);
     EXPECT_TRUE(Actions->LastMessage().isEmpty());
 }
 
 TEST_F(SchemeWindowTest, ContextMenuOffersTheAdditions) {
-    std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
-    QStringList Texts;
-    for (QAction* A : Menu->actions())
-        if (!A->isSeparator()) Texts << A->text();
-    EXPECT_EQ(Texts, (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
+    std::unique_ptr<QMenu> menu(Actions->NewContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
                                   "Color model", "Scheme report...", "Export scheme..."}));
 
     // Choosing a format in the menu copies the color in that format.
-    for (QAction* A : Menu->actions())
-        if (A->menu() && A->text() == "Copy format")
-            for (QAction* F : A->menu()->actions())
-                if (F->text() == "HSL") F->trigger();
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == "Copy format")
+            for (QAction* f : a->menu()->actions())
+                if (f->text() == "HSL") f->trigger();
     EXPECT_EQ(ClipboardText(), "hsl(0, 100%, 50%)");
     EXPECT_EQ(Actions->CurrentCopyFormat(), "HSL");
 }
 
 TEST_F(SchemeWindowTest, F2ShowsTheSchemeReport) {
     Key(Qt::Key_F2, Qt::NoModifier);
-    auto* Dialog = Form->findChild<TSchemeReportDialog*>();
-    ASSERT_NE(Dialog, nullptr);
-    EXPECT_TRUE(Dialog->isVisible());
-    EXPECT_EQ(Dialog->windowTitle(), "Scheme report");
+    auto* dialog = Form->findChild<TSchemeReportDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Scheme report");
 
     // The base, nine harmonies and nine shades: 19 colors, 171 pairs.
-    QTableWidget* Contrast = Dialog->ContrastTable();
-    ASSERT_EQ(Contrast->rowCount(), 19 * 18 / 2);
-    EXPECT_EQ(Contrast->item(0, 0)->text(), "Original Color  #FF0000");
-    EXPECT_EQ(Contrast->item(0, 1)->text(), "Complementary Color  #00FFFF");
-    EXPECT_EQ(Contrast->item(0, 2)->text(), "3.19:1");
-    EXPECT_EQ(Contrast->item(0, 3)->text(), "fail");
-    EXPECT_EQ(Contrast->item(0, 4)->text(), "pass");
+    QTableWidget* contrast = dialog->ContrastTable();
+    ASSERT_EQ(contrast->rowCount(), 19 * 18 / 2);
+    EXPECT_EQ(contrast->item(0, 0)->text(), "Original Color  #FF0000");
+    EXPECT_EQ(contrast->item(0, 1)->text(), "Complementary Color  #00FFFF");
+    EXPECT_EQ(contrast->item(0, 2)->text(), "3.19:1");
+    EXPECT_EQ(contrast->item(0, 3)->text(), "fail");
+    EXPECT_EQ(contrast->item(0, 4)->text(), "pass");
 
     // Every column of every table fits at the default size, and the shades
     // say whose they are.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog));
-    EXPECT_LE(Contrast->horizontalHeader()->length(), Contrast->viewport()->width());
-    QTableWidget* Vision = Dialog->VisionTable();
-    ASSERT_EQ(Vision->rowCount(), 19);
-    EXPECT_EQ(Vision->item(18, 0)->text(), "Shade 9 of Original Color");
-    ASSERT_EQ(Vision->columnCount(), 6);
-    EXPECT_EQ(Vision->horizontalHeaderItem(2)->text(), "Protanopia");
-    EXPECT_EQ(Vision->item(0, 2)->text(), "#6D5F00");
-    EXPECT_EQ(Vision->item(0, 5)->text(), "#7F7F7F");
-    EXPECT_EQ(Vision->item(0, 2)->background().color(), QColor(0x6D, 0x5F, 0x00));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_LE(contrast->horizontalHeader()->length(), contrast->viewport()->width());
+    QTableWidget* vision = dialog->VisionTable();
+    ASSERT_EQ(vision->rowCount(), 19);
+    EXPECT_EQ(vision->item(18, 0)->text(), "Shade 9 of Original Color");
+    ASSERT_EQ(vision->columnCount(), 6);
+    EXPECT_EQ(vision->horizontalHeaderItem(2)->text(), "Protanopia");
+    EXPECT_EQ(vision->item(0, 2)->text(), "#6D5F00");
+    EXPECT_EQ(vision->item(0, 5)->text(), "#7F7F7F");
+    EXPECT_EQ(vision->item(0, 2)->background().color(), QColor(0x6D, 0x5F, 0x00));
 
-    QTableWidget* Hard = Dialog->HardPairsTable();
-    ASSERT_GT(Hard->rowCount(), 0);
-    for (int Row = 0; Row < Hard->rowCount(); ++Row) {
-        EXPECT_GE(Hard->item(Row, 3)->text().toDouble(), HardToTellApartDeltaE - 0.05);
-        EXPECT_LT(Hard->item(Row, 4)->text().toDouble(), HardToTellApartDeltaE + 0.05);
+    QTableWidget* hard = dialog->HardPairsTable();
+    ASSERT_GT(hard->rowCount(), 0);
+    for (int row = 0; row < hard->rowCount(); ++row) {
+        EXPECT_GE(hard->item(row, 3)->text().toDouble(), HardToTellApartDeltaE - 0.05);
+        EXPECT_LT(hard->item(row, 4)->text().toDouble(), HardToTellApartDeltaE + 0.05);
     }
-    Dialog->reject();
+    dialog->reject();
 }
 
 TEST_F(SchemeWindowTest, ReportAfterABlankCellHasNoShades) {
@@ -345,22 +345,22 @@ TEST_F(SchemeWindowTest, ReportAfterABlankCellHasNoShades) {
 }
 
 TEST_F(SchemeWindowTest, ContextMenuAddsAUserCopyFormat) {
-    std::unique_ptr<QMenu> Menu(Actions->NewContextMenu());
-    QAction* Add = nullptr;
-    for (QAction* A : Menu->actions())
-        if (A->menu() && A->text() == "Copy format")
-            for (QAction* F : A->menu()->actions())
-                if (F->text() == "Add copy format...") Add = F;
-    ASSERT_NE(Add, nullptr);
+    std::unique_ptr<QMenu> menu(Actions->NewContextMenu());
+    QAction* add = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == "Copy format")
+            for (QAction* f : a->menu()->actions())
+                if (f->text() == "Add copy format...") add = f;
+    ASSERT_NE(add, nullptr);
     // The template is typed into the dialog, then confirmed.
-    QString Preview;
-    answerModal<TCopyFormatDialog>([&Preview](TCopyFormatDialog& Dialog) {
-        QTest::keyClicks(Dialog.TemplateEdit(), "0x%RGB_R%%RGB_G%");
-        Preview = Dialog.Preview()->text();
-        Dialog.accept();
+    QString preview;
+    answerModal<TCopyFormatDialog>([&preview](TCopyFormatDialog& dialog) {
+        QTest::keyClicks(dialog.TemplateEdit(), "0x%RGB_R%%RGB_G%");
+        preview = dialog.Preview()->text();
+        dialog.accept();
     });
-    Add->trigger();
-    EXPECT_EQ(Preview, "0x2550");
+    add->trigger();
+    EXPECT_EQ(preview, "0x2550");
     EXPECT_EQ(Actions->CurrentCopyFormat(), "0x%RGB_R%%RGB_G%");
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));

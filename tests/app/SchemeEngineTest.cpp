@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TColor kEmpty = 0x00ABCDEF;
+constexpr TColor BlankColor = 0x00ABCDEF;
 
 TCellSet allColors() {
     return CombinationCells(0, TCellSet{});
@@ -61,7 +61,7 @@ TEST(SchemeEngine, MembershipOutsideTheSetRangeIsFalse) {
 }
 
 TEST(SchemeEngine, RedWheelHarmoniesAndShades) {
-    const TWheelColors wheel = WheelColors(clRed, allColors(), kEmpty);
+    const TWheelColors wheel = WheelColors(clRed, allColors(), BlankColor);
     const TWheelColors expected{0x000000FF, 0x000081FF, 0x0000FFFF, 0x0000FF81,
                                 0x0000FF00, 0x0081FF00, 0x00FFFF00, 0x00FF8100,
                                 0x00FF0000, 0x00FF0081, 0x00FF00FF, 0x008100FF};
@@ -81,7 +81,7 @@ TEST(SchemeEngine, RedWheelHarmoniesAndShades) {
 
 TEST(SchemeEngine, ShadesComeFromTheStoredCellColor) {
     EXPECT_EQ(hsv(0x003C14DC), (std::array<int, 3>{349, 89, 85}));
-    const TWheelColors wheel = WheelColors(0x003C14DC, allColors(), kEmpty);
+    const TWheelColors wheel = WheelColors(0x003C14DC, allColors(), BlankColor);
     EXPECT_EQ(wheel[0], 0x003B17DB);
     EXPECT_EQ(hsv(wheel[0]), (std::array<int, 3>{349, 88, 85}));
     const auto shades = ShadeColors(0, wheel[0], allColors());
@@ -94,7 +94,7 @@ TEST(SchemeEngine, ShadesComeFromTheStoredCellColor) {
 
 TEST(SchemeEngine, HarmoniesEqualTheWheelCellsOfTheirHue) {
     for (TColor base : {clRed, TColor{0x003C14DC}, TColor{0x00123456}, TColor{0x0067B4CE}}) {
-        const TWheelColors wheel = WheelColors(base, allColors(), kEmpty);
+        const TWheelColors wheel = WheelColors(base, allColors(), BlankColor);
         const THarmonyColors harmonies = HarmonyColors(base);
         for (std::size_t n = 0; n < HarmonyTable.size(); ++n) {
             EXPECT_EQ(harmonies[n], wheel[static_cast<std::size_t>(HarmonyTable[n].Cell)]);
@@ -105,15 +105,15 @@ TEST(SchemeEngine, HarmoniesEqualTheWheelCellsOfTheirHue) {
 
 TEST(SchemeEngine, HiddenCellsGetTheEmptyColorAndNoShades) {
     const TCellSet triadic = CombinationCells(4, TCellSet{});
-    const TWheelColors all = WheelColors(clRed, allColors(), kEmpty);
-    const TWheelColors wheel = WheelColors(clRed, triadic, kEmpty);
+    const TWheelColors all = WheelColors(clRed, allColors(), BlankColor);
+    const TWheelColors wheel = WheelColors(clRed, triadic, BlankColor);
     for (int i = 0; i < WheelCellCount; ++i) {
         const auto cell = static_cast<std::size_t>(i);
         const bool shown = i == 0 || i == 4 || i == 8;
-        EXPECT_EQ(wheel[cell], shown ? all[cell] : kEmpty) << i;
+        EXPECT_EQ(wheel[cell], shown ? all[cell] : BlankColor) << i;
         EXPECT_EQ(ShadeColors(i, wheel[cell], triadic).has_value(), shown) << i;
     }
-    const TWheelColors complementary = WheelColors(clRed, CombinationCells(1, triadic), kEmpty);
+    const TWheelColors complementary = WheelColors(clRed, CombinationCells(1, triadic), BlankColor);
     int changed = 0;
     for (std::size_t i = 0; i < all.size(); ++i)
         changed += complementary[i] != all[i];
@@ -131,7 +131,7 @@ TEST(SchemeEngine, NoCellGivesNoShades) {
 }
 
 TEST(SchemeEngine, GraysWhiteAndBlack) {
-    const TWheelColors gray = WheelColors(0x00808080, allColors(), kEmpty);
+    const TWheelColors gray = WheelColors(0x00808080, allColors(), BlankColor);
     for (TColor c : gray)
         EXPECT_EQ(c, 0x00818181);
     for (TColor c : HarmonyColors(0x00808080))
@@ -141,7 +141,7 @@ TEST(SchemeEngine, GraysWhiteAndBlack) {
     EXPECT_EQ(grayShades->SelectedIndex, 0);
     EXPECT_EQ(grayShades->Colors[8], HSVToColor(0, 99, 50)); // toward red at the same value
 
-    const TWheelColors white = WheelColors(clWhite, allColors(), kEmpty);
+    const TWheelColors white = WheelColors(clWhite, allColors(), BlankColor);
     for (TColor c : white)
         EXPECT_EQ(c, clWhite);
     const auto whiteShades = ShadeColors(3, white[3], allColors());
@@ -150,7 +150,7 @@ TEST(SchemeEngine, GraysWhiteAndBlack) {
     EXPECT_EQ(whiteShades->Colors, redShades->Colors);
     EXPECT_EQ(whiteShades->SelectedIndex, 0);
 
-    const TWheelColors black = WheelColors(clBlack, allColors(), kEmpty);
+    const TWheelColors black = WheelColors(clBlack, allColors(), BlankColor);
     for (TColor c : black)
         EXPECT_EQ(c, clBlack);
     const auto blackShades = ShadeColors(0, clBlack, allColors());

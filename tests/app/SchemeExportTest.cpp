@@ -15,11 +15,11 @@ namespace {
 class SchemeExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const TShades Shades = ShadeColors(0, clRed, TCellSet{}.set()).value();
-        Colors = ExportColors(clRed, TCellSet{}.set(), 0, Shades.Colors);
-        for (const TNamedColor& C : Colors) {
-            Expected.push_back(ColorToRGBRec(C.Color));
-            Names.push_back(C.Name);
+        const TShades shades = ShadeColors(0, clRed, TCellSet{}.set()).value();
+        Colors = ExportColors(clRed, TCellSet{}.set(), 0, shades.Colors);
+        for (const TNamedColor& c : Colors) {
+            Expected.push_back(ColorToRGBRec(c.Color));
+            Names.push_back(c.Name);
         }
     }
     std::string File(const std::string& Name) const { return Dir.File(Name); }
@@ -47,55 +47,55 @@ TEST_F(SchemeExportTest, SchemeHoldsWhatTheWindowShowsEachColorOnce) {
 
 TEST_F(SchemeExportTest, ExportHasTheExactBaseAndOnlyTheCombinationsCells) {
     // Crimson: cell 0 holds it rounded to #DB173B; the export keeps #DC143C.
-    const TColor Crimson = 0x003C14DC;
-    const TCellSet Cells = CombinationCells(6, {}); // "Less Analogous Colors": 0, 2, 10
-    const TShades Shades = ShadeColors(2, WheelColors(Crimson, Cells, clNone)[2], Cells).value();
-    const TNamedColors Scheme = ExportColors(Crimson, Cells, 2, Shades.Colors);
-    ASSERT_GE(Scheme.size(), 3u);
-    EXPECT_EQ(Scheme[0].Color, Crimson);
-    EXPECT_EQ(Scheme[1].Name, "Less Analogous Color 1");
-    EXPECT_EQ(Scheme[2].Name, "Less Analogous Color 2");
-    EXPECT_EQ(Scheme[3].Name, "Complementary Color");
-    EXPECT_EQ(Scheme[3].Group, "harmony");
-    EXPECT_EQ(Scheme.back().Name, "Shade 9 of Less Analogous Color 1");
+    const TColor crimson = 0x003C14DC;
+    const TCellSet cells = CombinationCells(6, {}); // "Less Analogous Colors": 0, 2, 10
+    const TShades shades = ShadeColors(2, WheelColors(crimson, cells, clNone)[2], cells).value();
+    const TNamedColors scheme = ExportColors(crimson, cells, 2, shades.Colors);
+    ASSERT_GE(scheme.size(), 3u);
+    EXPECT_EQ(scheme[0].Color, crimson);
+    EXPECT_EQ(scheme[1].Name, "Less Analogous Color 1");
+    EXPECT_EQ(scheme[2].Name, "Less Analogous Color 2");
+    EXPECT_EQ(scheme[3].Name, "Complementary Color");
+    EXPECT_EQ(scheme[3].Group, "harmony");
+    EXPECT_EQ(scheme.back().Name, "Shade 9 of Less Analogous Color 1");
     // White has no hue: every cell and harmony is the base itself.
     EXPECT_EQ(ExportColors(clWhite, TCellSet{}.set(), 0, {}).size(), 1u);
 }
 
 TEST_F(SchemeExportTest, EveryFormatReadsBack) {
-    for (const TExportFormatInfo& F : ExportFormats()) {
-        const std::string Name = File(std::string("scheme") + F.Extension);
-        ASSERT_EQ(ExportFormatOfFileName(Name), F.Format) << F.Name;
-        ExportScheme(Name, F.Format, Colors, "Color scheme of #FF0000");
-        SCOPED_TRACE(F.Name);
-        switch (F.Format) {
+    for (const TExportFormatInfo& f : ExportFormats()) {
+        const std::string name = File(std::string("scheme") + f.Extension);
+        ASSERT_EQ(ExportFormatOfFileName(name), f.Format) << f.Name;
+        ExportScheme(name, f.Format, Colors, "Color scheme of #FF0000");
+        SCOPED_TRACE(f.Name);
+        switch (f.Format) {
         case TExportFormat::JascPal: {
-            TIEArrayOfTRGB Back;
-            ReadJascPalFile(Name, Back);
-            EXPECT_EQ(Back, Expected);
+            TIEArrayOfTRGB back;
+            ReadJascPalFile(name, back);
+            EXPECT_EQ(back, Expected);
             break;
         }
         case TExportFormat::Gimp: {
-            const TGimpPalette Back = ReadGimpPaletteFile(Name);
-            EXPECT_EQ(Back.Name, "Color scheme of #FF0000");
-            EXPECT_EQ(Back.Colors, Expected);
-            EXPECT_EQ(Back.ColorNames, Names);
+            const TGimpPalette back = ReadGimpPaletteFile(name);
+            EXPECT_EQ(back.Name, "Color scheme of #FF0000");
+            EXPECT_EQ(back.Colors, Expected);
+            EXPECT_EQ(back.ColorNames, Names);
             break;
         }
         case TExportFormat::Aco: {
-            const TNamedSwatches Back = ReadAcoFileWithNames(Name);
-            EXPECT_EQ(Back.Colors, Expected);
-            EXPECT_EQ(Back.Names, Names);
+            const TNamedSwatches back = ReadAcoFileWithNames(name);
+            EXPECT_EQ(back.Colors, Expected);
+            EXPECT_EQ(back.Names, Names);
             break;
         }
         case TExportFormat::Ase: {
-            const TNamedSwatches Back = ReadAseFile(Name);
-            EXPECT_EQ(Back.Colors, Expected);
-            EXPECT_EQ(Back.Names, Names);
+            const TNamedSwatches back = ReadAseFile(name);
+            EXPECT_EQ(back.Colors, Expected);
+            EXPECT_EQ(back.Names, Names);
             break;
         }
         case TExportFormat::Css: {
-            EXPECT_EQ(readFile(Name),
+            EXPECT_EQ(readFile(name),
                       "/* Color scheme of #FF0000 */\n" + CssCustomProperties(Colors));
             break;
         }
@@ -104,11 +104,11 @@ TEST_F(SchemeExportTest, EveryFormatReadsBack) {
 }
 
 TEST_F(SchemeExportTest, CssNamesAreUniqueIdentifiers) {
-    const std::string Css = CssCustomProperties(Colors);
-    EXPECT_TRUE(Css.starts_with(":root {\n  --base-original-color: #FF0000;\n"));
-    EXPECT_NE(Css.find("  --wheel-complementary-color: #00FFFF;\n"), std::string::npos);
-    EXPECT_NE(Css.find("  --shade-1-of-original-color: #FFE3E3;\n"), std::string::npos);
-    EXPECT_TRUE(Css.ends_with("}\n"));
+    const std::string css = CssCustomProperties(Colors);
+    EXPECT_TRUE(css.starts_with(":root {\n  --base-original-color: #FF0000;\n"));
+    EXPECT_NE(css.find("  --wheel-complementary-color: #00FFFF;\n"), std::string::npos);
+    EXPECT_NE(css.find("  --shade-1-of-original-color: #FFE3E3;\n"), std::string::npos);
+    EXPECT_TRUE(css.ends_with("}\n"));
     EXPECT_EQ(CssCustomProperties({{"A b", clRed}, {"a-B!", clBlue}, {"***", clLime}}),
               ":root {\n  --a-b: #FF0000;\n  --a-b-2: #0000FF;\n  --color: #00FF00;\n}\n");
 }

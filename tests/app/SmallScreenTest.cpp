@@ -28,16 +28,16 @@
 
 namespace {
 
-QRect ScreenArea() {
+QRect screenArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 // Fully on the screen, frame included.
-void ExpectOnScreen(const QWidget& Window) {
-    EXPECT_TRUE(ScreenArea().contains(Window.frameGeometry()))
-        << Window.objectName().toStdString() << " at " << Window.frameGeometry().x() << ","
-        << Window.frameGeometry().y() << " " << Window.frameGeometry().width() << "x"
-        << Window.frameGeometry().height();
+void expectOnScreen(const QWidget& window) {
+    EXPECT_TRUE(screenArea().contains(window.frameGeometry()))
+        << window.objectName().toStdString() << " at " << window.frameGeometry().x() << ","
+        << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
+        << window.frameGeometry().height();
 }
 
 class SmallScreenTest : public ::testing::Test {
@@ -55,12 +55,12 @@ protected:
 };
 
 TEST_F(SmallScreenTest, TheScreenIs640By512) {
-    EXPECT_EQ(ScreenArea(), QRect(0, 0, 640, 512));
+    EXPECT_EQ(screenArea(), QRect(0, 0, 640, 512));
     EXPECT_EQ(Form->devicePixelRatio(), 2.0);
 }
 
 TEST_F(SmallScreenTest, MainWindowFitsAndKeepsItsControlsUsable) {
-    ExpectOnScreen(*Form);
+    expectOnScreen(*Form);
     EXPECT_GE(Form->width(), TForm1::MinimumClientWidth);
     EXPECT_GE(Form->height(), TForm1::MinimumClientHeight);
 }
@@ -70,14 +70,14 @@ TEST_F(SmallScreenTest, DialogsFitOnTheScreen) {
         Form->findChild<TSchemeActions*>()->SchemeColors(TSchemeColorSet::Report), Form.get());
     report->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
-    ExpectOnScreen(*report);
+    expectOnScreen(*report);
     delete report;
 
     TCopyFormatDialog copyFormat(clRed, Form.get());
     KeepOnScreen(copyFormat);
     copyFormat.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&copyFormat));
-    ExpectOnScreen(copyFormat);
+    expectOnScreen(copyFormat);
 
     copyFormat.hide();
     for (QAction* action : Form->actions())
@@ -85,16 +85,16 @@ TEST_F(SmallScreenTest, DialogsFitOnTheScreen) {
     auto* exportDialog = Form->findChild<QFileDialog*>("ExportDialog");
     ASSERT_NE(exportDialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(exportDialog));
-    ExpectOnScreen(*exportDialog);
+    expectOnScreen(*exportDialog);
     exportDialog->reject();
 }
 
 TEST_F(SmallScreenTest, ColorDialogFitsOnTheScreen) {
     bool shown = false;
-    TColorDialog::TestAnswer = [&shown](QColorDialog& Dialog) {
+    TColorDialog::TestAnswer = [&shown](QColorDialog& dialog) {
         shown = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
-        EXPECT_TRUE(ScreenArea().contains(Dialog.frameGeometry()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_TRUE(screenArea().contains(dialog.frameGeometry()));
         return false;
     };
     QTest::mouseClick(Form->btnColor, Qt::LeftButton);

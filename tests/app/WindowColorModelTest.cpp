@@ -23,15 +23,15 @@ namespace {
 
 using TColors = std::vector<TColor>;
 
-TColors shownColors(const TIEColorPalette& Palette) {
+TColors shownColors(const TIEColorPalette& palette) {
     TColors colors;
-    for (const TRGB& c : Palette.Palette())
+    for (const TRGB& c : palette.Palette())
         colors.push_back(RGBRecToColor(c));
     return colors;
 }
 
-template <std::size_t N> TColors asVector(const std::array<TColor, N>& Colors) {
-    return TColors(Colors.begin(), Colors.end());
+template <std::size_t N> TColors asVector(const std::array<TColor, N>& colors) {
+    return TColors(colors.begin(), colors.end());
 }
 
 class WindowColorModelTest : public SchemeWindowTest {

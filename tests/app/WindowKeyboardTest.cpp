@@ -22,62 +22,62 @@ protected:
 };
 
 TEST_F(WindowKeyboardTest, EnterOrSpaceOnAWheelCellActsAsAClick) {
-    TIEColorPalette& Wheel = *Form->ColorPalette1;
-    Wheel.setFocus();
+    TIEColorPalette& wheel = *Form->ColorPalette1;
+    wheel.setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(&Wheel, Qt::Key_Right);
+        QTest::keyClick(&wheel, Qt::Key_Right);
     EXPECT_FALSE(IsBold(THarmony::ColorTetradic1)); // moving alone is no click
-    QTest::keyClick(&Wheel, Qt::Key_Return);
+    QTest::keyClick(&wheel, Qt::Key_Return);
     EXPECT_TRUE(IsBold(THarmony::ColorTetradic1));
     EXPECT_EQ(RGBRecToColor(Form->ColorPaletteShades->Palette()[8]), HSVToColor(90, 99, 99));
 
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(&Wheel, Qt::Key_Right);
-    QTest::keyClick(&Wheel, Qt::Key_Space);
+        QTest::keyClick(&wheel, Qt::Key_Right);
+    QTest::keyClick(&wheel, Qt::Key_Space);
     EXPECT_TRUE(IsBold(THarmony::ColorComplementary));
     EXPECT_FALSE(IsBold(THarmony::ColorTetradic1));
     EXPECT_EQ(RGBRecToColor(Form->ColorPaletteShades->Palette()[8]), clAqua);
-    EXPECT_EQ(Wheel.SelectedIndex(), 6);
+    EXPECT_EQ(wheel.SelectedIndex(), 6);
 }
 
 TEST_F(WindowKeyboardTest, FocusFrameIsOffByDefaultAndOnInTheWindow) {
-    TIEColorPalette Plain;
-    EXPECT_FALSE(Plain.FocusFrame());
-    EXPECT_FALSE(Plain.property("focusFrame").toBool());
+    TIEColorPalette plain;
+    EXPECT_FALSE(plain.FocusFrame());
+    EXPECT_FALSE(plain.property("focusFrame").toBool());
     EXPECT_TRUE(Form->ColorPalette1->FocusFrame());
     EXPECT_TRUE(Form->ColorPaletteShades->FocusFrame());
 
     // Off, the focused palette paints as before.
-    TIEColorPalette& Wheel = *Form->ColorPalette1;
-    Wheel.SetFocusFrame(false);
-    auto [without, with] = WithoutAndWithFocus(Wheel, *Form->lstColorCombinations);
+    TIEColorPalette& wheel = *Form->ColorPalette1;
+    wheel.SetFocusFrame(false);
+    auto [without, with] = WithoutAndWithFocus(wheel, *Form->lstColorCombinations);
     EXPECT_EQ(without, with);
-    Wheel.SetFocusFrame(true);
-    std::tie(without, with) = WithoutAndWithFocus(Wheel, *Form->lstColorCombinations);
+    wheel.SetFocusFrame(true);
+    std::tie(without, with) = WithoutAndWithFocus(wheel, *Form->lstColorCombinations);
     EXPECT_NE(without, with);
 }
 
 TEST_F(WindowKeyboardTest, EveryControlThatTakesTheFocusShowsIt) {
-    QWidget* Controls[] = {Form->btnColor, Form->ColorPalette1, Form->lstColorCombinations,
+    QWidget* controls[] = {Form->btnColor, Form->ColorPalette1, Form->lstColorCombinations,
                            Form->ColorPaletteShades};
-    for (QWidget* Control : Controls) {
-        QWidget* Elsewhere =
-            Control == Form->btnColor ? static_cast<QWidget*>(Form->ColorPalette1) : Form->btnColor;
-        const auto [without, with] = WithoutAndWithFocus(*Control, *Elsewhere);
-        EXPECT_TRUE(Control->hasFocus()) << Control->objectName().toStdString();
-        EXPECT_NE(without, with) << Control->objectName().toStdString();
+    for (QWidget* control : controls) {
+        QWidget* elsewhere =
+            control == Form->btnColor ? static_cast<QWidget*>(Form->ColorPalette1) : Form->btnColor;
+        const auto [without, with] = WithoutAndWithFocus(*control, *elsewhere);
+        EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+        EXPECT_NE(without, with) << control->objectName().toStdString();
     }
 }
 
 TEST_F(WindowKeyboardTest, TabReachesEveryControl) {
     Form->btnColor->setFocus();
-    std::vector<std::string> Reached;
+    std::vector<std::string> reached;
     for (int i = 0; i < 4; ++i) {
-        Reached.push_back(QApplication::focusWidget()->objectName().toStdString());
+        reached.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    std::sort(Reached.begin(), Reached.end());
-    EXPECT_EQ(Reached, (std::vector<std::string>{"ColorPalette1", "ColorPaletteShades", "btnColor",
+    std::sort(reached.begin(), reached.end());
+    EXPECT_EQ(reached, (std::vector<std::string>{"ColorPalette1", "ColorPaletteShades", "btnColor",
                                                  "lstColorCombinations"}));
 }
 

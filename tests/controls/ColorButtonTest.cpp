@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr TColor kBtnFace = 0x00101112;
-constexpr TColor kBtnShadow = 0x00202122;
-constexpr TColor kDkShadow = 0x00303132;
-constexpr TColor kGray = 0x00808080;
+constexpr TColor BtnFace = 0x00101112;
+constexpr TColor BtnShadow = 0x00202122;
+constexpr TColor DkShadow = 0x00303132;
+constexpr TColor Gray = 0x00808080;
 
 TSysColorTable testColors() {
     TSysColorTable t = ClassicSysColors();
-    t[clBtnFace & 0xFF] = kBtnFace;
-    t[clBtnShadow & 0xFF] = kBtnShadow;
-    t[cl3DDkShadow & 0xFF] = kDkShadow;
+    t[clBtnFace & 0xFF] = BtnFace;
+    t[clBtnShadow & 0xFF] = BtnShadow;
+    t[cl3DDkShadow & 0xFF] = DkShadow;
     return t;
 }
 
-bool onBorder(const QImage& Image, int X, int Y) {
-    return X == 0 || Y == 0 || X == Image.width() - 1 || Y == Image.height() - 1;
+bool onBorder(const QImage& image, int x, int y) {
+    return x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
 }
 
 // Answers the system color dialog without a modal loop and records it.
@@ -57,12 +57,12 @@ protected:
         form.setGeometry(100, 80, 300, 200);
         button = new ProbeButton(&form);
         button->move(10, 10);
-        button->OnChange = [this](TObject* Sender) {
-            EXPECT_EQ(Sender, button);
+        button->OnChange = [this](TObject* sender) {
+            EXPECT_EQ(sender, button);
             log.push_back("change");
         };
-        button->OnSelectColor = [this](TObject* Sender) {
-            EXPECT_EQ(Sender, button);
+        button->OnSelectColor = [this](TObject* sender) {
+            EXPECT_EQ(sender, button);
             log.push_back("select");
         };
         form.show();
@@ -84,7 +84,7 @@ protected:
     }
 
     // Paint passes that Action leads to once the pending events are processed.
-    template <class F> int paintsAfter(F Action) {
+    template <class F> int PaintsAfter(F Action) {
         QCoreApplication::processEvents();
         button->Paints = 0;
         Action();
@@ -92,7 +92,7 @@ protected:
         return button->Paints;
     }
 
-    void shiftClick() {
+    void ShiftClick() {
         QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     }
 
@@ -118,9 +118,9 @@ TEST_F(ColorButtonTest, NewButtonIsAWhite50x25TabStop) {
 }
 
 TEST_F(ColorButtonTest, SetterActsOnlyOnADifferentColor) {
-    EXPECT_EQ(paintsAfter([&] { button->SetSelectedColor(clWhite); }), 0);
+    EXPECT_EQ(PaintsAfter([&] { button->SetSelectedColor(clWhite); }), 0);
     EXPECT_TRUE(log.empty());
-    EXPECT_GE(paintsAfter([&] { button->SetSelectedColor(clRed); }), 1);
+    EXPECT_GE(PaintsAfter([&] { button->SetSelectedColor(clRed); }), 1);
     EXPECT_EQ(log, Log{"change"});
     EXPECT_EQ(button->PriorColor(), clRed);
     button->SetSelectedColor(clNone);
@@ -132,10 +132,10 @@ TEST_F(ColorButtonTest, ShiftClickTogglesNoColorWithBothEvents) {
     button->SetEnableTransparency(true);
     button->SetSelectedColor(clRed);
     log.clear();
-    shiftClick();
+    ShiftClick();
     EXPECT_EQ(button->SelectedColor(), clNone);
     EXPECT_EQ(log, (Log{"change", "select"}));
-    shiftClick();
+    ShiftClick();
     EXPECT_EQ(button->SelectedColor(), clRed);
     EXPECT_EQ(log, (Log{"change", "select", "change", "select"}));
     EXPECT_EQ(answer.Calls, 0);
@@ -154,12 +154,12 @@ TEST_F(ColorButtonTest, NoColorPaintsAWhiteAndGrayChecker) {
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 50; ++x) {
             const bool gray = (x < 25 && y < 12) || (x >= 25 && x < 49 && y >= 12 && y < 24);
-            ASSERT_EQ(pixelAt(img, x, y), gray ? kGray : clWhite) << x << "," << y;
+            ASSERT_EQ(pixelAt(img, x, y), gray ? Gray : clWhite) << x << "," << y;
         }
 }
 
 TEST_F(ColorButtonTest, ShiftClickWithoutTransparencyOpensTheDialog) {
-    shiftClick();
+    ShiftClick();
     EXPECT_EQ(answer.Calls, 1);
 }
 
@@ -193,9 +193,9 @@ TEST_F(ColorButtonTest, ShiftSpaceTogglesLikeShiftClick) {
 
 TEST_F(ColorButtonTest, KeyUpHandlerClearingTheKeyStopsIt) {
     int keyUps = 0;
-    button->OnKeyUp = [&](TObject*, int& Key, TShiftState) {
+    button->OnKeyUp = [&](TObject*, int& key, TShiftState) {
         ++keyUps;
-        Key = 0;
+        key = 0;
     };
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(keyUps, 1);
@@ -233,7 +233,7 @@ TEST_F(ColorButtonTest, CancelRaisesNothingButRepaints) {
     answer.Confirm = false;
     answer.Pick = Qt::blue;
     bool result = true;
-    EXPECT_GE(paintsAfter([&] { result = button->PromptForColor(false); }), 1);
+    EXPECT_GE(PaintsAfter([&] { result = button->PromptForColor(false); }), 1);
     EXPECT_FALSE(result);
     EXPECT_EQ(button->SelectedColor(), clRed);
     EXPECT_EQ(button->PriorColor(), clRed);
@@ -295,13 +295,13 @@ TEST_F(ColorButtonSignals, ShiftTogglesSignalNoColorAndBack) {
     button->SetSelectedColor(clRed);
     button->SetEnableTransparency(true);
     signalLog.take();
-    shiftClick();
-    shiftClick();
+    ShiftClick();
+    ShiftClick();
     EXPECT_EQ(
         signalLog.take(),
         (Entries{"OnChange", "colorChanged(invalid)", "OnSelectColor", "colorSelected(invalid)",
                  "OnChange", "colorChanged(#ff0000)", "OnSelectColor", "colorSelected(#ff0000)"}));
-    shiftClick();
+    ShiftClick();
     signalLog.take();
     button->SetEnableTransparency(false);
     EXPECT_EQ(signalLog.take(),
@@ -444,15 +444,15 @@ TEST_F(ColorButtonTest, AssignedCustomColorsAreACopyThatTheDialogOffers) {
 }
 
 TEST_F(ColorButtonTest, EnabledAndFocusChangesRepaint) {
-    EXPECT_GE(paintsAfter([&] { button->SetEnabled(false); }), 1);
-    EXPECT_GE(paintsAfter([&] { button->SetEnabled(true); }), 1);
+    EXPECT_GE(PaintsAfter([&] { button->SetEnabled(false); }), 1);
+    EXPECT_GE(PaintsAfter([&] { button->SetEnabled(true); }), 1);
     auto* other = new QLineEdit(&form);
     other->show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     other->setFocus();
-    EXPECT_GE(paintsAfter([&] { button->SetFocus(); }), 1);
-    EXPECT_GE(paintsAfter([&] { other->setFocus(); }), 1);
+    EXPECT_GE(PaintsAfter([&] { button->SetFocus(); }), 1);
+    EXPECT_GE(PaintsAfter([&] { other->setFocus(); }), 1);
 }
 
 // The looks: fill and frame for each state, on a 50 x 25 button.
@@ -485,11 +485,11 @@ TEST_P(ColorButtonLook, FillAndFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorButtonLook,
     ::testing::Values(
-        LookCase{"EnabledDefaultFrame", true, clRed, clBtnFace, cl3DDkShadow, clRed, kDkShadow},
+        LookCase{"EnabledDefaultFrame", true, clRed, clBtnFace, cl3DDkShadow, clRed, DkShadow},
         LookCase{"EnabledOwnFrame", true, clRed, clBtnFace, clBlue, clRed, clBlue},
         LookCase{"FrameNone", true, clRed, clBtnFace, clNone, clRed, clRed},
-        LookCase{"DisabledFace", false, clRed, clBtnFace, clBlue, kBtnFace, kBtnShadow},
-        LookCase{"DisabledColorNone", false, clRed, clNone, cl3DDkShadow, clRed, kBtnShadow},
+        LookCase{"DisabledFace", false, clRed, clBtnFace, clBlue, BtnFace, BtnShadow},
+        LookCase{"DisabledColorNone", false, clRed, clNone, cl3DDkShadow, clRed, BtnShadow},
         LookCase{"DisabledFrameNone", false, clRed, clNone, clNone, clRed, clRed}),
     [](const auto& info) { return std::string(info.param.Name); });
 

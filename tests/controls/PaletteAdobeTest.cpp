@@ -35,27 +35,27 @@ protected:
 
 TEST_F(PaletteAdobeTest, AcoReadsBackWithColorsAndNames) {
     WriteAcoFile(File("s.aco"), Sample);
-    const TNamedSwatches Back = ReadAcoFileWithNames(File("s.aco"));
-    EXPECT_EQ(Back.Colors, Sample.Colors);
-    EXPECT_EQ(Back.Names, Sample.Names);
+    const TNamedSwatches back = ReadAcoFileWithNames(File("s.aco"));
+    EXPECT_EQ(back.Colors, Sample.Colors);
+    EXPECT_EQ(back.Names, Sample.Names);
 
     // The first section alone is version 1: the plain reader sees the colors.
-    TIEArrayOfTRGB Plain;
-    std::vector<std::string> Names{"stale"};
-    LoadPaletteFile(File("s.aco"), iepfByExtension, &Names, Plain);
-    EXPECT_EQ(Plain, Sample.Colors);
-    EXPECT_TRUE(Names.empty());
+    TIEArrayOfTRGB plain;
+    std::vector<std::string> names{"stale"};
+    LoadPaletteFile(File("s.aco"), iepfByExtension, &names, plain);
+    EXPECT_EQ(plain, Sample.Colors);
+    EXPECT_TRUE(names.empty());
 }
 
 TEST_F(PaletteAdobeTest, AcoLayoutOfOneEntry) {
-    const std::string B = AcoBytes({{MakeRGB(255, 128, 0)}, {"A"}});
-    const std::string Expected("\x00\x01\x00\x01"                         // version 1, one entry
+    const std::string b = AcoBytes({{MakeRGB(255, 128, 0)}, {"A"}});
+    const std::string expected("\x00\x01\x00\x01"                         // version 1, one entry
                                "\x00\x00\xFF\xFF\x80\x80\x00\x00\x00\x00" // RGB 255 128 0
                                "\x00\x02\x00\x01"                         // version 2, one entry
                                "\x00\x00\xFF\xFF\x80\x80\x00\x00\x00\x00"
                                "\x00\x00\x00\x02\x00\x41\x00\x00", // "A" and its terminator
                                36);
-    EXPECT_EQ(B, Expected);
+    EXPECT_EQ(b, expected);
 }
 
 // The version 1 section is the palette; the version 2 section after it only
@@ -86,9 +86,9 @@ TEST_F(PaletteAdobeTest, AcoWithADamagedNamesSectionGivesTheColorsOfTheFirst) {
 
 TEST_F(PaletteAdobeTest, AseReadsBackWithColorsAndNames) {
     WriteAseFile(File("s.ase"), Sample);
-    const TNamedSwatches Back = ReadAseFile(File("s.ase"));
-    EXPECT_EQ(Back.Colors, Sample.Colors);
-    EXPECT_EQ(Back.Names, Sample.Names);
+    const TNamedSwatches back = ReadAseFile(File("s.ase"));
+    EXPECT_EQ(back.Colors, Sample.Colors);
+    EXPECT_EQ(back.Names, Sample.Names);
 }
 
 // Five blocks: a group "Brand" holding an RGB red and a CMYK spot green
@@ -116,37 +116,37 @@ const unsigned char HandMadeAse[] = {
 TEST_F(PaletteAdobeTest, HandMadeAseFileIsRead) {
     writeFile(File("hand.ase"),
               std::string_view(reinterpret_cast<const char*>(HandMadeAse), sizeof HandMadeAse));
-    const TNamedSwatches S = ReadAseFile(File("hand.ase"));
-    EXPECT_EQ(S.Colors,
+    const TNamedSwatches s = ReadAseFile(File("hand.ase"));
+    EXPECT_EQ(s.Colors,
               (TIEArrayOfTRGB{MakeRGB(255, 0, 0), MakeRGB(0, 128, 0), MakeRGB(128, 128, 128)}));
-    EXPECT_EQ(S.Names, (std::vector<std::string>{"Red", "Gr\xC3\xBCn", "Gray 50"}));
+    EXPECT_EQ(s.Names, (std::vector<std::string>{"Red", "Gr\xC3\xBCn", "Gray 50"}));
 }
 
 TEST_F(PaletteAdobeTest, LabEntryIsConvertedUnderD65) {
-    std::vector<std::uint8_t> B(HandMadeAse, HandMadeAse + sizeof HandMadeAse);
+    std::vector<std::uint8_t> b(HandMadeAse, HandMadeAse + sizeof HandMadeAse);
     // The red entry becomes LAB 1.0 0 0, which is white.
-    const std::size_t Model = 12 + 20 + 16;
-    std::copy_n("LAB ", 4, B.begin() + static_cast<std::ptrdiff_t>(Model));
-    EXPECT_EQ(ParseAse(B).Colors[0], MakeRGB(255, 255, 255));
+    const std::size_t model = 12 + 20 + 16;
+    std::copy_n("LAB ", 4, b.begin() + static_cast<std::ptrdiff_t>(model));
+    EXPECT_EQ(ParseAse(b).Colors[0], MakeRGB(255, 255, 255));
 }
 
 TEST_F(PaletteAdobeTest, BadAseFilesFailWithTheirErrors) {
     EXPECT_THROW(ParseAse(Bytes("ACO!....")), EIEException);
     EXPECT_THROW(ParseAse(Bytes("")), EIEException);
-    std::vector<std::uint8_t> Cut(HandMadeAse, HandMadeAse + 40);
+    std::vector<std::uint8_t> cut(HandMadeAse, HandMadeAse + 40);
     try {
-        ParseAse(Cut);
+        ParseAse(cut);
         ADD_FAILURE() << "no error";
-    } catch (const EInOutError& E) {
-        EXPECT_EQ(E.Message(), "Read beyond end of file");
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Read beyond end of file");
     }
-    std::vector<std::uint8_t> Model(HandMadeAse, HandMadeAse + sizeof HandMadeAse);
-    std::copy_n("HSV ", 4, Model.begin() + 48);
+    std::vector<std::uint8_t> model(HandMadeAse, HandMadeAse + sizeof HandMadeAse);
+    std::copy_n("HSV ", 4, model.begin() + 48);
     try {
-        ParseAse(Model);
+        ParseAse(model);
         ADD_FAILURE() << "no error";
-    } catch (const EIEException& E) {
-        EXPECT_EQ(E.Message(), "Unsupported ASE color model HSV ");
+    } catch (const EIEException& e) {
+        EXPECT_EQ(e.Message(), "Unsupported ASE color model HSV ");
     }
     EXPECT_THROW(ReadAseFile(File("missing.ase")), EInOutError);
 }
@@ -211,14 +211,14 @@ TEST_F(PaletteAdobeTest, AcoOfMoreThan65535ColorsIsRefused) {
 
 TEST_F(PaletteAdobeTest, FailedWriteLeavesTheOldFile) {
     WriteAseFile(File("keep.ase"), Sample);
-    const auto Before = fs::file_size(File("keep.ase"));
+    const auto before = fs::file_size(File("keep.ase"));
     fs::permissions(fDir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(fDir.Path().c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with permission to write";
     EXPECT_THROW(WriteAseFile(File("keep.ase"), {}), EInOutError);
     EXPECT_THROW(WriteAcoFile(File("keep.ase"), {}), EInOutError);
     fs::permissions(fDir.Path(), fs::perms::owner_all);
-    EXPECT_EQ(fs::file_size(File("keep.ase")), Before);
+    EXPECT_EQ(fs::file_size(File("keep.ase")), before);
 }
 
 } // namespace

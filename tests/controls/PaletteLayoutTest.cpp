@@ -32,26 +32,26 @@ class PaletteLayout : public PaletteTest, public ::testing::WithParamInterface<L
 } // namespace
 
 TEST_P(PaletteLayout, ColumnsExtentsRowsAndScrollBarFollowSizeAndColors) {
-    const LayoutCase& C = GetParam();
-    C.Shades ? MakeShades() : MakeWheel();
-    if (C.Colors >= 0) Fill(C.Colors);
-    const TIEColorPalette& P = *fPalette;
-    EXPECT_EQ(P.ClientWidth(), C.ClientWidth);
-    EXPECT_EQ(P.ClientHeight(), C.ClientHeight);
-    EXPECT_EQ(P.ColCount(), C.ColCount);
-    EXPECT_EQ(P.ExtentY(), C.ExtentY);
-    EXPECT_EQ(TIEColorPaletteProbe::RowCountField(P), C.RowCountField);
-    EXPECT_EQ(P.ExtentX(), C.ExtentX);
-    EXPECT_EQ(P.VertScrollBarVisible(), C.ScrollBar);
-    EXPECT_EQ(P.RowCount(), C.RowCount);
-    EXPECT_EQ(P.VisibleRowCount(), C.VisibleRowCount);
-    EXPECT_EQ(P.ViewX(), 0);
-    EXPECT_EQ(P.ViewY(), 0);
-    if (C.ScrollBar) {
-        EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(P), (C.ExtentY - 1) / 65535.0);
-        EXPECT_EQ(P.VertScrollBar()->pageStep(),
-                  static_cast<int>(126 / ((C.ExtentY - 1) / 65535.0)));
-        EXPECT_EQ(P.VertScrollBar()->value(), 0);
+    const LayoutCase& c = GetParam();
+    c.Shades ? MakeShades() : MakeWheel();
+    if (c.Colors >= 0) Fill(c.Colors);
+    const TIEColorPalette& p = *fPalette;
+    EXPECT_EQ(p.ClientWidth(), c.ClientWidth);
+    EXPECT_EQ(p.ClientHeight(), c.ClientHeight);
+    EXPECT_EQ(p.ColCount(), c.ColCount);
+    EXPECT_EQ(p.ExtentY(), c.ExtentY);
+    EXPECT_EQ(TIEColorPaletteProbe::RowCountField(p), c.RowCountField);
+    EXPECT_EQ(p.ExtentX(), c.ExtentX);
+    EXPECT_EQ(p.VertScrollBarVisible(), c.ScrollBar);
+    EXPECT_EQ(p.RowCount(), c.RowCount);
+    EXPECT_EQ(p.VisibleRowCount(), c.VisibleRowCount);
+    EXPECT_EQ(p.ViewX(), 0);
+    EXPECT_EQ(p.ViewY(), 0);
+    if (c.ScrollBar) {
+        EXPECT_DOUBLE_EQ(TIEColorPaletteProbe::RYScroll(p), (c.ExtentY - 1) / 65535.0);
+        EXPECT_EQ(p.VertScrollBar()->pageStep(),
+                  static_cast<int>(126 / ((c.ExtentY - 1) / 65535.0)));
+        EXPECT_EQ(p.VertScrollBar()->value(), 0);
     }
 }
 
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Palettes, PaletteLayout, ::testing::ValuesIn(LayoutCase
 TEST_F(PaletteTest, WheelCellRectanglesAndPoints) {
     MakeWheel();
     Fill(12);
-    for (int I = 0; I < 12; ++I) {
-        const int L = 3 + 60 * (I % 6), T = 3 + 60 * (I / 6);
-        EXPECT_EQ(fPalette->GetCellRect(I), Rect(L, T, L + 60, T + 60)) << "cell " << I;
+    for (int i = 0; i < 12; ++i) {
+        const int l = 3 + 60 * (i % 6), t = 3 + 60 * (i / 6);
+        EXPECT_EQ(fPalette->GetCellRect(i), Rect(l, t, l + 60, t + 60)) << "cell " << i;
     }
     EXPECT_EQ(fPalette->GetCellRect(-1), Rect(0, 0, 0, 0));
     EXPECT_EQ(fPalette->GetCellRect(12), Rect(3, 123, 63, 183))
@@ -72,12 +72,12 @@ TEST_F(PaletteTest, WheelCellRectanglesAndPoints) {
     struct Point {
         int X, Y, Index;
     };
-    const Point Points[] = {
+    const Point points[] = {
         {0, 0, 0},     {62, 62, 0},    {63, 3, 1},    {365, 10, 6} /* right of the last column */,
         {10, 125, -1}, {362, 122, 11}, {300, 70, 10},
     };
-    for (const Point& Pt : Points)
-        EXPECT_EQ(fPalette->IndexAtPos(Pt.X, Pt.Y), Pt.Index) << Pt.X << ", " << Pt.Y;
+    for (const Point& pt : points)
+        EXPECT_EQ(fPalette->IndexAtPos(pt.X, pt.Y), pt.Index) << pt.X << ", " << pt.Y;
 }
 
 TEST_F(PaletteTest, RightToLeftMirrorsTheColumns) {
@@ -161,14 +161,14 @@ class PaletteScroll : public PaletteTest, public ::testing::WithParamInterface<S
 } // namespace
 
 TEST_P(PaletteScroll, MovesTheViewByTheCode) {
-    const ScrollCase& C = GetParam();
+    const ScrollCase& c = GetParam();
     MakeWheel();
     fPalette->SetViewY(120);
     ASSERT_EQ(fPalette->ViewY(), 120);
-    fPalette->ScrollBarParams() = {C.LineStep, C.PageStep, C.Tracking};
-    TWMScroll Message{C.Code, C.Pos, 0};
-    fPalette->WMVScroll(Message);
-    EXPECT_EQ(fPalette->ViewY(), C.ViewY);
+    fPalette->ScrollBarParams() = {c.LineStep, c.PageStep, c.Tracking};
+    TWMScroll message{c.Code, c.Pos, 0};
+    fPalette->WMVScroll(message);
+    EXPECT_EQ(fPalette->ViewY(), c.ViewY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PaletteScroll, ::testing::ValuesIn(ScrollCases),
@@ -191,29 +191,29 @@ TEST_F(PaletteTest, WheelMovesOneCellPerMessage) {
     struct Turn {
         int Delta, ViewY;
     };
-    for (const Turn T : {Turn{120, 60}, Turn{-120, 120}, Turn{0, 180}, Turn{360, 120},
+    for (const Turn t : {Turn{120, 60}, Turn{-120, 120}, Turn{0, 180}, Turn{360, 120},
                          Turn{120, 60}, Turn{120, 0}, Turn{120, 0}}) {
-        TWMMouseWheel Message;
-        Message.WheelDelta = T.Delta;
-        fPalette->WMMouseWheel(Message);
-        EXPECT_EQ(fPalette->ViewY(), T.ViewY) << "delta " << T.Delta;
+        TWMMouseWheel message;
+        message.WheelDelta = t.Delta;
+        fPalette->WMMouseWheel(message);
+        EXPECT_EQ(fPalette->ViewY(), t.ViewY) << "delta " << t.Delta;
     }
 }
 
 TEST_F(PaletteTest, RealWheelEventsScrollUnlessAnEventHandledThem) {
     MakeWheel();
-    const QPointF Pos(50, 50);
-    const auto Turn = [&](int Delta) {
-        QWheelEvent E(Pos, fPalette->mapToGlobal(Pos), QPoint(), QPoint(0, Delta), Qt::NoButton,
+    const QPointF pos(50, 50);
+    const auto turn = [&](int delta) {
+        QWheelEvent e(pos, fPalette->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(fPalette, &E);
+        QApplication::sendEvent(fPalette, &e);
     };
-    Turn(-120);
+    turn(-120);
     EXPECT_EQ(fPalette->ViewY(), 60);
-    fPalette->OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& Handled) {
-        Handled = true;
+    fPalette->OnMouseWheel = [](TObject*, TShiftState, int, TPoint, bool& handled) {
+        handled = true;
     };
-    Turn(-120);
+    turn(-120);
     EXPECT_EQ(fPalette->ViewY(), 60);
 }
 

@@ -29,7 +29,7 @@ using cw::palettefiles::MaxPaletteFileBytes;
 constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
 
 // An ASE color block: the name "c", RGB 1 0 0, a global color.
-std::string AseColorBlock() {
+std::string aseColorBlock() {
     return bigEndianWords({1, 0, 22, 2, 'c', 0}) + "RGB " +
            bigEndianWords({0x3F80, 0, 0, 0, 0, 0, 0});
 }
@@ -51,11 +51,11 @@ protected:
     std::string fSkip;
 };
 
-std::string TooLarge(const std::string& file) {
+std::string tooLarge(const std::string& file) {
     return "Cannot read file \"" + file + "\": File too large (palette files are read up to 1 GiB)";
 }
 
-std::string Grew(const std::string& file) {
+std::string grew(const std::string& file) {
     return "Cannot read file \"" + file + "\": it grew while being read";
 }
 
@@ -89,7 +89,7 @@ TEST_F(ReadLimits, SparseBinaryFilesAreReadOnlyAsFarAsTheirHeaderSays) {
         "two.aco", bigEndianWords({1, 2, 0, 0xFF00, 0, 0, 0, 8, 10000, 0, 0, 0}), 2048 * GiB);
     const std::string zeros = Sparse("zeros.aco", bigEndianWords({2, 65535}), 2048 * GiB);
     const std::string ase =
-        Sparse("one.ase", "ASEF" + bigEndianWords({1, 0, 0, 1}) + AseColorBlock(), 2048 * GiB);
+        Sparse("one.ase", "ASEF" + bigEndianWords({1, 0, 0, 1}) + aseColorBlock(), 2048 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     TIEArrayOfTRGB palette;
     ReadAcoFile(empty, palette);
@@ -113,8 +113,8 @@ TEST_F(ReadLimits, TextFilesLargerThan1GiBAreRefusedBeforeAnyRead) {
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
     TIEArrayOfTRGB palette;
     EXPECT_EQ(messageOf([&] { LoadPaletteFile(jasc, iepfJascPal, nullptr, palette); }),
-              TooLarge(jasc));
-    EXPECT_EQ(messageOf([&] { ReadGimpPaletteFile(gimp); }), TooLarge(gimp));
+              tooLarge(jasc));
+    EXPECT_EQ(messageOf([&] { ReadGimpPaletteFile(gimp); }), tooLarge(gimp));
     try {
         ReadGimpPaletteFile(gimp);
     } catch (const EInOutError& e) {
@@ -129,7 +129,7 @@ TEST_F(ReadLimits, TheLimitIsExactly1GiB) {
     EXPECT_EQ(MaxPaletteFileBytes, GiB);
     cw::palettefiles::TPaletteFile(at).RequireWithinLimit();
     EXPECT_EQ(messageOf([&] { cw::palettefiles::TPaletteFile(above).RequireWithinLimit(); }),
-              TooLarge(above));
+              tooLarge(above));
 }
 
 TEST_F(ReadLimits, WritersRefuseFilesLargerThanTheReadersTake) {
@@ -148,7 +148,7 @@ TEST_F(ReadLimits, BinaryReadersRefuseToGoPast1GiB) {
     const std::string file =
         Sparse("far.ase", "ASEF" + bigEndianWords({1, 0, 0, 2}) + skipped, 6 * GiB);
     if (!fSkip.empty()) GTEST_SKIP() << fSkip;
-    EXPECT_EQ(messageOf([&] { ReadAseFile(file); }), TooLarge(file));
+    EXPECT_EQ(messageOf([&] { ReadAseFile(file); }), tooLarge(file));
     // A file that ends inside such a block is cut short, whatever its size.
     const std::string cut =
         Sparse("cut.ase", "ASEF" + bigEndianWords({1, 0, 0, 1}) + skipped, 2 * GiB);
@@ -163,7 +163,7 @@ TEST_F(ReadLimits, ProcFilesAreFilesThatGrowWhileRead) {
         struct stat st {};
         if (::stat(file.c_str(), &st) != 0) GTEST_SKIP() << "no " << file;
         for (const auto& [format, read] : Readers)
-            EXPECT_EQ(messageOf([&, &read = read] { read(file); }), Grew(file)) << format;
+            EXPECT_EQ(messageOf([&, &read = read] { read(file); }), grew(file)) << format;
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(ReadLimits, AFileThatGrowsWhileReadIsRefused) {
     const auto append = [&](std::span<const std::uint8_t>) {
         if (pieces++ == 0) std::ofstream(file, std::ios::binary | std::ios::app) << "4 5 6\n";
     };
-    EXPECT_EQ(messageOf([&] { cw::palettefiles::ReadFileInPieces(file, append); }), Grew(file));
+    EXPECT_EQ(messageOf([&] { cw::palettefiles::ReadFileInPieces(file, append); }), grew(file));
     EXPECT_EQ(pieces, 2u) << "the bytes it had when opened are read";
 }
 
