@@ -3,8 +3,10 @@
 // main window painted (the wheel's cell 0 red at its place in the centred
 // window; the bare anchor windows are red all over), then the resident and
 // the proportional memory once start-up has settled. Prints one line:
-//   first_paint_ms=<ms> rss_kb=<kB> pss_kb=<kB>
-// and ends the program.
+//   first_paint_ms=<ms> main_cpu_ms=<ms> rss_kb=<kB> pss_kb=<kB>
+// where main_cpu_ms is the processor time its main thread had used by the
+// first frame, a figure that a busy machine disturbs less than the time on
+// the clock, and ends the program.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -32,6 +34,15 @@ long kibField(const std::string& path, const std::string& field) {
     for (std::string line; std::getline(in, line);)
         if (line.starts_with(field)) return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
+}
+
+// The processor time the main thread of a process has run, in milliseconds;
+// 0 when unknown.
+double mainThreadCpuMs(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    in >> ns;
+    return ns / 1e6;
 }
 
 // The root window's pixel at (x, y) as 0xRRGGBB.
@@ -85,6 +96,7 @@ int main(int argc, char** argv) {
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double mainCpu = mainThreadCpuMs(pid);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string proc = "/proc/" + std::to_string(pid);
     const long rss = kibField(proc + "/status", "VmRSS:");
@@ -96,6 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: the window was not painted within 20 s\n");
         return 1;
     }
-    std::printf("first_paint_ms=%.1f rss_kb=%ld pss_kb=%ld\n", ms, rss, pss);
+    std::printf("first_paint_ms=%.1f main_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld\n", ms, mainCpu, rss,
+                pss);
     return 0;
 }
