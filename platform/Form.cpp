@@ -44,7 +44,10 @@ void TForm::showEvent(QShowEvent* Event) {
     if (const QScreen* s = screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(s->availableGeometry().center());
-        MoveWindow(*this, frame.x(), frame.y());
+        // A plain move: before the window manager frames the window this
+        // centres its client area, a few pixels off, which needs no second
+        // move once the frame exists (a move then races the window manager).
+        move(frame.topLeft());
     }
     // Centred, a window larger than the screen would reach past its edges.
     FitOnScreen(*this);

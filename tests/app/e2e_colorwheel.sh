@@ -99,10 +99,17 @@ start_program() {
     head -n1) || fail "no window titled \"$title\""
   [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "wrong title"
   # The window manager may still be moving the window into place.
-  local _ X Y WIDTH HEIGHT
-  for _ in $(seq 20); do
+  local _ X Y WIDTH HEIGHT still=0
+  win_x=
+  win_y=
+  for _ in $(seq 50); do
     eval "$(xwininfo -id "$wid" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/X=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/Y=\1/p; s/^ *Width: *\([0-9]*\)/WIDTH=\1/p; s/^ *Height: *\([0-9]*\)/HEIGHT=\1/p')"
-    [ "$X" = "${win_x:-}" ] && [ "$Y" = "${win_y:-}" ] && break
+    if [ "$X" = "$win_x" ] && [ "$Y" = "$win_y" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 5 ] && break # half a second in one place
+    else
+      still=0
+    fi
     win_x=$X
     win_y=$Y
     sleep 0.1
