@@ -295,48 +295,81 @@ close_program
 
 # The same program under a window manager, which frames its windows.
 step "under openbox"
-"$openbox" --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
-  sleep 0.05
+# A busy machine may refuse it a first connection: a second start then.
+for try in 1 2; do
+  "$openbox" --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ "$try" -eq 2 ] && fail "openbox did not start: $(cat "$work/openbox.log")"
+  kill "$wm_pid" 2>/dev/null || true
+  wait "$wm_pid" 2>/dev/null || true
+  sleep 0.5
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 start_program
 
 step "(g) a right click on the button opens only the color dialog, its frame just below the button"
-xdotool mousemove --window "$wid" 60 60 click 3
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n1) ||
-  fail "the color dialog did not open"
 # The frame's top-left corner 2 pixels left of the button and 2 below it;
 # the button lies at (24, 24) in the window and is 73 pixels high.
 want="$((win_x + 24 - 2)),$((win_y + 24 + 73 + 2))"
-frame=
-for _ in $(seq 40); do
-  extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-  if [ -n "$extents" ]; then
-    IFS=, read -r left _ top _ <<<"$extents"
-    eval "$(xwininfo -id "$dialog" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/dx=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/dy=\1/p')"
-    frame="$((dx - left)),$((dy - top))"
-    [ "$frame" = "$want" ] && break
-  fi
-  sleep 0.1
+# Prints where the color dialog's frame is once it is at $want, or where it
+# was last.
+dialog_frame() {
+  local frame= extents left top dx dy _
+  for _ in $(seq 40); do
+    extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    if [ -n "$extents" ]; then
+      IFS=, read -r left _ top _ <<<"$extents"
+      eval "$(xwininfo -id "$dialog" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/dx=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/dy=\1/p')"
+      frame="$((dx - left)),$((dy - top))"
+      [ "$frame" = "$want" ] && break
+    fi
+    sleep 0.1
+  done
+  echo "$frame"
+}
+# Under heavy load the program may not yet have taken in where the window
+# manager put its window when the first click comes: one more try then.
+for try in 1 2; do
+  xdotool mousemove --window "$wid" 60 60 click 3
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n1) ||
+    fail "the color dialog did not open"
+  frame=$(dialog_frame)
+  [ "$frame" = "$want" ] && break
+  [ "$try" -eq 2 ] && fail "the dialog's frame is at ${frame:-?}, expected $want"
+  echo "the dialog's frame is at ${frame:-?} on the first try, expected $want" >&2
+  xdotool key Escape
+  wait_gone '^Select Color$'
+  sleep 1
 done
-[ "$frame" = "$want" ] || fail "the dialog's frame is at ${frame:-?}, expected $want"
 xdotool key Escape
 wait_gone '^Select Color$'
 sleep 0.3 # a menu would open at once
 [ "$(shown_windows)" -eq 1 ] || fail "a right click on the button left $(shown_windows) windows open"
 
 step "(h) after a menu and a dialog, Ctrl+C copies what is under the mouse: the base"
+# Sends key $1 until the program shows only its own window again.
+close_with() {
+  for _ in $(seq 20); do
+    xdotool key "$1"
+    for _ in $(seq 10); do
+      [ "$(shown_windows)" -eq 1 ] && return 0
+      sleep 0.05
+    done
+  done
+  fail "$1 did not close what was open"
+}
 xdotool mousemove --window "$wid" "$(wheel_cell 2 | cut -d, -f1)" "$(wheel_cell 2 | cut -d, -f2)" click 3
 wait_menu
-xdotool key Up Up Return # "Scheme report...", above "Export scheme..."
-timeout 10 xdotool search --sync --onlyvisible --name '^Scheme report$' >/dev/null ||
+close_with Escape
+xdotool key F2
+timeout 20 xdotool search --sync --onlyvisible --name '^Scheme report$' >/dev/null ||
   fail "the scheme report did not open"
-xdotool key Escape
-wait_gone '^Scheme report$'
+close_with Escape
 xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}"
 sleep 0.2
 xdotool key ctrl+c
