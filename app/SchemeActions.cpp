@@ -43,11 +43,11 @@
 
 namespace {
 
-QIcon SwatchIcon(TColor Color) {
-    QPixmap Pixmap(16, 16);
-    Pixmap.fill(ToQColor(Color));
-    QPainter(&Pixmap).drawRect(0, 0, 15, 15);
-    return QIcon(Pixmap);
+QIcon swatchIcon(TColor color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(ToQColor(color));
+    QPainter(&pixmap).drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -58,12 +58,12 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     fHistory = new TSchemeHistory(Form, *fSettings);
     fNotice = new TWindowNotice(Form);
 
-    const int Count = fSettings->beginReadArray(UserCopyFormatsKey);
-    for (int i = 0; i < Count; ++i) {
+    const int count = fSettings->beginReadArray(UserCopyFormatsKey);
+    for (int i = 0; i < count; ++i) {
         fSettings->setArrayIndex(i);
-        TCopyFormat Format{fSettings->value("Name").toString().toStdString(),
+        TCopyFormat format{fSettings->value("Name").toString().toStdString(),
                            fSettings->value("Template").toString().toStdString()};
-        if (!Format.Name.empty()) fUserFormats.push_back(std::move(Format));
+        if (!format.Name.empty()) fUserFormats.push_back(std::move(format));
     }
     fSettings->endArray();
     fCurrentFormat = BuiltInCopyFormats().front().Name;
@@ -76,18 +76,18 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     connect(fCopy, &QAction::triggered, this, [this] { CopyColor(ColorToCopy()); });
     fPaste = AddAction(tr("Paste"), {QKeySequence::Paste});
     connect(fPaste, &QAction::triggered, this, [this] { Paste(); });
-    QUndoStack& Stack = fHistory->UndoStack();
+    QUndoStack& stack = fHistory->UndoStack();
     fUndo = AddAction(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    connect(fUndo, &QAction::triggered, &Stack, &QUndoStack::undo);
+    connect(fUndo, &QAction::triggered, &stack, &QUndoStack::undo);
     fRedo = AddAction(tr("Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                    QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(fRedo, &QAction::triggered, &Stack, &QUndoStack::redo);
-    auto UpdateUndo = [this, &Stack] {
-        fUndo->setEnabled(Stack.canUndo());
-        fRedo->setEnabled(Stack.canRedo());
+    connect(fRedo, &QAction::triggered, &stack, &QUndoStack::redo);
+    auto updateUndo = [this, &stack] {
+        fUndo->setEnabled(stack.canUndo());
+        fRedo->setEnabled(stack.canRedo());
     };
-    connect(&Stack, &QUndoStack::indexChanged, this, UpdateUndo);
-    UpdateUndo();
+    connect(&stack, &QUndoStack::indexChanged, this, updateUndo);
+    updateUndo();
     fReport = AddAction(tr("Scheme report..."), {QKeySequence(Qt::Key_F2)});
     connect(fReport, &QAction::triggered, this, &TSchemeActions::ShowReport);
     fExport = AddAction(tr("Export scheme..."), {QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -96,15 +96,15 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     Form->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Form, &QWidget::customContextMenuRequested, this, &TSchemeActions::ShowContextMenu);
 
-    SetPaletteCellNames(Form->ColorPalette1, [](int Index) { return CellRoleName(Index); });
+    SetPaletteCellNames(Form->ColorPalette1, [](int index) { return CellRoleName(index); });
     SetPaletteCellNames(Form->ColorPaletteShades,
-                        [](int Index) { return "Shade " + std::to_string(Index + 1); });
-    for (TIEColorPalette* Palette : {Form->ColorPalette1, Form->ColorPaletteShades}) {
+                        [](int index) { return "Shade " + std::to_string(index + 1); });
+    for (TIEColorPalette* palette : {Form->ColorPalette1, Form->ColorPaletteShades}) {
         // The palettes' right click comes first (at the release); the
         // window's menu follows it, so the press must not open it.
-        Palette->installEventFilter(this);
-        Palette->OnMouseUp = [this, Palette](TObject*, TMouseButton Button, TShiftState, int X,
-                                             int Y) { PaletteMouseUp(Palette, Button, X, Y); };
+        palette->installEventFilter(this);
+        palette->OnMouseUp = [this, palette](TObject*, TMouseButton button, TShiftState, int x,
+                                             int y) { PaletteMouseUp(palette, button, x, y); };
     }
     Form->ColorPalette1->setAccessibleName(tr("Color wheel"));
     Form->ColorPaletteShades->setAccessibleName(tr("Shades of selected color"));
@@ -119,16 +119,16 @@ TSchemeActions::TSchemeActions(TForm1* Form)
 TSchemeActions::~TSchemeActions() = default;
 
 QAction* TSchemeActions::AddAction(const QString& Text, const QList<QKeySequence>& Keys) {
-    auto* Action = new QAction(Text, this);
-    Action->setShortcuts(Keys);
-    Action->setShortcutContext(Qt::WindowShortcut);
-    fForm->addAction(Action);
-    return Action;
+    auto* action = new QAction(Text, this);
+    action->setShortcuts(Keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    fForm->addAction(action);
+    return action;
 }
 
 TColor TSchemeActions::ColorToCopy() const {
-    for (const TIEColorPalette* Palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
-        if (Palette->IndexUnderCursor() >= 0) return Palette->ColorUnderCursor();
+    for (const TIEColorPalette* palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
+        if (palette->IndexUnderCursor() >= 0) return palette->ColorUnderCursor();
     // Where the mouse really is: a popup or a dialog that took the mouse
     // leaves Qt's under-mouse mark on the widget it was over.
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
@@ -136,28 +136,29 @@ TColor TSchemeActions::ColorToCopy() const {
         const TLabel* swatch = fForm->SwatchLabel(static_cast<THarmony>(h));
         if (under == swatch) return swatch->Color();
     }
-    for (const TIEColorPalette* Palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
-        if (Palette->hasFocus() && Palette->SelectedIndex() >= 0) return Palette->SelectedColor();
+    for (const TIEColorPalette* palette : {fForm->ColorPalette1, fForm->ColorPaletteShades})
+        if (palette->hasFocus() && palette->SelectedIndex() >= 0) return palette->SelectedColor();
     return fForm->btnColor->SelectedColor();
 }
 
 void TSchemeActions::CopyColor(TColor Color) {
-    std::string Template = BuiltInCopyFormats().front().Template;
-    for (const TCopyFormat& Format : CopyFormats())
-        if (Format.Name == fCurrentFormat) Template = Format.Template;
-    QGuiApplication::clipboard()->setMimeData(NewColorMimeData(Color, CopyText(Template, Color)));
+    std::string copyTemplate = BuiltInCopyFormats().front().Template;
+    for (const TCopyFormat& format : CopyFormats())
+        if (format.Name == fCurrentFormat) copyTemplate = format.Template;
+    QGuiApplication::clipboard()->setMimeData(
+        NewColorMimeData(Color, CopyText(copyTemplate, Color)));
 }
 
 bool TSchemeActions::Paste() {
-    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-    if (const std::optional<TColor> Color = Data ? ColorOfMimeData(*Data) : std::nullopt) {
-        fForm->btnColor->SetSelectedColor(*Color);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (const std::optional<TColor> color = data ? ColorOfMimeData(*data) : std::nullopt) {
+        fForm->btnColor->SetSelectedColor(*color);
         return true;
     }
-    QString Text = Data ? Data->text().simplified() : QString();
-    if (Text.size() > 40) Text = Text.left(40) + QStringLiteral("...");
-    ShowMessage(Text.isEmpty() ? tr("The clipboard holds no color.")
-                               : tr("Not a color: %1").arg(Text));
+    QString text = data ? data->text().simplified() : QString();
+    if (text.size() > 40) text = text.left(40) + QStringLiteral("...");
+    ShowMessage(text.isEmpty() ? tr("The clipboard holds no color.")
+                               : tr("Not a color: %1").arg(text));
     return false;
 }
 
@@ -167,28 +168,28 @@ void TSchemeActions::ShowMessage(const QString& Text) {
 }
 
 std::vector<TCopyFormat> TSchemeActions::CopyFormats() const {
-    std::vector<TCopyFormat> All(BuiltInCopyFormats().begin(), BuiltInCopyFormats().end());
-    All.insert(All.end(), fUserFormats.begin(), fUserFormats.end());
-    return All;
+    std::vector<TCopyFormat> all(BuiltInCopyFormats().begin(), BuiltInCopyFormats().end());
+    all.insert(all.end(), fUserFormats.begin(), fUserFormats.end());
+    return all;
 }
 
 void TSchemeActions::SetCurrentCopyFormat(const std::string& Name) {
-    const std::vector<TCopyFormat> All = CopyFormats();
-    if (std::none_of(All.begin(), All.end(), [&](const TCopyFormat& F) { return F.Name == Name; }))
+    const std::vector<TCopyFormat> all = CopyFormats();
+    if (std::none_of(all.begin(), all.end(), [&](const TCopyFormat& f) { return f.Name == Name; }))
         return;
     fCurrentFormat = Name;
     fSettings->setValue(CopyFormatKey, QString::fromStdString(Name));
 }
 
 bool TSchemeActions::AddCopyFormat(const TCopyFormat& Format) {
-    const auto tooLong = [](const std::string& Text) {
-        return QString::fromStdString(Text).size() > MaxCopyTemplateLength;
+    const auto tooLong = [](const std::string& text) {
+        return QString::fromStdString(text).size() > MaxCopyTemplateLength;
     };
     if (Format.Name.empty() || tooLong(Format.Name) || tooLong(Format.Template)) return false;
-    const auto Same = [&](const TCopyFormat& F) { return F.Name == Format.Name; };
-    if (auto It = std::find_if(fUserFormats.begin(), fUserFormats.end(), Same);
-        It != fUserFormats.end())
-        It->Template = Format.Template;
+    const auto same = [&](const TCopyFormat& f) { return f.Name == Format.Name; };
+    if (auto it = std::find_if(fUserFormats.begin(), fUserFormats.end(), same);
+        it != fUserFormats.end())
+        it->Template = Format.Template;
     else if (fUserFormats.size() >= MaxUserCopyFormats)
         return false;
     else
@@ -218,63 +219,63 @@ QMenu* TSchemeActions::NewContextMenu() {
 }
 
 QMenu* TSchemeActions::NewContextMenu(TColor Target) {
-    auto* Menu = new QMenu(fForm);
-    Menu->setObjectName(QStringLiteral("SchemeContextMenu"));
-    QAction* Copy = Menu->addAction(tr("Copy"), this, [this, Target] { CopyColor(Target); });
-    Copy->setShortcut(fCopy->shortcut());
-    Copy->setIcon(SwatchIcon(Target));
+    auto* menu = new QMenu(fForm);
+    menu->setObjectName(QStringLiteral("SchemeContextMenu"));
+    QAction* copy = menu->addAction(tr("Copy"), this, [this, Target] { CopyColor(Target); });
+    copy->setShortcut(fCopy->shortcut());
+    copy->setIcon(swatchIcon(Target));
 
-    QMenu* Formats = Menu->addMenu(tr("Copy format"));
-    auto* Group = new QActionGroup(Formats);
-    for (const TCopyFormat& Format : CopyFormats()) {
-        QAction* Item = Formats->addAction(QString::fromStdString(Format.Name), this,
-                                           [this, Name = Format.Name, Target] {
-                                               SetCurrentCopyFormat(Name);
+    QMenu* formats = menu->addMenu(tr("Copy format"));
+    auto* group = new QActionGroup(formats);
+    for (const TCopyFormat& format : CopyFormats()) {
+        QAction* item = formats->addAction(QString::fromStdString(format.Name), this,
+                                           [this, name = format.Name, Target] {
+                                               SetCurrentCopyFormat(name);
                                                CopyColor(Target);
                                            });
-        Item->setCheckable(true);
-        Item->setChecked(Format.Name == fCurrentFormat);
-        Item->setToolTip(QString::fromStdString(CopyText(Format.Template, Target)));
-        Group->addAction(Item);
+        item->setCheckable(true);
+        item->setChecked(format.Name == fCurrentFormat);
+        item->setToolTip(QString::fromStdString(CopyText(format.Template, Target)));
+        group->addAction(item);
     }
-    Formats->addSeparator();
-    Formats->addAction(tr("Add copy format..."), this, &TSchemeActions::AskForCopyFormat);
+    formats->addSeparator();
+    formats->addAction(tr("Add copy format..."), this, &TSchemeActions::AskForCopyFormat);
 
-    Menu->addAction(fPaste);
-    Menu->addSeparator();
-    Menu->addAction(fUndo);
-    Menu->addAction(fRedo);
-    QMenu* Recent = Menu->addMenu(tr("Recent colors"));
-    Menu->addSeparator();
-    QMenu* Models = Menu->addMenu(tr("Color model"));
-    auto* ModelGroup = new QActionGroup(Models);
-    for (TColorModel Model : ColorModels) {
-        QAction* Item =
-            Models->addAction(QString::fromStdString(std::string(ColorModelChoiceText(Model))),
-                              this, [this, Model] { SetColorModel(Model); });
-        Item->setCheckable(true);
-        Item->setChecked(Model == fForm->ColorModel());
-        ModelGroup->addAction(Item);
+    menu->addAction(fPaste);
+    menu->addSeparator();
+    menu->addAction(fUndo);
+    menu->addAction(fRedo);
+    QMenu* recent = menu->addMenu(tr("Recent colors"));
+    menu->addSeparator();
+    QMenu* models = menu->addMenu(tr("Color model"));
+    auto* modelGroup = new QActionGroup(models);
+    for (TColorModel model : ColorModels) {
+        QAction* item =
+            models->addAction(QString::fromStdString(std::string(ColorModelChoiceText(model))),
+                              this, [this, model] { SetColorModel(model); });
+        item->setCheckable(true);
+        item->setChecked(model == fForm->ColorModel());
+        modelGroup->addAction(item);
     }
-    Menu->addAction(fReport);
-    Menu->addAction(fExport);
-    Recent->setEnabled(!fHistory->RecentColors().empty());
-    for (TColor Color : fHistory->RecentColors())
-        Recent->addAction(SwatchIcon(Color), QString::fromStdString(CopyText("%HTML%", Color)),
-                          this, [this, Color] { fForm->btnColor->SetSelectedColor(Color); });
-    return Menu;
+    menu->addAction(fReport);
+    menu->addAction(fExport);
+    recent->setEnabled(!fHistory->RecentColors().empty());
+    for (TColor color : fHistory->RecentColors())
+        recent->addAction(swatchIcon(color), QString::fromStdString(CopyText("%HTML%", color)),
+                          this, [this, color] { fForm->btnColor->SetSelectedColor(color); });
+    return menu;
 }
 
 TNamedColors TSchemeActions::SchemeColors(TSchemeColorSet Set) const {
-    std::vector<TColor> Shades;
-    for (const TRGB& C : fForm->ColorPaletteShades->Palette())
-        Shades.push_back(RGBRecToColor(C));
-    const TColor Base = fForm->btnColor->SelectedColor();
+    std::vector<TColor> shades;
+    for (const TRGB& c : fForm->ColorPaletteShades->Palette())
+        shades.push_back(RGBRecToColor(c));
+    const TColor base = fForm->btnColor->SelectedColor();
     const int cell = fForm->ShadesCell();
     const TColorModel model = fForm->ColorModel();
     return Set == TSchemeColorSet::Report
-               ? ReportColors(Base, cell, Shades, model)
-               : ExportColors(Base, fForm->ColorCombinations(), cell, Shades, model);
+               ? ReportColors(base, cell, shades, model)
+               : ExportColors(base, fForm->ColorCombinations(), cell, shades, model);
 }
 
 void TSchemeActions::SetColorModel(TColorModel Model) {
@@ -284,18 +285,18 @@ void TSchemeActions::SetColorModel(TColorModel Model) {
 
 std::vector<TModelLightness> TSchemeActions::LightnessOfModels() const {
     std::vector<TModelLightness> models;
-    for (TColorModel Model : ColorModels)
-        models.push_back({Model, LightnessSpread(ModelReportColors(fForm->btnColor->SelectedColor(),
+    for (TColorModel model : ColorModels)
+        models.push_back({model, LightnessSpread(ModelReportColors(fForm->btnColor->SelectedColor(),
                                                                    fForm->ColorCombinations(),
-                                                                   fForm->ShadesCell(), Model))});
+                                                                   fForm->ShadesCell(), model))});
     return models;
 }
 
 void TSchemeActions::ShowReport() {
-    auto* Dialog = new TSchemeReportDialog(SchemeColors(TSchemeColorSet::Report), fForm,
+    auto* dialog = new TSchemeReportDialog(SchemeColors(TSchemeColorSet::Report), fForm,
                                            LightnessOfModels(), fForm->ColorModel());
-    Dialog->setAttribute(Qt::WA_DeleteOnClose);
-    Dialog->open();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TSchemeActions::ShowContextMenu(const QPoint& Pos) {
@@ -416,24 +417,24 @@ bool TSchemeActions::ButtonDrop(QEvent* Event) {
     switch (Event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
-        auto* Drag = static_cast<QDragMoveEvent*>(Event);
-        if (Drag->mimeData() && ColorOfMimeData(*Drag->mimeData()))
-            Drag->acceptProposedAction();
+        auto* drag = static_cast<QDragMoveEvent*>(Event);
+        if (drag->mimeData() && ColorOfMimeData(*drag->mimeData()))
+            drag->acceptProposedAction();
         else
-            Drag->ignore();
+            drag->ignore();
         return true;
     }
     case QEvent::Drop: {
-        auto* Drop = static_cast<QDropEvent*>(Event);
-        const QMimeData* Data = Drop->mimeData();
-        const std::optional<TColor> Color = Data ? ColorOfMimeData(*Data) : std::nullopt;
-        if (!Color) {
-            Drop->ignore();
-            if (Data) ShowMessage(tr("Not a color: %1").arg(Data->text().left(40)));
+        auto* drop = static_cast<QDropEvent*>(Event);
+        const QMimeData* data = drop->mimeData();
+        const std::optional<TColor> color = data ? ColorOfMimeData(*data) : std::nullopt;
+        if (!color) {
+            drop->ignore();
+            if (data) ShowMessage(tr("Not a color: %1").arg(data->text().left(40)));
             return true;
         }
-        Drop->acceptProposedAction();
-        fForm->btnColor->SetSelectedColor(*Color);
+        drop->acceptProposedAction();
+        fForm->btnColor->SetSelectedColor(*color);
         return true;
     }
     default:
@@ -443,22 +444,22 @@ bool TSchemeActions::ButtonDrop(QEvent* Event) {
 
 bool TSchemeActions::SwatchDrag(TLabel* Label, QEvent* Event) {
     if (Event->type() == QEvent::MouseButtonPress) {
-        auto* Mouse = static_cast<QMouseEvent*>(Event);
-        if (Mouse->button() == Qt::LeftButton) fDragStart = Mouse->position().toPoint();
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        if (mouse->button() == Qt::LeftButton) fDragStart = mouse->position().toPoint();
         return false;
     }
     if (Event->type() != QEvent::MouseMove) return false;
-    auto* Mouse = static_cast<QMouseEvent*>(Event);
-    if (!(Mouse->buttons() & Qt::LeftButton) ||
-        (Mouse->position().toPoint() - fDragStart).manhattanLength() <
+    auto* mouse = static_cast<QMouseEvent*>(Event);
+    if (!(mouse->buttons() & Qt::LeftButton) ||
+        (mouse->position().toPoint() - fDragStart).manhattanLength() <
             QApplication::startDragDistance())
         return false;
-    const TColor Color = Label->Color();
-    auto* Drag = new QDrag(Label);
-    Drag->setMimeData(NewColorMimeData(Color, CopyText("%HTML%", Color)));
-    QPixmap Pixmap(24, 24);
-    Pixmap.fill(ToQColor(Color));
-    Drag->setPixmap(Pixmap);
-    Drag->exec(Qt::CopyAction);
+    const TColor color = Label->Color();
+    auto* drag = new QDrag(Label);
+    drag->setMimeData(NewColorMimeData(color, CopyText("%HTML%", color)));
+    QPixmap pixmap(24, 24);
+    pixmap.fill(ToQColor(color));
+    drag->setPixmap(pixmap);
+    drag->exec(Qt::CopyAction);
     return true;
 }

@@ -75,20 +75,20 @@ void TSchemeHistory::ApplyCombination(int ItemIndex) {
 }
 
 void TSchemeHistory::BaseColorChanged() {
-    const TColor New = fForm->btnColor->SelectedColor();
-    if (fApplying || New == fBase) return;
+    const TColor newColor = fForm->btnColor->SelectedColor();
+    if (fApplying || newColor == fBase) return;
     const TColor old = fBase;
-    fBase = New;
-    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::BaseColor, old, New));
-    RememberRecent(New);
+    fBase = newColor;
+    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::BaseColor, old, newColor));
+    RememberRecent(newColor);
 }
 
 void TSchemeHistory::CombinationClicked() {
-    const int New = fForm->lstColorCombinations->ItemIndex();
-    if (fApplying || New == fCombination) return;
+    const int newItem = fForm->lstColorCombinations->ItemIndex();
+    if (fApplying || newItem == fCombination) return;
     const int old = fCombination;
-    fCombination = New;
-    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::Combination, old, New));
+    fCombination = newItem;
+    fStack.push(new TChangeCommand(*this, TChangeCommand::TKind::Combination, old, newItem));
 }
 
 void TSchemeHistory::RememberRecent(TColor Color) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TGimpPalette RandomPalette(std::size_t count) {
+TGimpPalette randomPalette(std::size_t count) {
     std::mt19937 random(1);
     TGimpPalette palette;
     palette.Name = "Random";
@@ -24,7 +24,7 @@ TGimpPalette RandomPalette(std::size_t count) {
 }
 
 void BM_GplText(benchmark::State& state) {
-    const TGimpPalette palette = RandomPalette(1'000'000);
+    const TGimpPalette palette = randomPalette(1'000'000);
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string text = GimpPaletteText(palette);
@@ -36,7 +36,7 @@ void BM_GplText(benchmark::State& state) {
 BENCHMARK(BM_GplText)->Unit(benchmark::kMillisecond);
 
 void BM_GplParse(benchmark::State& state) {
-    const std::string text = GimpPaletteText(RandomPalette(1'000'000));
+    const std::string text = GimpPaletteText(randomPalette(1'000'000));
     for (auto _ : state) {
         const TGimpPalette palette = ParseGimpPalette(text);
         benchmark::DoNotOptimize(palette.Colors.data());

@@ -103,12 +103,12 @@ void word(std::ostream& out, std::uint16_t w) {
 // 65,535 entries, the most a section holds, with names long enough for the
 // file to reach its size.
 void writeAco(std::ostream& out) {
-    constexpr std::size_t Count = 65535;
-    const std::size_t units = (TargetBytes / Count - 40) / 2;
+    constexpr std::size_t count = 65535;
+    const std::size_t units = (TargetBytes / count - 40) / 2;
     for (const int version : {1, 2}) {
         word(out, static_cast<std::uint16_t>(version));
-        word(out, Count);
-        for (std::size_t i = 0; i < Count; ++i) {
+        word(out, count);
+        for (std::size_t i = 0; i < count; ++i) {
             for (const std::uint16_t w : {0, 0x1200, 0x3400, 0x5600, 0})
                 word(out, static_cast<std::uint16_t>(w + i));
             if (version == 1) continue;
@@ -122,9 +122,9 @@ void writeAco(std::ostream& out) {
 }
 
 void writeAse(std::ostream& out) {
-    constexpr std::size_t NameUnits = 24;
-    constexpr std::size_t Block = 2 + 2 * (NameUnits + 1) + 4 + 12 + 2;
-    const std::size_t count = TargetBytes / (Block + 6);
+    constexpr std::size_t nameUnits = 24;
+    constexpr std::size_t block = 2 + 2 * (nameUnits + 1) + 4 + 12 + 2;
+    const std::size_t count = TargetBytes / (block + 6);
     out << "ASEF";
     word(out, 1);
     word(out, 0);
@@ -133,9 +133,9 @@ void writeAse(std::ostream& out) {
     for (std::size_t i = 0; i < count; ++i) {
         word(out, 1);
         word(out, 0);
-        word(out, Block);
-        word(out, NameUnits + 1);
-        for (std::size_t k = 0; k < NameUnits; ++k)
+        word(out, block);
+        word(out, nameUnits + 1);
+        for (std::size_t k = 0; k < nameUnits; ++k)
             word(out, static_cast<std::uint16_t>('A' + (i + k) % 26));
         word(out, 0);
         out << "RGB ";

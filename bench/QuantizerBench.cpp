@@ -41,17 +41,17 @@
 
 namespace {
 
-constexpr int kWarmUps = 1;
-constexpr int kRuns = 3;
+constexpr int WarmUps = 1;
+constexpr int Runs = 3;
 const int kColorCounts[] = {16, 64, 256};
 
 // Goals: on every held-out photo and count at most this much below
 // libimagequant, on average this much above it, this many times faster, and
 // a 4000 x 3000 photo within this time.
-constexpr double kWorstDelta = -0.05;
-constexpr double kMeanDelta = 0.15;
-constexpr double kSpeedRatio = 15;
-constexpr double kLargePhotoMs = 30;
+constexpr double WorstDelta = -0.05;
+constexpr double MeanDelta = 0.15;
+constexpr double SpeedRatio = 15;
+constexpr double LargePhotoMs = 30;
 
 enum class Set { Tuning, HeldOut };
 
@@ -66,75 +66,75 @@ struct Source {
     Shape shape{Shape::AsIs};
 };
 
-const std::string kOpenCV = "/usr/share/doc/opencv-doc/examples/data/";
-const std::string kPlasma = "/usr/share/wallpapers/";
-const std::string kMate = "/usr/share/backgrounds/mate/nature/";
-const std::string kLomiri = "/usr/share/backgrounds/";
+const std::string OpenCV = "/usr/share/doc/opencv-doc/examples/data/";
+const std::string Plasma = "/usr/share/wallpapers/";
+const std::string Mate = "/usr/share/backgrounds/mate/nature/";
+const std::string Lomiri = "/usr/share/backgrounds/";
 
 // opencv-doc, plasma-workspace-wallpapers, mate-backgrounds and
 // lomiri-wallpapers-16.04 / -20.04 (scripts/install-deps --bench).
-const std::vector<Source> kSources = {
-    {Set::Tuning, "plant", kOpenCV + "aloeL.jpg"},
-    {Set::Tuning, "fur", kOpenCV + "baboon.jpg"},
-    {Set::Tuning, "graffiti", kOpenCV + "graf1.png"},
-    {Set::Tuning, "street", kOpenCV + "leuvenA.jpg"},
-    {Set::Tuning, "facade, sky", kOpenCV + "building.jpg"},
-    {Set::Tuning, "fruit", kOpenCV + "orange.jpg"},
-    {Set::Tuning, "dark room", kOpenCV + "left.jpg"},
-    {Set::Tuning, "skin, grass", kOpenCV + "messi5.jpg"},
-    {Set::Tuning, "fruit", kOpenCV + "fruits.jpg"},
-    {Set::Tuning, "fur", kOpenCV + "chicky_512.png"},
-    {Set::Tuning, "night fog", kPlasma + "DarkestHour/contents/images/2560x1600.jpg"},
-    {Set::Tuning, "fog, grey", kPlasma + "ColdRipple/contents/images/2560x1600.jpg"},
-    {Set::Tuning, "leaves", kPlasma + "FallenLeaf/contents/images/2560x1600.jpg"},
-    {Set::Tuning, "dark forest", kPlasma + "Path/contents/images/2560x1600.jpg"},
-    {Set::Tuning, "overcast", kMate + "Storm.jpg"},
-    {Set::Tuning, "water", kMate + "Aqua.jpg"},
-    {Set::Tuning, "interior", kLomiri + "Wine_by_Jakkub_Mede.jpg"},
-    {Set::Tuning, "sun, sky", kLomiri + "sunset_by_Aitzol_Berasategi.jpg"},
-    {Set::Tuning, "bark", kLomiri + "Kleiber_by_Lukas_Baubkus.jpg"},
-    {Set::Tuning, "bark", kLomiri + "Kleiber_by_Lukas_Baubkus.jpg", Shape::Crop4000x3000},
-    {Set::Tuning, "plant", kOpenCV + "aloeL.jpg", Shape::Scale4000x3000},
+const std::vector<Source> Sources = {
+    {Set::Tuning, "plant", OpenCV + "aloeL.jpg"},
+    {Set::Tuning, "fur", OpenCV + "baboon.jpg"},
+    {Set::Tuning, "graffiti", OpenCV + "graf1.png"},
+    {Set::Tuning, "street", OpenCV + "leuvenA.jpg"},
+    {Set::Tuning, "facade, sky", OpenCV + "building.jpg"},
+    {Set::Tuning, "fruit", OpenCV + "orange.jpg"},
+    {Set::Tuning, "dark room", OpenCV + "left.jpg"},
+    {Set::Tuning, "skin, grass", OpenCV + "messi5.jpg"},
+    {Set::Tuning, "fruit", OpenCV + "fruits.jpg"},
+    {Set::Tuning, "fur", OpenCV + "chicky_512.png"},
+    {Set::Tuning, "night fog", Plasma + "DarkestHour/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "fog, grey", Plasma + "ColdRipple/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "leaves", Plasma + "FallenLeaf/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "dark forest", Plasma + "Path/contents/images/2560x1600.jpg"},
+    {Set::Tuning, "overcast", Mate + "Storm.jpg"},
+    {Set::Tuning, "water", Mate + "Aqua.jpg"},
+    {Set::Tuning, "interior", Lomiri + "Wine_by_Jakkub_Mede.jpg"},
+    {Set::Tuning, "sun, sky", Lomiri + "sunset_by_Aitzol_Berasategi.jpg"},
+    {Set::Tuning, "bark", Lomiri + "Kleiber_by_Lukas_Baubkus.jpg"},
+    {Set::Tuning, "bark", Lomiri + "Kleiber_by_Lukas_Baubkus.jpg", Shape::Crop4000x3000},
+    {Set::Tuning, "plant", OpenCV + "aloeL.jpg", Shape::Scale4000x3000},
 
-    {Set::HeldOut, "aerial", kOpenCV + "aero1.jpg"},
-    {Set::HeldOut, "fruit", kOpenCV + "apple.jpg"},
-    {Set::HeldOut, "insect, leaf", kOpenCV + "butterfly.jpg"},
-    {Set::HeldOut, "house, sky", kOpenCV + "home.jpg"},
-    {Set::HeldOut, "animal", kOpenCV + "squirrel_cls.jpg"},
-    {Set::HeldOut, "table", kOpenCV + "stuff.jpg"},
-    {Set::HeldOut, "toys", kOpenCV + "rubberwhale1.png"},
-    {Set::HeldOut, "car, blur", kOpenCV + "licenseplate_motion.jpg"},
-    {Set::HeldOut, "notebook", kOpenCV + "ela_original.jpg"},
-    {Set::HeldOut, "dusk sky", kPlasma + "summer_1am/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "moss", kPlasma + "OneStandsOut/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "wood, water", kPlasma + "BytheWater/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "sunset", kPlasma + "EveningGlow/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "blue sky", kPlasma + "Kite/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "grey facade", kPlasma + "Grey/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "cups", kPlasma + "ColorfulCups/contents/images/2560x1600.jpg"},
-    {Set::HeldOut, "leaf", kMate + "Blinds.jpg"},
-    {Set::HeldOut, "grass, sky", kMate + "Dune.jpg"},
-    {Set::HeldOut, "flower", kMate + "FreshFlower.jpg"},
-    {Set::HeldOut, "flower", kMate + "Garden.jpg"},
-    {Set::HeldOut, "grass", kMate + "GreenMeadow.jpg"},
-    {Set::HeldOut, "foliage", kMate + "LadyBird.jpg"},
-    {Set::HeldOut, "drops", kMate + "RainDrops.jpg"},
-    {Set::HeldOut, "seeds, blur", kMate + "TwoWings.jpg"},
-    {Set::HeldOut, "wood", kMate + "Wood.jpg"},
-    {Set::HeldOut, "flower", kMate + "YellowFlower.jpg"},
-    {Set::HeldOut, "fog, sky", kLomiri + "Bridge_by_Sander_Klootwijk.jpg"},
-    {Set::HeldOut, "dusk, seeds", kLomiri + "seeding_by_Clements_Engelhardt.jpg"},
-    {Set::HeldOut, "leaves, sky", kLomiri + "Dragonfly_by_Bolly.jpg"},
-    {Set::HeldOut, "leaves, sky", kLomiri + "Dragonfly_by_Bolly.jpg", Shape::Crop4000x3000},
-    {Set::HeldOut, "dogs", kLomiri + "friends_by_Aitzol_Berasategi.jpg"},
-    {Set::HeldOut, "stream", kLomiri + "life_by_Aitzol_Berasategi.jpg"},
-    {Set::HeldOut, "mountains", kLomiri + "picosdeeuropa_by_Aitzol_Berasategi.jpg"},
-    {Set::HeldOut, "meadow", kLomiri + "aitzgorri_by_Aitzol_Berasategi.jpg"},
-    {Set::HeldOut, "fig, red", kLomiri + "Picture_0B_by_freespace.jpg"},
-    {Set::HeldOut, "brushes", kLomiri + "Picture_1A_by_freespace.jpg"},
-    {Set::HeldOut, "lamp, grey", kLomiri + "free_by_Peter_Nerlich.jpg"},
-    {Set::HeldOut, "clock, grey", kLomiri + "greentock_by_Peter_Nerlich.jpg"},
-    {Set::HeldOut, "texture", kLomiri + "analogpattern_by_Peter_Nerlich.jpg"},
+    {Set::HeldOut, "aerial", OpenCV + "aero1.jpg"},
+    {Set::HeldOut, "fruit", OpenCV + "apple.jpg"},
+    {Set::HeldOut, "insect, leaf", OpenCV + "butterfly.jpg"},
+    {Set::HeldOut, "house, sky", OpenCV + "home.jpg"},
+    {Set::HeldOut, "animal", OpenCV + "squirrel_cls.jpg"},
+    {Set::HeldOut, "table", OpenCV + "stuff.jpg"},
+    {Set::HeldOut, "toys", OpenCV + "rubberwhale1.png"},
+    {Set::HeldOut, "car, blur", OpenCV + "licenseplate_motion.jpg"},
+    {Set::HeldOut, "notebook", OpenCV + "ela_original.jpg"},
+    {Set::HeldOut, "dusk sky", Plasma + "summer_1am/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "moss", Plasma + "OneStandsOut/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "wood, water", Plasma + "BytheWater/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "sunset", Plasma + "EveningGlow/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "blue sky", Plasma + "Kite/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "grey facade", Plasma + "Grey/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "cups", Plasma + "ColorfulCups/contents/images/2560x1600.jpg"},
+    {Set::HeldOut, "leaf", Mate + "Blinds.jpg"},
+    {Set::HeldOut, "grass, sky", Mate + "Dune.jpg"},
+    {Set::HeldOut, "flower", Mate + "FreshFlower.jpg"},
+    {Set::HeldOut, "flower", Mate + "Garden.jpg"},
+    {Set::HeldOut, "grass", Mate + "GreenMeadow.jpg"},
+    {Set::HeldOut, "foliage", Mate + "LadyBird.jpg"},
+    {Set::HeldOut, "drops", Mate + "RainDrops.jpg"},
+    {Set::HeldOut, "seeds, blur", Mate + "TwoWings.jpg"},
+    {Set::HeldOut, "wood", Mate + "Wood.jpg"},
+    {Set::HeldOut, "flower", Mate + "YellowFlower.jpg"},
+    {Set::HeldOut, "fog, sky", Lomiri + "Bridge_by_Sander_Klootwijk.jpg"},
+    {Set::HeldOut, "dusk, seeds", Lomiri + "seeding_by_Clements_Engelhardt.jpg"},
+    {Set::HeldOut, "leaves, sky", Lomiri + "Dragonfly_by_Bolly.jpg"},
+    {Set::HeldOut, "leaves, sky", Lomiri + "Dragonfly_by_Bolly.jpg", Shape::Crop4000x3000},
+    {Set::HeldOut, "dogs", Lomiri + "friends_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "stream", Lomiri + "life_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "mountains", Lomiri + "picosdeeuropa_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "meadow", Lomiri + "aitzgorri_by_Aitzol_Berasategi.jpg"},
+    {Set::HeldOut, "fig, red", Lomiri + "Picture_0B_by_freespace.jpg"},
+    {Set::HeldOut, "brushes", Lomiri + "Picture_1A_by_freespace.jpg"},
+    {Set::HeldOut, "lamp, grey", Lomiri + "free_by_Peter_Nerlich.jpg"},
+    {Set::HeldOut, "clock, grey", Lomiri + "greentock_by_Peter_Nerlich.jpg"},
+    {Set::HeldOut, "texture", Lomiri + "analogpattern_by_Peter_Nerlich.jpg"},
 };
 
 // A short name: the file's, or the wallpaper folder's for the KDE ones
@@ -329,8 +329,8 @@ void registerBenchmarks(const std::vector<const Source*>& sources, bool withMagi
                     ->Iterations(runs)
                     ->Unit(benchmark::kMillisecond);
             };
-            add("ours", ours, kWarmUps, kRuns, &Case::ours, &Case::hasOurs);
-            add("libimagequant", libimagequant, kWarmUps, kRuns, &Case::liq, &Case::hasLiq);
+            add("ours", ours, WarmUps, Runs, &Case::ours, &Case::hasOurs);
+            add("libimagequant", libimagequant, WarmUps, Runs, &Case::liq, &Case::hasLiq);
             if (withMagick) add("imagemagick", imageMagick, 0, 1, &Case::magick, &Case::hasMagick);
         }
 }
@@ -398,23 +398,23 @@ void printSummary(bool withMagick) {
                         slowest, shortName(*slowestCase->source).c_str(), largest);
             if (set != Set::HeldOut) continue;
             anyHeldOut = true;
-            worstMet = worstMet && worst >= kWorstDelta;
-            meanMet = meanMet && mean >= kMeanDelta;
-            speedMet = speedMet && slowest >= kSpeedRatio;
+            worstMet = worstMet && worst >= WorstDelta;
+            meanMet = meanMet && mean >= MeanDelta;
+            speedMet = speedMet && slowest >= SpeedRatio;
         }
     }
     for (const Case& c : gCases)
-        if (c.hasOurs && is4000x3000(c) && c.ours.ms > kLargePhotoMs) largeMet = false;
+        if (c.hasOurs && is4000x3000(c) && c.ours.ms > LargePhotoMs) largeMet = false;
     auto verdict = [anyHeldOut](bool met) {
         return anyHeldOut ? (met ? "met" : "NOT MET") : "not measured";
     };
     std::printf("goal, every held-out photo >= libimagequant %+.2f dB at every count: %s\n",
-                kWorstDelta, verdict(worstMet));
-    std::printf("goal, held-out mean >= %+.2f dB at every count: %s\n", kMeanDelta,
+                WorstDelta, verdict(worstMet));
+    std::printf("goal, held-out mean >= %+.2f dB at every count: %s\n", MeanDelta,
                 verdict(meanMet));
-    std::printf("goal, >= %.0fx faster on every held-out photo and count: %s\n", kSpeedRatio,
+    std::printf("goal, >= %.0fx faster on every held-out photo and count: %s\n", SpeedRatio,
                 verdict(speedMet));
-    std::printf("goal, every 4000x3000 photo <= %.0f ms: %s\n", kLargePhotoMs, verdict(largeMet));
+    std::printf("goal, every 4000x3000 photo <= %.0f ms: %s\n", LargePhotoMs, verdict(largeMet));
 }
 
 } // namespace
@@ -437,7 +437,7 @@ int main(int argc, char** argv) {
             given.push_back(Source{Set::HeldOut, "given", argv[i]});
     }
     std::vector<const Source*> sources;
-    for (const Source& source : given.empty() ? kSources : given)
+    for (const Source& source : given.empty() ? Sources : given)
         sources.push_back(&source);
 
     int flagCount = static_cast<int>(flags.size());
@@ -447,7 +447,7 @@ int main(int argc, char** argv) {
     const int version = liq_version();
     std::printf("ours: single-threaded; libimagequant %d.%d.%d: speed 4, 1 OpenMP thread; "
                 "%d warm-up and %d timed runs each, the shortest counts\n",
-                version / 10000, version / 100 % 100, version % 100, kWarmUps, kRuns);
+                version / 10000, version / 100 % 100, version % 100, WarmUps, Runs);
     printLoad("before");
     benchmark::RunSpecifiedBenchmarks();
     printLoad("after");

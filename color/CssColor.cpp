@@ -298,10 +298,10 @@ std::optional<std::uint8_t> channel(const TCssComponent& c) {
     return static_cast<std::uint8_t>(std::lround(value));
 }
 
-std::optional<TColor> rgbColor(const TCssArguments& Arguments) {
-    const std::span<const TCssComponent> c = Arguments.Components;
+std::optional<TColor> rgbColor(const TCssArguments& arguments) {
+    const std::span<const TCssComponent> c = arguments.Components;
     // The legacy syntax takes numbers or percentages, not both.
-    if (Arguments.Legacy && (c[0].Kind != c[1].Kind || c[1].Kind != c[2].Kind)) return std::nullopt;
+    if (arguments.Legacy && (c[0].Kind != c[1].Kind || c[1].Kind != c[2].Kind)) return std::nullopt;
     const std::optional<std::uint8_t> r = channel(c[0]), g = channel(c[1]), b = channel(c[2]);
     if (!r || !g || !b) return std::nullopt;
     return RGBRecToColor(MakeRGB(*r, *g, *b));
@@ -330,20 +330,20 @@ std::optional<double> CssHueDegrees(const TCssComponent& c) {
 namespace {
 
 // Saturation or lightness 0..100% (a bare number in the blank syntax).
-std::optional<double> percentage(const TCssComponent& c, bool Legacy) {
+std::optional<double> percentage(const TCssComponent& c, bool legacy) {
     if (c.Kind == TCssComponent::TKind::None) return 0.0;
     if (c.Kind != TCssComponent::TKind::Percentage &&
-        (Legacy || c.Kind != TCssComponent::TKind::Number))
+        (legacy || c.Kind != TCssComponent::TKind::Number))
         return std::nullopt;
     if (c.Value < 0.0 || c.Value > 100.0) return std::nullopt;
     return c.Value / 100.0;
 }
 
-std::optional<TColor> hslColor(const TCssArguments& Arguments) {
-    const std::span<const TCssComponent> c = Arguments.Components;
+std::optional<TColor> hslColor(const TCssArguments& arguments) {
+    const std::span<const TCssComponent> c = arguments.Components;
     const std::optional<double> h = CssHueDegrees(c[0]);
-    const std::optional<double> s = percentage(c[1], Arguments.Legacy);
-    const std::optional<double> l = percentage(c[2], Arguments.Legacy);
+    const std::optional<double> s = percentage(c[1], arguments.Legacy);
+    const std::optional<double> l = percentage(c[2], arguments.Legacy);
     if (!h || !s || !l) return std::nullopt;
     const double turn = std::fmod(*h, 360.0);
     return HSLToColor((turn < 0.0 ? turn + 360.0 : turn) / 360.0, *s, *l);

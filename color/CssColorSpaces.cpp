@@ -55,8 +55,8 @@ std::string function(const char* Opening, std::initializer_list<TComponent> Comp
     return text + ')';
 }
 
-TLab labD50(TColor Color) {
-    return XYZToLabD50(LinearSRGBToXYZ(RGBToLinearSRGB(ColorToRGBRec(Color))));
+TLab labD50(TColor color) {
+    return XYZToLabD50(LinearSRGBToXYZ(RGBToLinearSRGB(ColorToRGBRec(color))));
 }
 
 } // namespace
@@ -102,14 +102,14 @@ namespace {
 
 using TKind = TCssComponent::TKind;
 
-// A component that is a number, or a percentage of Hundred (CSS Color 4's
+// A component that is a number, or a percentage of hundred (CSS Color 4's
 // reference range of the component); none is 0.
-std::optional<double> scaled(const TCssComponent& c, double Hundred) {
+std::optional<double> scaled(const TCssComponent& c, double hundred) {
     switch (c.Kind) {
     case TKind::Number:
         return c.Value;
     case TKind::Percentage:
-        return c.Value / 100.0 * Hundred;
+        return c.Value / 100.0 * hundred;
     case TKind::None:
         return 0.0;
     case TKind::Dimension:
@@ -124,21 +124,21 @@ struct TLabLike {
     double L, A, B; // B is the hue in degrees for the polar forms
 };
 
-std::optional<TLabLike> labLike(const TCssArguments& Arguments, double LightnessHundred,
-                                double ComponentHundred, bool Polar) {
-    if (Arguments.Legacy) return std::nullopt;
-    const std::span<const TCssComponent> c = Arguments.Components;
-    const std::optional<double> l = scaled(c[0], LightnessHundred);
-    const std::optional<double> a = scaled(c[1], ComponentHundred);
-    const std::optional<double> b = Polar ? CssHueDegrees(c[2]) : scaled(c[2], ComponentHundred);
+std::optional<TLabLike> labLike(const TCssArguments& arguments, double lightnessHundred,
+                                double componentHundred, bool polar) {
+    if (arguments.Legacy) return std::nullopt;
+    const std::span<const TCssComponent> c = arguments.Components;
+    const std::optional<double> l = scaled(c[0], lightnessHundred);
+    const std::optional<double> a = scaled(c[1], componentHundred);
+    const std::optional<double> b = polar ? CssHueDegrees(c[2]) : scaled(c[2], componentHundred);
     if (!l || !a || !b) return std::nullopt;
     // Lightness is clamped to its range and chroma to 0 and up as the text
     // is read, as CSS does; what lies outside sRGB is gamut-mapped.
-    return TLabLike{std::clamp(*l, 0.0, LightnessHundred), Polar ? std::max(*a, 0.0) : *a, *b};
+    return TLabLike{std::clamp(*l, 0.0, lightnessHundred), polar ? std::max(*a, 0.0) : *a, *b};
 }
 
-TColor xyzColor(const TXYZ& XYZ) {
-    return OKLCHToColor(OKLabToOKLCH(XYZToOKLab(XYZ)));
+TColor xyzColor(const TXYZ& xyz) {
+    return OKLCHToColor(OKLabToOKLCH(XYZToOKLab(xyz)));
 }
 
 // The three channels of color() in a predefined space, 100% = 1.
@@ -146,9 +146,9 @@ struct TTriple {
     double X, Y, Z;
 };
 
-std::optional<TTriple> triple(const TCssArguments& Arguments) {
-    if (Arguments.Legacy) return std::nullopt;
-    const std::span<const TCssComponent> c = Arguments.Components;
+std::optional<TTriple> triple(const TCssArguments& arguments) {
+    if (arguments.Legacy) return std::nullopt;
+    const std::span<const TCssComponent> c = arguments.Components;
     const std::optional<double> x = scaled(c[0], 1.0), y = scaled(c[1], 1.0), z = scaled(c[2], 1.0);
     if (!x || !y || !z) return std::nullopt;
     return TTriple{*x, *y, *z};

@@ -30,17 +30,17 @@ double finiteOrZero(double x) {
     return std::isfinite(x) ? x : 0.0;
 }
 
-TOKLCH sanitized(const TOKLCH& Color) {
-    const double chroma = Color.C == std::numeric_limits<double>::infinity()
+TOKLCH sanitized(const TOKLCH& color) {
+    const double chroma = color.C == std::numeric_limits<double>::infinity()
                               ? std::numeric_limits<double>::max()
-                              : finiteOrZero(Color.C);
-    return {finiteOrZero(Color.L), std::max(chroma, 0.0), finiteOrZero(Color.h)};
+                              : finiteOrZero(color.C);
+    return {finiteOrZero(color.L), std::max(chroma, 0.0), finiteOrZero(color.h)};
 }
 
-TLinearSRGB mapped(const TOKLCH& Origin) {
-    if (Origin.L >= 1.0) return {1.0, 1.0, 1.0};
-    if (Origin.L <= 0.0) return {0.0, 0.0, 0.0};
-    TOKLCH current = Origin;
+TLinearSRGB mapped(const TOKLCH& color) {
+    if (color.L >= 1.0) return {1.0, 1.0, 1.0};
+    if (color.L <= 0.0) return {0.0, 0.0, 0.0};
+    TOKLCH current = color;
     TOKLab currentLab = OKLCHToOKLab(current);
     const TLinearSRGB origin = OKLabToLinearSRGB(currentLab);
     if (inGamut(origin)) return origin;
@@ -49,7 +49,7 @@ TLinearSRGB mapped(const TOKLCH& Origin) {
     double e = DeltaEOK(LinearSRGBToOKLab(clipped), currentLab);
     if (e < jnd) return clipped;
     double min = 0.0;
-    double max = Origin.C;
+    double max = color.C;
     bool minInGamut = true;
     while (max - min > epsilon) {
         const double chroma = (min + max) / 2.0;

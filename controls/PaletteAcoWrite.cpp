@@ -28,11 +28,11 @@ void writeEntry(TBigEndianWriter& out, const TRGB& c) {
 
 std::string AcoBytes(const TNamedSwatches& Swatches) {
     // The count word of a section.
-    constexpr std::size_t MaxCount = 65535;
+    constexpr std::size_t maxCount = 65535;
     const std::size_t count = Swatches.Colors.size();
-    if (count > MaxCount)
+    if (count > maxCount)
         throw EIEException("Too many colors for an ACO file: " + std::to_string(count) +
-                           " (at most " + std::to_string(MaxCount) + ")");
+                           " (at most " + std::to_string(maxCount) + ")");
     const std::vector<std::u16string> names =
         cw::palettefiles::SwatchNames(Swatches.Names, count, "ACO");
     // Two headers and the plain entries; then each entry again with the

@@ -40,8 +40,8 @@ template <typename FloatReader> TRGB readModel(const std::string& name, FloatRea
                        unitToByte((1 - y) * (1 - k)));
     }
     if (name == "LAB ") {
-        const float L = next(), a = next(), b = next();
-        return LabToRGB({L * 100.0, a, b});
+        const float l = next(), a = next(), b = next();
+        return LabToRGB({l * 100.0, a, b});
     }
     if (name == "Gray") {
         const std::uint8_t v = unitToByte(next());

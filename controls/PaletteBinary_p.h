@@ -167,8 +167,8 @@ public:
     void Text(std::string_view T) { fBytes.append(T); }
     /// UTF-16 code units, big-endian, then a zero unit.
     void Utf16z(const std::u16string& Units) {
-        for (char16_t U : Units)
-            Word(U);
+        for (char16_t u : Units)
+            Word(u);
         Word(0);
     }
     const std::string& Bytes() const { return fBytes; }

@@ -83,13 +83,13 @@ namespace cw::palettefiles {
 void TGimpPaletteReader::Feed(std::string_view Text) {
     if (!fStarted) {
         // A UTF-8 byte-order mark before the header is skipped.
-        constexpr std::string_view Mark = "\xEF\xBB\xBF";
-        const std::size_t take = std::min(Text.size(), Mark.size() - fStart.size());
+        constexpr std::string_view mark = "\xEF\xBB\xBF";
+        const std::size_t take = std::min(Text.size(), mark.size() - fStart.size());
         fStart.append(Text.substr(0, take));
         Text.remove_prefix(take);
-        if (fStart.size() < Mark.size() && Mark.starts_with(fStart)) return;
+        if (fStart.size() < mark.size() && mark.starts_with(fStart)) return;
         fStarted = true;
-        if (fStart != Mark) FeedLines(fStart);
+        if (fStart != mark) FeedLines(fStart);
         fStart.clear();
     }
     FeedLines(Text);

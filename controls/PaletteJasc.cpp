@@ -90,12 +90,12 @@ TIEArrayOfTRGB TJascPalReader::Finish() {
 // grow into a mark, unless the file has ended.
 void TJascPalReader::DecideEncoding(bool AtEnd) {
     if (fEncoding != TEncoding::Undecided) return;
-    constexpr std::string_view Marks[] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
-    constexpr TEncoding Encodings[] = {TEncoding::Utf16LE, TEncoding::Utf16BE, TEncoding::Bytes};
+    constexpr std::string_view marks[] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
+    constexpr TEncoding encodings[] = {TEncoding::Utf16LE, TEncoding::Utf16BE, TEncoding::Bytes};
     std::size_t skip = 0;
     fEncoding = TEncoding::Bytes;
-    for (std::size_t i = 0; i < std::size(Marks); ++i) {
-        const std::string_view mark = Marks[i];
+    for (std::size_t i = 0; i < std::size(marks); ++i) {
+        const std::string_view mark = marks[i];
         const std::string_view start = std::string_view(fStart).substr(0, mark.size());
         if (start != mark.substr(0, start.size())) continue;
         if (start.size() < mark.size()) {
@@ -103,7 +103,7 @@ void TJascPalReader::DecideEncoding(bool AtEnd) {
             fEncoding = TEncoding::Undecided;
             return;
         }
-        fEncoding = Encodings[i];
+        fEncoding = encodings[i];
         skip = mark.size();
         break;
     }
@@ -142,10 +142,10 @@ void TJascPalReader::FeedDecided(std::span<const std::uint8_t> Bytes) {
 void TJascPalReader::FeedText(std::string_view Text) {
     const char* p = Text.data();
     const char* const end = p + Text.size();
-    constexpr std::ptrdiff_t PlainLineReach = 16;
+    constexpr std::ptrdiff_t plainLineReach = 16;
     while (p != end) {
         TRGB color;
-        if (fLineState == TLineState::Start && end - p >= PlainLineReach &&
+        if (fLineState == TLineState::Start && end - p >= plainLineReach &&
             readPlainColorLine(p, color)) {
             fColors.Add(color);
             continue;
@@ -289,19 +289,19 @@ void ReadJascPalFile(const std::string& FileName, TIEArrayOfTRGB& Palette) {
 }
 
 void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette, bool Truncate) {
-    constexpr std::string_view Header = "JASC-PAL\r\n0100\r\n256\r\n";
+    constexpr std::string_view header = "JASC-PAL\r\n0100\r\n256\r\n";
     const std::size_t count =
         Truncate ? std::min<std::size_t>(Palette.size(), 256) : Palette.size();
     // Each line: the digits, two spaces and CR LF.
-    std::uint64_t bytes = Header.size();
+    std::uint64_t bytes = header.size();
     const auto digits = [](std::uint8_t v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; };
     for (std::size_t i = 0; i < count; ++i)
         bytes += digits(Palette[i].r) + digits(Palette[i].g) + digits(Palette[i].b) + 4;
     cw::palettefiles::RequireReadableSize(bytes);
     cw::palettefiles::TSafeFileWriter file(FileName);
-    constexpr std::size_t ChunkBytes = 1 << 16;
-    std::string text(Header);
-    text.reserve(ChunkBytes + 16);
+    constexpr std::size_t chunkBytes = 1 << 16;
+    std::string text(header);
+    text.reserve(chunkBytes + 16);
     for (std::size_t i = 0; i < count; ++i) {
         appendNumber(text, Palette[i].r);
         text.push_back(' ');
@@ -309,7 +309,7 @@ void WriteJascPalFile(const std::string& FileName, const TIEArrayOfTRGB& Palette
         text.push_back(' ');
         appendNumber(text, Palette[i].b);
         text.append("\r\n");
-        if (text.size() >= ChunkBytes) {
+        if (text.size() >= chunkBytes) {
             file.Write(text);
             text.clear();
         }

@@ -18,12 +18,12 @@ std::future<void>& fontConfiguration() {
 } // namespace
 
 TFontStyles FontStylesOf(const QFont& Font) {
-    TFontStyles Styles = 0;
-    if (Font.bold()) Styles |= fsBold;
-    if (Font.italic()) Styles |= fsItalic;
-    if (Font.underline()) Styles |= fsUnderline;
-    if (Font.strikeOut()) Styles |= fsStrikeOut;
-    return Styles;
+    TFontStyles styles = 0;
+    if (Font.bold()) styles |= fsBold;
+    if (Font.italic()) styles |= fsItalic;
+    if (Font.underline()) styles |= fsUnderline;
+    if (Font.strikeOut()) styles |= fsStrikeOut;
+    return styles;
 }
 
 QFont WithFontStyles(QFont Font, TFontStyles Styles) {
@@ -42,17 +42,17 @@ void StartLoadingFontConfiguration() {
 }
 
 void RegisterToolkitFonts() {
-    static const bool Registered = [] {
+    static const bool registered = [] {
         if (fontConfiguration().valid()) fontConfiguration().wait();
-        const QString Path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-        return QFile::exists(Path) && QFontDatabase::addApplicationFont(Path) >= 0;
+        const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
     }();
-    (void)Registered;
+    (void)registered;
 }
 
 QFont DefaultFormFont() {
     RegisterToolkitFonts();
-    QFont Font(QStringLiteral("Tahoma"));
-    Font.setPixelSize(13);
-    return Font;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    return font;
 }

@@ -92,13 +92,13 @@ TEST_F(ColorAccessibilityTest, ControlsStayCrispAtDevicePixelRatioTwo) {
                                                       Form->btnColor}) {
         QImage single(w->size(), QImage::Format_RGB32);
         w->render(&single);
-        QImage Double(w->size() * 2, QImage::Format_RGB32);
-        Double.setDevicePixelRatio(2.0);
-        w->render(&Double);
+        QImage doubled(w->size() * 2, QImage::Format_RGB32);
+        doubled.setDevicePixelRatio(2.0);
+        w->render(&doubled);
         int mismatches = 0;
-        for (int y = 0; y < Double.height(); ++y)
-            for (int x = 0; x < Double.width(); ++x)
-                mismatches += Double.pixel(x, y) != single.pixel(x / 2, y / 2);
+        for (int y = 0; y < doubled.height(); ++y)
+            for (int x = 0; x < doubled.width(); ++x)
+                mismatches += doubled.pixel(x, y) != single.pixel(x / 2, y / 2);
         EXPECT_EQ(mismatches, 0) << w->objectName().toStdString();
     }
 }

@@ -19,12 +19,12 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,15 +87,15 @@ TEST(PastedColorTest, WhatIsPastedCopiesBackToTheSameColorInItsForm) {
         {"clTeal", "Delphi"},
         {"$003C14DC", "Delphi"},
     };
-    for (const auto& [Text, FormatName] : pasted) {
-        const std::optional<TColor> color = ParsePastedColor(Text);
-        ASSERT_TRUE(color) << Text;
-        std::string Template;
+    for (const auto& [text, formatName] : pasted) {
+        const std::optional<TColor> color = ParsePastedColor(text);
+        ASSERT_TRUE(color) << text;
+        std::string copyTemplate;
         for (const TCopyFormat& f : BuiltInCopyFormats())
-            if (f.Name == FormatName) Template = f.Template;
-        ASSERT_FALSE(Template.empty()) << FormatName;
-        const std::string copied = CopyText(Template, *color);
-        EXPECT_EQ(ParsePastedColor(copied), color) << Text << " copied as " << copied;
+            if (f.Name == formatName) copyTemplate = f.Template;
+        ASSERT_FALSE(copyTemplate.empty()) << formatName;
+        const std::string copied = CopyText(copyTemplate, *color);
+        EXPECT_EQ(ParsePastedColor(copied), color) << text << " copied as " << copied;
     }
     EXPECT_EQ(CopyText(CssHslToken, 0x000081FF), "hsl(30.4, 100%, 50%)");
 }

@@ -57,16 +57,16 @@ protected:
     }
     static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
     static QColor ClipboardColor() {
-        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-        return Data && Data->hasColor() ? qvariant_cast<QColor>(Data->colorData()) : QColor();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasColor() ? qvariant_cast<QColor>(data->colorData()) : QColor();
     }
     static void SetClipboardText(const QString& Text) {
         QGuiApplication::clipboard()->setText(Text);
     }
     void PickCombination(int Item) {
-        TListBox& List = *Form->lstColorCombinations;
-        QTest::mouseClick(List.viewport(), Qt::LeftButton, {},
-                          List.visualItemRect(List.item(Item)).center());
+        TListBox& list = *Form->lstColorCombinations;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(Item)).center());
     }
     TColor Base() const { return Form->btnColor->SelectedColor(); }
     int Combination() const { return Form->lstColorCombinations->ItemIndex(); }

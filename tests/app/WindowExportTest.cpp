@@ -93,10 +93,10 @@ TEST_F(WindowExportTest, FailedExportShowsTheFileAndTheReason) {
     ASSERT_NE(dialog, nullptr);
     const QString file = Out.filePath("missing/scheme.gpl");
     QString text, reason;
-    answerModal<QMessageBox>([&](QMessageBox& Box) {
-        text = Box.text();
-        reason = Box.informativeText();
-        Box.accept();
+    answerModal<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        reason = box.informativeText();
+        box.accept();
     });
     Save(*dialog, file);
     EXPECT_EQ(text, "The scheme could not be written to " + file + ".");
@@ -109,9 +109,9 @@ TEST_F(WindowExportTest, ExportOntoAFifoIsRefusedWithoutBlocking) {
     const QString fifo = Out.filePath("pipe.gpl");
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     QString reason;
-    answerModal<QMessageBox>([&](QMessageBox& Box) {
-        reason = Box.informativeText();
-        Box.accept();
+    answerModal<QMessageBox>([&](QMessageBox& box) {
+        reason = box.informativeText();
+        box.accept();
     });
     EXPECT_FALSE(Actions->ExportTo(fifo, TExportFormat::Gimp));
     EXPECT_EQ(reason, "It is not a regular file.");

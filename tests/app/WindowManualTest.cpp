@@ -8,7 +8,7 @@
 namespace {
 
 // The page as man shows it, its blanks and line breaks made single spaces.
-QString ManualText() {
+QString manualText() {
     QProcess groff;
     groff.start(QStringLiteral(CW_GROFF), {"-man", "-Tutf8", "-P-cbou", "-rLL=1000n", "-rHY=0",
                                            QStringLiteral(CW_COLORWHEEL_MANPAGE)});
@@ -17,23 +17,23 @@ QString ManualText() {
     return QString::fromUtf8(groff.readAllStandardOutput()).simplified();
 }
 
-// The entries of Menu and of its submenus, but the recent colors, which are
+// The entries of menu and of its submenus, but the recent colors, which are
 // the colors themselves.
-void CollectEntries(const QMenu& Menu, QStringList& Entries) {
-    for (const QAction* action : Menu.actions()) {
+void collectEntries(const QMenu& menu, QStringList& entries) {
+    for (const QAction* action : menu.actions()) {
         if (action->isSeparator()) continue;
-        Entries << action->text();
+        entries << action->text();
         if (action->menu() && action->text() != "Recent colors")
-            CollectEntries(*action->menu(), Entries);
+            collectEntries(*action->menu(), entries);
     }
 }
 
 TEST_F(SchemeWindowTest, ManualPageNamesEveryMenuEntryAndShortcut) {
-    const QString manual = ManualText();
+    const QString manual = manualText();
     ASSERT_FALSE(manual.isEmpty());
     std::unique_ptr<QMenu> menu(Actions->NewContextMenu());
     QStringList entries;
-    CollectEntries(*menu, entries);
+    collectEntries(*menu, entries);
     ASSERT_GT(entries.size(), 10);
     for (const QString& entry : entries)
         EXPECT_TRUE(manual.contains(entry))

@@ -26,15 +26,15 @@ TEST(ColorNamesCss, WebNamesHaveTheCssValues) {
 }
 
 TEST(ColorNamesCss, PastedCssNamesHaveQtsValues) {
-    for (const TCssNamedColor& N : CssNamedColors()) {
+    for (const TCssNamedColor& n : CssNamedColors()) {
         // Qt 6.4 predates the one name that CSS Color 4 added.
-        if (N.Name == "rebeccapurple") {
-            EXPECT_EQ(N.Color, 0x00993366);
+        if (n.Name == "rebeccapurple") {
+            EXPECT_EQ(n.Color, 0x00993366);
             continue;
         }
-        const QColor css = QColor::fromString(QString::fromLatin1(N.Name));
-        ASSERT_TRUE(css.isValid()) << N.Name;
-        EXPECT_EQ(N.Color, css.red() | css.green() << 8 | css.blue() << 16) << N.Name;
+        const QColor css = QColor::fromString(QString::fromLatin1(n.Name));
+        ASSERT_TRUE(css.isValid()) << n.Name;
+        EXPECT_EQ(n.Color, css.red() | css.green() << 8 | css.blue() << 16) << n.Name;
     }
 }
 

@@ -82,17 +82,17 @@ const TCssCase Cases[] = {
 };
 
 TEST(CssColor, PastedTextsGiveTheirColors) {
-    for (const TCssCase& C : Cases)
-        EXPECT_EQ(ParseCssColor(C.Text), C.Color) << '"' << C.Text << '"';
+    for (const TCssCase& c : Cases)
+        EXPECT_EQ(ParseCssColor(c.Text), c.Color) << '"' << c.Text << '"';
 }
 
 TEST(CssColor, EveryNamedColorReadsInAnyCase) {
     ASSERT_EQ(CssNamedColors().size(), 148u);
-    for (const TCssNamedColor& N : CssNamedColors()) {
-        std::string upper(N.Name);
+    for (const TCssNamedColor& n : CssNamedColors()) {
+        std::string upper(n.Name);
         for (char& c : upper)
             c = static_cast<char>(c - 'a' + 'A');
-        EXPECT_EQ(ParseCssColor(upper), N.Color) << N.Name;
+        EXPECT_EQ(ParseCssColor(upper), n.Color) << n.Name;
     }
 }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-TOKLab labOf(const TSRGB& Color) {
-    return LinearSRGBToOKLab(SRGBToLinearSRGB(Color));
+TOKLab labOf(const TSRGB& color) {
+    return LinearSRGBToOKLab(SRGBToLinearSRGB(color));
 }
 
 TEST(GamutMapTest, SRGBColorsComeBackUnchanged) {
@@ -33,8 +33,8 @@ TEST(GamutMapTest, SRGBColorsComeBackUnchanged) {
     }
 }
 
-bool inside(const TOKLCH& Color) {
-    const TLinearSRGB linear = OKLabToLinearSRGB(OKLCHToOKLab(Color));
+bool inside(const TOKLCH& color) {
+    const TLinearSRGB linear = OKLabToLinearSRGB(OKLCHToOKLab(color));
     return InSRGBGamut({linear.r, linear.g, linear.b});
 }
 
@@ -51,10 +51,10 @@ TEST(GamutMapTest, MaxSRGBChromaIsTheEdgeOfTheGamut) {
     std::mt19937 random(28);
     std::uniform_real_distribution<double> lightness(0.001, 0.999), hue(0.0, 360.0);
     for (int i = 0; i < 2000; ++i) {
-        const double L = lightness(random), h = hue(random);
-        const double c = MaxSRGBChroma(L, h);
-        ASSERT_TRUE(inside({L, c, h})) << L << " " << h;
-        ASSERT_FALSE(inside({L, c + 2e-7, h})) << L << " " << h;
+        const double l = lightness(random), h = hue(random);
+        const double c = MaxSRGBChroma(l, h);
+        ASSERT_TRUE(inside({l, c, h})) << l << " " << h;
+        ASSERT_FALSE(inside({l, c + 2e-7, h})) << l << " " << h;
     }
     EXPECT_EQ(MaxSRGBChroma(0.0, 30.0), 0.0);
     EXPECT_EQ(MaxSRGBChroma(1.0, 30.0), 0.0);

@@ -221,10 +221,10 @@ protected:
         Fill(12);
         fPalette->SetSelectedIndex(2);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
-        fPalette->OnCellClick = [this](TObject*, TMouseButton, TShiftState, int Index, TColor,
-                                       bool& Allow) {
-            fLog.add("OnCellClick " + std::to_string(Index));
-            if (fVeto) Allow = false;
+        fPalette->OnCellClick = [this](TObject*, TMouseButton, TShiftState, int index, TColor,
+                                       bool& allow) {
+            fLog.add("OnCellClick " + std::to_string(index));
+            if (fVeto) allow = false;
         };
         fLog.take();
     }

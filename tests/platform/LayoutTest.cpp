@@ -92,11 +92,11 @@ TEST_F(FlowPanelTest, AutoScrollScrollsTheRowsPastTheHeight) {
 
     Flow.SetHeight(150);
     settleLayouts();
-    QScrollBar& Bar = *Flow.VertScrollBar();
-    ASSERT_TRUE(Bar.isVisible());
-    EXPECT_EQ(Bar.geometry(), QRect(694 - 17, 0, 17, 150));
-    EXPECT_EQ(Bar.maximum(), 303 - 150);
-    Bar.setValue(101);
+    QScrollBar& bar = *Flow.VertScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.geometry(), QRect(694 - 17, 0, 17, 150));
+    EXPECT_EQ(bar.maximum(), 303 - 150);
+    bar.setValue(101);
     settleLayouts();
     EXPECT_EQ(QPoint(Swatches[3]->Left(), Swatches[3]->Top()), QPoint(5, 0));
     // The bar's width is off the rows: at 460 only one control fits beside it.
@@ -104,11 +104,11 @@ TEST_F(FlowPanelTest, AutoScrollScrollsTheRowsPastTheHeight) {
     settleLayouts();
     EXPECT_EQ(Swatches[1]->Left(), 5);
     // The wheel scrolls the rows (over a child it reaches the panel too).
-    Bar.setValue(0);
-    QWheelEvent Wheel(QPointF(10, 10), Flow.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+    bar.setValue(0);
+    QWheelEvent wheel(QPointF(10, 10), Flow.mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Flow, &Wheel);
-    EXPECT_GT(Bar.value(), 0);
+    QApplication::sendEvent(&Flow, &wheel);
+    EXPECT_GT(bar.value(), 0);
 
     Flow.SetAutoScroll(false);
     EXPECT_EQ(Flow.VertScrollBar(), nullptr);
