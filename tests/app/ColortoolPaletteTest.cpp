@@ -351,17 +351,8 @@ TEST_F(ColortoolFiles, PaletteUsageErrorsExitWithTwo) {
         {"sort", pal, "--by", "7"},
         {"nearest", pal},
     };
-    for (const auto& args : cases) {
-        const ToolRun run = colortool(args);
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + " ";
-        EXPECT_EQ(run.exitCode, 2) << shown;
-        EXPECT_TRUE(run.err.starts_with("colortool: ")) << shown << run.err;
-        EXPECT_NE(run.err.find("\nUsage: colortool " + args[0]), std::string::npos)
-            << shown << run.err;
-        EXPECT_EQ(run.out, "");
-    }
+    for (const auto& args : cases)
+        expectUsageError(args, "colortool " + args[0]);
     EXPECT_EQ(Entries(), std::vector<std::string>{"a.pal"});
 }
 

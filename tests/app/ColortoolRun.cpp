@@ -89,3 +89,14 @@ pid_t startColortool(std::vector<std::string> args, int stdoutFd) {
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
+
+void expectUsageError(const std::vector<std::string>& args, const std::string& usage) {
+    const ToolRun run = colortool(args);
+    std::string shown;
+    for (const std::string& arg : args)
+        shown += arg + " ";
+    EXPECT_EQ(run.exitCode, 2) << shown;
+    EXPECT_TRUE(run.err.starts_with("colortool: ")) << shown << run.err;
+    EXPECT_NE(run.err.find("\nUsage: " + usage), std::string::npos) << shown << run.err;
+    EXPECT_EQ(run.out, "") << shown;
+}

@@ -14,10 +14,15 @@ struct ToolRun {
     std::string err;
 };
 
-/// Runs colortool with Args, standard input from /dev/null.
-ToolRun colortool(std::vector<std::string> Args);
+/// Runs colortool with args, standard input from /dev/null.
+ToolRun colortool(std::vector<std::string> args);
 
-/// Starts colortool with Args, standard input and standard error on
-/// /dev/null and standard output on StdoutFd; its process id, -1 when it
+/// Starts colortool with args, standard input and standard error on
+/// /dev/null and standard output on stdoutFd; its process id, -1 when it
 /// cannot be started.
-pid_t startColortool(std::vector<std::string> Args, int StdoutFd);
+pid_t startColortool(std::vector<std::string> args, int stdoutFd);
+
+/// Expects colortool to refuse args as a usage error: status 2, nothing on
+/// standard output, and on standard error "colortool: ", the reason and the
+/// usage line that begins with usage.
+void expectUsageError(const std::vector<std::string>& args, const std::string& usage);

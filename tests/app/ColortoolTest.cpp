@@ -289,16 +289,8 @@ TEST(Colortool, UsageErrorsExitWithTwo) {
         {"scheme", "red", "--combination", "Mostly Colors"},
         {"info", "red", "--bogus"},
         {"scheme", "red", "extra"}};
-    for (const auto& args : cases) {
-        const ToolRun run = colortool(args);
-        std::string shown;
-        for (const auto& a : args)
-            shown += a + " ";
-        EXPECT_EQ(run.exitCode, 2) << shown;
-        EXPECT_TRUE(run.err.starts_with("colortool: ")) << shown << run.err;
-        EXPECT_NE(run.err.find("\nUsage: colortool"), std::string::npos) << shown << run.err;
-        EXPECT_EQ(run.out, "");
-    }
+    for (const auto& args : cases)
+        expectUsageError(args, "colortool");
 }
 
 TEST(Colortool, HelpForTheProgramAndEachCommand) {

@@ -1,6 +1,8 @@
 // TIEQuantizer: the color map it fills from bitmaps of any format.
 #include <colorwheel/platform/Quantizer.h>
 
+#include "tests/quantizer/ColorKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,16 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t key(TRGB c) {
-    return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-std::set<std::uint32_t> keys(const std::vector<TRGB>& colors) {
-    std::set<std::uint32_t> s;
-    for (const TRGB c : colors)
-        s.insert(key(c));
-    return s;
-}
 
 TEST(IEQuantizer, FillsTheColorMap) {
     TIEBitmap bitmap(7, 5);
@@ -29,7 +21,8 @@ TEST(IEQuantizer, FillsTheColorMap) {
     const TIEQuantizer quantizer(bitmap, map, 255);
     EXPECT_EQ(quantizer.fFoundColors, 3);
     EXPECT_EQ(quantizer.FoundColors(), 3);
-    EXPECT_EQ(keys({map.begin(), map.begin() + 3}), keys({std::begin(colors), std::end(colors)}));
+    EXPECT_EQ(colorKeys({map.begin(), map.begin() + 3}),
+              colorKeys({std::begin(colors), std::end(colors)}));
 
     // A smaller map or NCol bounds the count.
     std::vector<TRGB> two(2);

@@ -5,6 +5,8 @@
 #include <colorwheel/quantizer/ColorQuantizer.h>
 #include <colorwheel/quantizer/ColorQuantizer_p.h>
 
+#include "tests/quantizer/ColorKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,16 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t key(TRGB c) {
-    return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-std::set<std::uint32_t> keys(const std::vector<TRGB>& colors) {
-    std::set<std::uint32_t> s;
-    for (const TRGB c : colors)
-        s.insert(key(c));
-    return s;
-}
 
 // Distinct colors 0..n-1 spread over the cube, each repeated by its index + 1
 // times so that the most used color is the last one.
@@ -71,7 +63,7 @@ TEST_P(ExactColors, FewColorsComeBackExactlyMostUsedFirst) {
     const std::vector<TRGB> pixels = fewColors(c.distinct);
     const std::vector<TRGB> colors = QuantizeColors(pixels, c.maxColors);
     ASSERT_EQ(colors.size(), static_cast<std::size_t>(c.distinct));
-    EXPECT_EQ(keys(colors), keys(pixels));
+    EXPECT_EQ(colorKeys(colors), colorKeys(pixels));
     // Color i is used i + 1 times: the most used, the last one, comes first.
     EXPECT_EQ(colors.front(), pixels.back());
     EXPECT_EQ(colors.back(), pixels.front());
@@ -91,7 +83,7 @@ TEST(ColorQuantizer, CountBoundAndDistinctColors) {
         const std::vector<TRGB> colors = QuantizeColors(pixels, n);
         EXPECT_LE(colors.size(), static_cast<std::size_t>(n)) << n;
         EXPECT_GE(colors.size(), static_cast<std::size_t>(std::min(n, 16))) << n;
-        EXPECT_EQ(keys(colors).size(), colors.size()) << "duplicates for " << n;
+        EXPECT_EQ(colorKeys(colors).size(), colors.size()) << "duplicates for " << n;
     }
     // One color more than asked leaves the exact path.
     const std::vector<TRGB> seventeen = fewColors(17);
@@ -203,7 +195,7 @@ TEST(ColorQuantizer, SampledHistogramStillKeepsFewColorsExact) {
     TColorHistogram histogram(16);
     histogram.SetSampleStep(5);
     histogram.Add(pixels);
-    EXPECT_EQ(keys(histogram.Quantize()), keys(pixels));
+    EXPECT_EQ(colorKeys(histogram.Quantize()), colorKeys(pixels));
     EXPECT_EQ(SampleStepFor(1000), 1u);
     EXPECT_EQ(SampleStepFor(1u << 20), 1u);
     EXPECT_EQ(SampleStepFor(4000u * 3000u), 12u);
@@ -266,7 +258,8 @@ TEST(ColorQuantizer, ColorsInsideOneGridCellAreToldApart) {
     pixels.push_back(MakeRGB(40, 40, 40));
     const std::vector<TRGB> colors = QuantizeColors(pixels, 4);
     ASSERT_EQ(colors.size(), 4u);
-    EXPECT_EQ(keys(colors), keys(std::vector<TRGB>(std::begin(inCell), std::end(inCell))));
+    EXPECT_EQ(colorKeys(colors),
+              colorKeys(std::vector<TRGB>(std::begin(inCell), std::end(inCell))));
 }
 
 } // namespace
@@ -315,7 +308,7 @@ std::map<std::uint32_t, std::uint32_t> randomColors(std::mt19937& random, int n)
                     std::clamp(std::lround(v + offset(random)), 0L, 255L));
             };
             const TRGB c = MakeRGB(channel(r), channel(g), channel(b));
-            colors[key(c)] += 1 + (random() % 50 == 0 ? 70000 : random() % 20);
+            colors[colorKey(c)] += 1 + (random() % 50 == 0 ? 70000 : random() % 20);
         }
     }
     for (int i = 0; i < n / 20; ++i)
