@@ -20,10 +20,7 @@ class PaletteHints : public PaletteTest {
 protected:
     void SetUp() override {
         PaletteTest::SetUp();
-        fPalette->SetBorderStyle(bsNone);
-        fPalette->SetBounds(50, 50, 366, 126);
-        fPalette->SetCellSize(60);
-        Fill(10);
+        MakeGrid(10);
         fPalette->OnGetHintText = [this](TObject* sender, TColor color, int index,
                                          std::string& text) {
             EXPECT_EQ(sender, fPalette);

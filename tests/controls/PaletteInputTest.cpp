@@ -23,10 +23,7 @@ protected:
         fOther = new QLineEdit(&fWindow);
         fOther->move(600, 600);
         fOther->show();
-        fPalette->SetBorderStyle(bsNone);
-        fPalette->SetBounds(50, 50, 366, 126);
-        fPalette->SetCellSize(60);
-        Fill(12);
+        MakeGrid(12);
         fPalette->SetSelectedIndex(2);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
         fOther->setFocus();

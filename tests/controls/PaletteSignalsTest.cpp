@@ -215,10 +215,7 @@ class PaletteClickSignals : public PaletteSignals {
 protected:
     void SetUp() override {
         PaletteSignals::SetUp();
-        fPalette->SetBorderStyle(bsNone);
-        fPalette->SetBounds(50, 50, 366, 126);
-        fPalette->SetCellSize(60);
-        Fill(12);
+        MakeGrid(12);
         fPalette->SetSelectedIndex(2);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fWindow));
         fPalette->OnCellClick = [this](TObject*, TMouseButton, TShiftState, int index, TColor,

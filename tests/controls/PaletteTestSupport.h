@@ -85,6 +85,14 @@ protected:
         fPalette->SetBounds(0, 0, 688, 68);
         fPalette->SetCellSize(60);
     }
+    /// A frameless grid of 60-pixel cells, six to a row, holding Count
+    /// distinct colors: widget and client coordinates agree.
+    void MakeGrid(int Count) {
+        fPalette->SetBorderStyle(bsNone);
+        fPalette->SetBounds(50, 50, 366, 126);
+        fPalette->SetCellSize(60);
+        Fill(Count);
+    }
     /// Replaces the colors with Count distinct plain colors and lays them out.
     void Fill(int Count) {
         fPalette->Clear();
