@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # Newcomer's entry points: `make run` builds and starts the program,
 # `make test` builds with sanitizers and runs every test, `make docs` writes
 # the API reference of the libraries to build/docs/html, `make package`

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's window icon, drawn rather than loaded: a ring of the twelve
 // wheel hues.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A color on the clipboard or in a drag: its text in the chosen copy format
 // and Qt's color MIME data (application/x-color), which other Qt programs take.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The color models a scheme can be computed in: the classic integer HSV
 // grid (SchemeEngine.h, the default) and the perceptual OKLCH engine

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include <colorwheel/app/CommandLine.h>
 
 #include <algorithm>
@@ -79,7 +82,7 @@ std::string UsageText() {
            "       colorwheel --version | --help\n"
            "Opens the window \"Color Wheel Colors using the HSV color model\".\n"
            "\n"
-           "  --version   print the program name and its version, then exit\n"
+           "  --version   print the name, the version and the license, then exit\n"
            "  -h, --help  print this text, then exit\n"
            "\n"
            "Qt options such as -platform NAME, -display DISPLAY and -style NAME work as well.\n";

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's own options, read before Qt sees the command line: --version
 // and --help, and the Qt options, of which -platform and -display decide

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The "Add copy format" dialog: a name and a template written with the copy
 // tokens, the tokens listed in a wrapped text, and a preview of the template

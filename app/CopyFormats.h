@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Copy formats: templates written with the palette's hint tokens that turn a
 // color into clipboard text, and the reader of pasted color text. Qt-free.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Whether the program can open a window at all. Qt aborts the process when
 // its platform plugin cannot reach a display; this check runs first so that

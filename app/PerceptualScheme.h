@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The perceptual scheme engine: the wheel, the harmonies and the shades of
 // the scheme engine computed in OKLCH instead of on the HSV grid. Hues step

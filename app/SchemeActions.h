@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window's additions beyond its own controls: copy in a chosen format,
 // paste and drop of colors, undo and redo, recent colors, the scheme report

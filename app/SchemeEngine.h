@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The scheme engine: from a base color and a color combination it derives the
 // color wheel, the harmony colors and the saturation shades of a wheel cell,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Export of a scheme's named colors to the palette formats of other
 // programs. Every write goes to a temporary file that replaces the target

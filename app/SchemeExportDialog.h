@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The export's file dialog: Qt's own file dialog (never the desktop's) with a
 // filter per export format, proposing "scheme-RRGGBB" with the extension of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Undo and redo of the window's base color and color combination, and the
 // recent base colors kept across runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The figures of the scheme report: contrast between every pair of the
 // scheme's colors and the pairs that a color-vision deficiency makes hard to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The "Scheme report" dialog: WCAG contrast between every pair of the
 // scheme's colors with the AA and AAA marks, and the colors as seen with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TForm1: the color-scheme explorer window. A color button picks the base
 // color; the wheel palette shows its twelve hues filtered by the combination

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The stored layout of the window: every control with its place, size,
 // alignment, margins, anchors, captions, items, hint formats and events.
 // Sizes are pixels at 96 dots per inch.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A short notice at the bottom of a window, over its content: the outcome of
 // an action that has no place of its own in the window (a file written, a

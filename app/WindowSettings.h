@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window's settings kept across runs (QSettings "colorwheel",
 // "colorwheel"): their keys, the bounds of what they hold, and the one way

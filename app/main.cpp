@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colorwheel: the color-scheme explorer.
 #include <colorwheel/app/AppIcon.h>
 #include <colorwheel/app/CommandLine.h>
@@ -28,7 +31,7 @@ int main(int argc, char* argv[]) {
         return UsageErrorStatus;
     }
     if (options.Version) {
-        std::printf("colorwheel %s\n", cw::kVersion);
+        std::printf("colorwheel %s\n%s\n", cw::kVersion, cw::kCopyrightAndLicense);
         return 0;
     }
     if (options.Help) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The anchors of the start-up benchmark: a bare Qt Widgets window of the
 // size of colorwheel's window, centred like it and red, so that the probe's
 // pixel turns red with its first frame; with --label it also holds one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Figures that a benchmark program derives from its own measurements, such
 // as the ratio of a figure to its anchor measured in the same run. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // main() of the Google Benchmark programs: runs the benchmarks, records the
 // median of every one, and prints the program's figures with the machine's
 // load beside them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Speed of the pixel-writing canvas on the sizes a palette paints: one
 // 60-pixel cell, its color square, edges and grid lines, and the copy of a
 // client-sized bitmap.

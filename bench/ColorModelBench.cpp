@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Throughput of the color model's hot paths: the HSV grid conversions that
 // every wheel rebuild and hue palette run, the scheme of a base color, and
 // the text forms that palette lines and hints use. The colors come in a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Cost per color of the conversions between sRGB bytes and the continuous
 // color spaces, and of a scheme in each color model, the colors taken in a
 // random order so that neither the branch predictor nor the caches see a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Throughput of the palette files: saving a JASC-PAL file of a million
 // colors with and without the cost of fsync, loading it, and reading ACO
 // files of 65,535 named entries as colortool reads them: the usual layout

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Throughput of the GIMP palette text: reading and writing a palette of a
 // million named colors.
 #include <colorwheel/controls/PaletteGpl.h>

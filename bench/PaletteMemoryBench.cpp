@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Peak memory of each palette reader on a file of about 100 MB, beside the
 // memory of what it returns. Each reader runs in a child process of its
 // own, which resets its peak resident set (/proc/self/clear_refs) before the

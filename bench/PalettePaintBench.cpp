@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // One paint pass of the palette at the wheel's geometry: empty, with its 80
 // default colors, and with 1,000,000 colors scrolled to the middle.
 // A pass walks only the visible rows, so a cell should cost the same in

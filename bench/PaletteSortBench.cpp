@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Sorting a million colors by every key in both directions against
 // std::sort of a million plain integers, on the same random values.
 #include "BenchFigures.h"

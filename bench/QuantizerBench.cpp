@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Quality and speed of our color quantizer beside libimagequant (in-process,
 // its default speed 4), on photographs that Debian packages install. For each
 // photograph and color count: the PSNR of the image remapped without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // startup_probe PROGRAM [ARGUMENTS...]: starts PROGRAM on the X display and
 // measures the time from process start to the first frame that shows its
 // main window painted (the wheel's cell 0 red at its place in the centred

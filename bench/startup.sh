@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # Start-up of colorwheel beside two anchors measured in the same run: a bare
 # Qt Widgets window and the same window with one label (bench/BareWindow.cpp),
 # started in turn on a private X server. For each program: the time from

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # Include roots: every header is included as <colorwheel/FOLDER/NAME.h>, the
 # form an installed consumer uses, and a target sees only the headers of the
 # libraries it links.

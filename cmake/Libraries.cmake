@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # The reusable libraries: shared, versioned, with hidden visibility.
 #
 # Each is libcolorwheel-NAME.so.SOVERSION: while the project version is 0.y.z

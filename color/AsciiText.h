@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 /// \file
 /// ASCII text helpers: blanks, trimming, letter case and hexadecimal digits. They look at ASCII

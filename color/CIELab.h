@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 /// \file
 /// CIE 1976 L*a*b* and its polar form LCh(ab) (CIE 15:2004, section 8.2.1),

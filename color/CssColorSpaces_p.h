@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The rows of the CSS color function table for the continuous color spaces
 // (not part of the API): oklab(), oklch(), lab(), lch() and color() in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // 3×3 matrices of the color-space conversions (not part of the API). The
 // matrices a conversion publishes are written down once; their products and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The polar forms LCh(ab) and OKLCH of the two Lab spaces (not part of the
 // API): chroma and hue of (a, b) and back.

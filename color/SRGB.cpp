@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include <colorwheel/color/SRGB.h>
 
 #include "SRGBMatrix_p.h"

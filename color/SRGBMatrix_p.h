@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The matrix from linear sRGB to CIE XYZ (D65), shared by the conversions
 // that start from sRGB (not part of the API).

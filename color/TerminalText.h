@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Text for a terminal: outside text (file names, bytes of a file, what a
 // library reports) printed within a message of our own, which it must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include "ColorAccessibility_p.h"
 #include <colorwheel/controls/ColorAccessibility.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The constructors' share of the controls' accessibility: the interfaces are
 // installed for the application on first use, and assistive technology hears

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: replacing or extending the colors from arrays, text
 // lines and images.
 #include <colorwheel/controls/iexColorPalette.h>

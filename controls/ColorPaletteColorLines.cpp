@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: the Colors text lines, one palette text line per color,
 // rebuilt on demand and read back when the owner edits them.
 #include <colorwheel/controls/iexColorPalette.h>

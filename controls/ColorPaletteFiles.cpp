@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: loading and saving palette files.
 #include <colorwheel/controls/iexColorPalette.h>
 

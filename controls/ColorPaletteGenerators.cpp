@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: generated runs appended after the current colors.
 #include <colorwheel/controls/iexColorPalette.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: the hint text of the cell under the mouse, rebuilt only
 // when the mouse moves onto another cell, and its hide time-out.
 #include <colorwheel/controls/iexColorPalette.h>

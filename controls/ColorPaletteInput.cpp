@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: hot tracking, the mouse location states, selection at the
 // press, the cell click with its veto, focus and enabled repaints, and
 // keyboard navigation.

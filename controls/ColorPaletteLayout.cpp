@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: columns, extents and margins of the grid, cell geometry,
 // vertical scrolling in scroll-bar units, and the window frame.
 #include <colorwheel/controls/iexColorPalette.h>

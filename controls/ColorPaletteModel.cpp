@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: creation, the color list, the selection and the
 // colors-changed pipeline through which every bulk change passes.
 #include <colorwheel/controls/iexColorPalette.h>

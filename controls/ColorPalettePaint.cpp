@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: the paint pass. The client area is composed in one
 // client-sized 32-bit image and copied to the control in one draw; only the
 // visible rows are walked.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: the published properties in Qt's types, for the
 // Q_PROPERTYs. Each accessor converts and hands over to the property's own
 // getter or setter, which holds the behaviour and emits the signals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorPalette: the sort key and direction, the sort step of the colors
 // pipeline, and the nearest-color selection.
 #include <colorwheel/controls/iexColorPalette.h>

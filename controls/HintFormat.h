@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 /// \file
 /// Expansion of the palette's hint format tokens ("%HTML%", "%RGB_R%", ...)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Adobe Color Swatch (.aco) files: the first section, versions 0, 1 and 2.
 #include <colorwheel/controls/PaletteFiles.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // ACO Lab entries to sRGB, the same bytes as LabToRGB gives, without its
 // three evaluations of the transfer curve per color: a table of the linear
 // values at which each byte begins stands in for them.

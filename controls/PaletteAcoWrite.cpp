@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Adobe Color Swatch (.aco) with names: a version 1 section for readers that
 // know only the first one, then a version 2 section with the names.
 #include <colorwheel/controls/PaletteAdobe.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The sections of an Adobe Color Swatch file, read by the plain reader of
 // the first section and by the reader of the names section that follows a

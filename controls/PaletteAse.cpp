@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Adobe Swatch Exchange (.ase): the signature "ASEF", version 1.0, a block
 // count, then blocks of a type word and a byte length. A color entry (type
 // 0x0001) holds its UTF-16 name with terminator, a four-letter model and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Byte-level pieces shared by the binary palette formats: a big-endian
 // reader, a big-endian writer and the UTF-16 text of swatch names.

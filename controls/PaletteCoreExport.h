@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 /// \file
 /// CW_PALETTE_CORE_EXPORT marks the classes and functions that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The GIMP palette reader behind ParseGimpPalette and ReadGimpPaletteFile,
 // fed its text in pieces so that a large file is never held in memory whole:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // JASC-PAL palette text: reading and writing.
 #include <colorwheel/controls/PaletteFiles.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The colors of the controls' Qt properties and signals. A TColor has values
 // that are no RGB color: clNone is Qt's invalid QColor and clTransparent its

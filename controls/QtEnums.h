@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The palette's enumerations as Qt's meta-object system sees them: the types
 // of TIEColorPalette's Q_PROPERTYs, so that Qt Designer's property editor,

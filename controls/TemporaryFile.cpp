@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include "TemporaryFile_p.h"
 
 #include <colorwheel/controls/SafeFileWriter.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The temporary file of a save: named after the file it will replace, so
 // that a later save of the same file recognises and removes one left behind

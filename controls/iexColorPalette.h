@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TIEColorPalette: a focusable grid of square color cells with at most one
 // selected, hot tracking, keyboard navigation, vertical scrolling, token-based

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include "ColorWheelPlugins.h"
 
 #include <colorwheel/controls/iexColorButton.h>

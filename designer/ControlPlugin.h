@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One control of ours in Qt Designer's widget box: its class, header, texts,
 // icon and the size a new one gets on a form.

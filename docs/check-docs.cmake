@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # Runs doxygen on DOXYFILE into OUTPUT and fails on any warning, printing them.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})

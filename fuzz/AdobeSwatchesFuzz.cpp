@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The named Adobe swatch readers on arbitrary bytes: the first byte picks
 // Adobe Swatch Exchange or a color swatch file with its names section. Each
 // gives swatches or raises the system's own exception, and the bytes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The color text conversions on arbitrary text: each gives a color or raises
 // EConvertError, never anything else; what the writers produce reads back
 // to the same value.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The custom-colors text of the color dialog on arbitrary text: reading
 // never fails, every slot it sets holds a 24-bit color, and the text
 // written from the slots reads back to the same slots.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The GIMP palette reader on arbitrary text: it gives a palette or raises
 // the system's own exception, and the text written from a palette it read
 // reads back to the same palette.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The JASC-PAL reader fed its text in pieces, as ReadJascPalFile feeds a
 // file: wherever the pieces end (inside a byte-order mark, a UTF-16 code
 // unit, a CR LF pair or a number), the colors and the error are those of

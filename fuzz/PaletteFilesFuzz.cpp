@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // LoadPaletteFile on arbitrary bytes written to a real file, through its
 // Format dispatch: the first input byte picks the format (or a file name
 // whose extension picks it), the rest is the file. Each load either fills

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The color quantizer on arbitrary pixels, color counts and sampling steps:
 // it must return at most the colors asked for, each once, and exactly the
 // pixels' own colors when they are no more than that.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 /// \file
 /// TApplication: the one application object. Errors that escape an event

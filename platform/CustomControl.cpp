@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TCustomControl itself: creation, its properties, the window it becomes
 // once it has a parent, the paint pass into its canvas, and the inherited
 // handlers that raise the On... events.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Qt's events translated into the toolkit's messages and handlers of
 // TCustomControl: mouse (in client coordinates, with the capture), enter and
 // leave, focus, keys with their virtual-key codes, the wheel, the enabled

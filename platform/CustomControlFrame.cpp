@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The non-client frame of TCustomControl: the window styles that decide it,
 // its painting around the client area, and the mapping between client,
 // widget and screen coordinates.

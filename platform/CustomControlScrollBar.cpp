@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The vertical scroll bar of TCustomControl in Windows terms: a QScrollBar
 // child outside the client area whose actions reach WMVScroll as SB_* codes
 // and that moves only when the control sets a position.

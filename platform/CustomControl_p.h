@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The state behind TCustomControl, shared by its sources: the control itself
 // (CustomControl.cpp), the non-client frame (CustomControlFrame.cpp), the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 /// \file
 /// TFlowPanel: a container that lays its children out left to right and wraps

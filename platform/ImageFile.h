@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Image files read with Qt's image readers within limits: regular files
 // only, none larger than MaxImageFileBytes, read in pieces as the reader

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include <colorwheel/platform/ListBox.h>
 
 #include <colorwheel/platform/QtColor.h>

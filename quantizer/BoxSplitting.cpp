@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The first palette: greedy variance-minimizing splits of boxes of points.
 #include "ColorQuantizer_p.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The histogram: pixels counted exactly into the blocks of their cells, or
 // sampled, and the exact colors in order of first sight while there are few.
 #include "ColorQuantizer_p.h"

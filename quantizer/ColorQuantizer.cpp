@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The driver: the tree of the histogram's colors, the box splits on a cut
 // of it, Lloyd passes over the whole tree, and the colors the centers settle
 // on.

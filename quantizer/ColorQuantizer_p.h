@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the parts of the color quantizer share: the histogram's cell layout,
 // the tree of its colors that the box splits and the k-means passes work

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The tree of the histogram's colors: its exact colors (or cells of
 // 2 x 2 x 2 when those are many), and cells of ever larger side with the
 // exact means and the bounding boxes of their colors.

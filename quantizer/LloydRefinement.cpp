@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The refinement: weighted k-means (Lloyd) passes over the tree of colors,
 // each cell handed to one center whole where that center is the nearest to
 // every color its box can hold.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The bytes of the files the tests write and read back: whole files as they
 // are, and the big-endian words of the binary palette formats.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Answers a modal dialog from inside its nested event loop: a zero timer set
 // before the dialog opens runs once the loop starts. A missing dialog, or one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A fresh folder for the running test below the system's temporary folder,
 // named after the process and the test, removed with all it holds at the end.

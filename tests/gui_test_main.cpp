@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Entry point of the GUI test programs: one QApplication on the offscreen
 // platform for the whole run.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Options whose value is one of a few words, case ignored, that stand for
 // the values of an enumeration.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The --as option of the commands that print colors, one per line.
 

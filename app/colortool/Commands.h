@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The commands of colortool. Each one adds itself to the program's command
 // line as a subcommand whose callback does the work and prints the result.

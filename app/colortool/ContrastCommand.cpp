@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool contrast: the WCAG 2.x contrast ratio of every pair of colors,
 // with the AA and AAA marks the scheme report shows.
 #include <colorwheel/app/colortool/Commands.h>

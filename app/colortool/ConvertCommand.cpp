@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool convert: a palette file of any readable format to JASC-PAL or
 // to a GIMP palette.
 #include <colorwheel/app/colortool/Commands.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool generate: the palette's generated color runs.
 #include <colorwheel/app/colortool/Commands.h>
 

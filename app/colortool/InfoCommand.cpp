@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool info: one color in every form the system knows.
 #include <colorwheel/app/colortool/Commands.h>
 

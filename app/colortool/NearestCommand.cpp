@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool nearest: the entry of a palette file nearest to a color.
 #include <colorwheel/app/colortool/Commands.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Palette files named on the command line: read as the palette control's
 // LoadFromFile reads them, plus GIMP palettes and Adobe Swatch Exchange;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool quantize: the representative colors of an image file. The only
 // command that uses Qt: Qt's image readers from QtGui read PNG, JPEG, BMP,
 // GIF and the other installed formats without an application object.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool scheme: the wheel, harmonies and shades that the window shows
 // for a base color and a color combination.
 #include <colorwheel/app/colortool/Commands.h>

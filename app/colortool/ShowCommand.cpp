@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool show: the colors of a palette file.
 #include <colorwheel/app/colortool/Commands.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool simulate: colors as seen with a color-vision deficiency, and the
 // pairs that it makes hard to tell apart, as the scheme report shows them.
 #include <colorwheel/app/colortool/Commands.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool sort: the colors of a palette file in the order of a sort key.
 #include <colorwheel/app/colortool/Commands.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool: the color model, the scheme engine and the palette pieces from
 // the command line, without a display.
 #include <colorwheel/app/Version.h>
@@ -38,7 +41,8 @@ int main(int argc, char** argv) {
     cw::palettefiles::RemoveUnfinishedSaveFilesOnSignals();
     CLI::App app{"Color schemes, color forms and palette files from the command line.",
                  "colortool"};
-    app.set_version_flag("--version", std::string("colortool ") + cw::kVersion);
+    app.set_version_flag("--version", std::string("colortool ") + cw::kVersion + "\n" +
+                                          cw::kCopyrightAndLicense);
     app.require_subcommand(1);
     colortool::AddSchemeCommand(app, std::cout);
     colortool::AddInfoCommand(app, std::cout);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Color-button form: text and background colors picked with two
 // TIEColorButtons, a preview of the text in them and the contrast ratio of
 // the pair.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Palette picker: the colors of a palette file in a TIEColorPalette, sorted
 // by hue, and the color picked shown beside the palette with its HTML code.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 """Writes the seed corpora of the fuzzers (corpus/NAME/) and the dictionaries
 (../dict/NAME.dict): small valid files of every format and variant, and a few
 that fail in each stated way. Run it again after changing a format; the
@@ -27,6 +30,10 @@ def write_dict(name, entries):
         return "".join(chr(b) if 32 <= b < 127 and b not in b'"\\' else "\\x%02X" % b
                        for b in data)
     with open(os.path.join(DICT, name + ".dict"), "w") as f:
+        # REUSE-IgnoreStart
+        f.write("# SPDX-FileCopyrightText: 2026 the colorwheel authors\n"
+                "# SPDX-License-Identifier: MIT\n\n")
+        # REUSE-IgnoreEnd
         f.write("# Keywords of the formats read by %s (written by corpus/make-seeds.py).\n" % name)
         for data in entries:
             f.write('"%s"\n' % quoted(data))

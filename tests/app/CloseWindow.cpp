@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // close-window WINDOW-ID: asks an X11 window to close as a window manager's
 // close button does, with a WM_DELETE_WINDOW client message. The end-to-end
 // test runs without a window manager, and xdotool's windowclose destroys the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palettes and the button as assistive technology sees them, and the
 // window's controls on a screen with a device pixel ratio of 2.
 #define QTEST_QPA_MOUSE_HANDLING

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool's palette file commands run as a separate program: show,
 // convert, sort and nearest, on files written by the tests.
 #include "tests/TestFolder.h"

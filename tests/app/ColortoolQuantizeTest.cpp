@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool quantize run as a separate program on small images that the
 // tests write with QImage (no application object is needed for that).
 #include "tests/TestFolder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool's contrast, simulate and scheme --out commands, and ASE and ACO
 // in show and convert, run as a separate program.
 #include "tests/app/ColortoolRun.h"

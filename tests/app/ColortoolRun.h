@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Runs the built colortool as a separate program, the way a script runs it:
 // without a display and without QT_QPA_PLATFORM.

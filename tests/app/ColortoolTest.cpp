@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // colortool's color commands run as a separate program: scheme, info and
 // generate.
 #include "tests/TestFolder.h"
@@ -305,6 +308,8 @@ TEST(Colortool, HelpForTheProgramAndEachCommand) {
     const ToolRun version = colortool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.starts_with("colortool ")) << version.out;
+    EXPECT_TRUE(version.out.ends_with("\nLicense: MIT <https://spdx.org/licenses/MIT.html>\n"))
+        << version.out;
     const ToolRun info = colortool({"info", "--help"});
     EXPECT_EQ(info.exitCode, 0);
     EXPECT_NE(info.out.find("--hint"), std::string::npos);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The colorwheel command line: its own options, the Qt options it lets
 // through, and the usage errors for everything else.
 #include <colorwheel/app/CommandLine.h>

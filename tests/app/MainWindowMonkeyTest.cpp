@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // A monkey on the real main window: tens of thousands of random mouse moves,
 // presses, releases, wheel turns and key presses over the wheel, the shades,
 // the combination list and the color button, whose color dialog the test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The real main window on the offscreen platform, driven with the mouse as a
 // person would: start-up state, combinations, cell clicks, caption emphasis,
 // hints and geometry.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The perceptual scheme engine: on a table of bases, the wheel keeps the
 // base's OKLab lightness where the HSV wheel spreads it, the harmonies are
 // the wheel's cells, the shades keep the cell's lightness and hue; grays,

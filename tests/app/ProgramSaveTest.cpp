@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The programs' saves as a user meets them: colortool writing to standard
 // output, colortool and colorwheel ended by a signal in the middle of a save.
 #include "tests/TestFolder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The window's additions on the offscreen platform: copy formats and the
 // clipboard, paste, undo and redo, recent colors, drop on the button and the
 // context menu. Settings live in a temporary folder for each test.

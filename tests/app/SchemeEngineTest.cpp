@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The scheme engine: wheel, harmonies, shades and the cell tables.
 #include <colorwheel/app/SchemeEngine.h>
 

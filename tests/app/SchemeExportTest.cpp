@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Exported schemes read back by our own readers with the same colors and
 // names, in every format.
 #include <colorwheel/app/SchemeExport.h>

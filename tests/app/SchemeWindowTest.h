@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The real main window with its additions on the offscreen platform, shown
 // and active, its settings in a temporary folder for each test, and the

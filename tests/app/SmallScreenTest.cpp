@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The window and its dialogs on a small screen: a 1280 x 1024 screen at a
 // scale factor of 2 leaves 640 x 512 logical pixels. Every window must fit
 // and lie fully on it. This program sets the screen up itself, before its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The window's color model as a person meets it: the "Color model" choice of
 // the context menu, the title, the wheel, swatches and shades of the
 // perceptual model, its hints, the choice kept across runs, the report's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The export as a person meets it: the file dialog proposes a name in the
 // folder of the last export, the file holds what the window shows, a
 // success is reported once the dialog has closed, a failure in a message

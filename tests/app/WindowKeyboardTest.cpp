@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The window from the keyboard: every control that takes the focus shows it,
 // and Enter or Space on a wheel cell is a click on it.
 #include "tests/QtPrinters.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The manual page names every entry of the window's context menu and every
 // shortcut of the window, as colorwheel(1) formats them.
 #include "tests/app/SchemeWindowTest.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The window under the mouse as a person uses it: one press does one thing,
 // a right click on a cell is the palette's click followed by the menu for
 // that cell, the list picks with the left button only, and hover and the

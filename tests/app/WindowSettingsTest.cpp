@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The window's stored settings cannot hang its start: array sizes, templates
 // and lists are bounded, each value is checked, what does not fit is left
 // out with one warning, and a settings file that is a FIFO is not opened.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # End-to-end test of the colorwheel program as a person uses it: the real
 # binary on a private X server (Xvfb), real X input from xdotool, checks on
 # screenshots taken with ImageMagick.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // CIE L*a*b*, LCh(ab) and the Bradford adaptation: values that follow from
 // the definitions, CSS Color 4's lab()/lch() example pairs and its D65/D50
 // matrix, round trips over random values.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The web names and the CSS named colors that paste reads carry the CSS
 // keyword values: each is checked against the keyword table of Qt's QColor.
 #include <colorwheel/color/ColorText.h>

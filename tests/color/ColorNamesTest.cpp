@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The color-name table: its order, its first-match rule and its values.
 #include <colorwheel/color/AsciiText.h>
 #include <colorwheel/color/ColorText.h>

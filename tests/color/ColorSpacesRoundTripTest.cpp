@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Byte colors through every color space and back: the channels within 1e-12
 // of where they started, and the same bytes. The test takes every byte value
 // on each channel against fixed others, a grid, and random colors; the sweep

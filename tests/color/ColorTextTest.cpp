@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // HTML codes, ColorToString/StringToColor and the palette line forms.
 #include <colorwheel/color/ColorText.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Packing helpers and the small integer helpers used everywhere.
 #include <colorwheel/color/ColorTypes.h>
 

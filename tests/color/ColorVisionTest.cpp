@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Color-vision simulation against the published full-severity matrices, and
 // CIEDE2000 against the published test pairs.
 #include <colorwheel/color/ColorVision.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // WCAG contrast ratios against WCAG's own examples and the level marks.
 #include <colorwheel/color/Contrast.h>
 

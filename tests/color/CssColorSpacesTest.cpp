@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // CSS Color 4 text of colors in the continuous spaces: the forms of a few
 // colors, grays without a hue, the number form; reading them back: a table
 // of pasted texts, CSS Color 4's example colors in four notations, round

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // CSS color text as people paste it: a table of texts with the color each
 // gives, the bad ones among them, and the hsl() writer's round trip.
 #include <colorwheel/color/CssColor.h>

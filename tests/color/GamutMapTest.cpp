@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // CSS Color 4 gamut mapping into sRGB: in-gamut colors unchanged, the ends
 // of the lightness axis, and what the search promises for colors outside:
 // lightness and hue kept, the result within the JND of the reduced color and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // HSL in doubles 0..1 and the raw CMYK reading of a color value.
 #include <colorwheel/color/HSL.h>
 #include <colorwheel/color/SysColors.h>

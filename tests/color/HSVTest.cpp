@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The integer HSV model: sample values, rounding on the 0..99 grid, clamping
 // and hue correction.
 #include <colorwheel/color/HSV.h>

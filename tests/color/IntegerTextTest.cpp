@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The integer syntax of the color text conversions.
 #include <colorwheel/color/ColorText.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // OKLab and OKLCH against Ottosson's post (its table of XYZ values and its
 // ten-digit reference code), the sRGB primaries as CSS Color 4 gives them,
 // CSS Color 4's oklab()/oklch() example pairs, and round trips.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // sRGB: the transfer curve at its defining points, the matrix against the
 // primaries and white it is made of, and the byte conversions.
 #include <colorwheel/color/SRGB.h>

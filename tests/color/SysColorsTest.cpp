@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // System color resolution through the settable table.
 #include <colorwheel/color/SysColors.h>
 

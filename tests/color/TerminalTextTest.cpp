@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Outside text made safe to print inside a message: nothing a terminal acts
 // on survives, every other character does.
 #include <colorwheel/color/TerminalText.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // A palette and a color button outside any application window, as
 // assistive technology sees them: the controls bring their own interfaces
 // without help from the program that uses them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The color button with the real dialogs in their modal loops: the system
 // color dialog worked through its own widgets, and the palette dialog.
 #include <colorwheel/controls/iexColorButton.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEColorButton as a user meets it: clicks, keys, Shift toggles, the system
 // color dialog answered through its test seam, and the swatch's pixels.
 #include <colorwheel/controls/iexColorButton.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Sort keys of every method, the key-precomputing sort and the nearest color.
 #include <colorwheel/controls/ColorCompare.h>
 #include <colorwheel/controls/ColorCompare_p.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The color-dialog helpers: position packing, keeping a window on its
 // monitor, and the system dialog's custom colors carried through the global
 // setting.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Hint format tokens expanded for one palette cell.
 #include <colorwheel/controls/HintFormat.h>
 

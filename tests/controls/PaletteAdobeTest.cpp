@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // ACO with names and ASE: written files read back by our readers with the
 // same colors and names, and an ASE file laid out by hand from the published
 // block layout.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The Append...Palette runs: generated colors after the current ones, with
 // the events of an appending assignment.
 #include "PaletteTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // AssignPalette from images: the palette entries of a bitmap, or its most
 // representative colors, from the pack's and the toolkit's bitmaps.
 #include "PaletteTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Bulk assignment: the AssignPalette overloads, the Palette write and the
 // Source dispatch, with their events.
 #include "PaletteTestSupport.h"

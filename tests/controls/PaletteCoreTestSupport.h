@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Shared pieces of the Qt-free palette tests: readable colors in failure
 // output and the message of the exception a call raises.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEPaletteDialog in its modal loop: picking by click and by keyboard,
 // cancelling, and where it opens.
 #include <colorwheel/controls/PaletteDialog.h>

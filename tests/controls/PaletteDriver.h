@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Points at a palette's cells and clicks them as a user would. Every point
 // comes from the palette's own client-space cell rectangle, so the frame and

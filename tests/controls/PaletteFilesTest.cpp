@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Palette file readers and writer on small fixtures written by the tests.
 #include <colorwheel/controls/PaletteFiles.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Generated runs: hue ranges, lightness ranges of one color, gradients.
 #include <colorwheel/controls/PaletteGenerators.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // GIMP palette reader and writer: texts of named cases, the written form and
 // files written by the tests.
 #include <colorwheel/controls/PaletteGpl.h>

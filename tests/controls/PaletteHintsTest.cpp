@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette's hint text: rebuilt when the mouse moves onto another cell,
 // rewritten by OnGetHintText, and shown with the global hide time-out.
 #define QTEST_QPA_MOUSE_HANDLING

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Real mouse and keyboard input on the palette through Qt Test: selection at
 // the press, the cell click with its veto or request, drags out of the
 // control, and every row of the key table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette's grid layout, cell geometry and vertical scrolling, on the
 // application's wheel (369 × 128, thin line) and shades (688 × 68, no frame).
 #include "PaletteTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // LoadFromFile and SaveToFile on the palette: round trips, the events of a
 // load, and what every failing load leaves behind.
 #include "PaletteTestSupport.h"

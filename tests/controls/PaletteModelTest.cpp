@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette's color list, selection, limits and the events of each change.
 #include "PaletteTestSupport.h"
 

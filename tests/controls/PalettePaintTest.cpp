@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Rendered pixels of the palette: each cell style in each state, the
 // transparent markers, clCustom, the disabled look, right-to-left columns,
 // row skipping and the painting events. Theming is off, system colors fixed.

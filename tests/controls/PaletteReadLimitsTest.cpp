@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette readers on files that are huge, sparse, endless or growing:
 // each reads only what its format needs, refuses what lies past 1 GiB or
 // what a file gains while it is read, and never waits on a pipe.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette readers against their plain forms on large random inputs:
 // the one-pass JASC-PAL reader against the line-by-line rule, each reader
 // fed in pieces against the same bytes at once, a file read in pieces

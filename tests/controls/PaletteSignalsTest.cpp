@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette's Qt interface: each event followed by its signal with the new
 // value, in the order of the events, and each other property's signal once
 // per real change, through the Q_PROPERTYs as Qt Designer and uic use them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Sorting inside the palette: the setters, the sort step of the pipeline,
 // the selection across a sort, and the nearest-color selection.
 #include "PaletteTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Shared setup of the palette tests: a shown window holding a real palette,
 // theming off and a fixed system color table, with the message handlers and

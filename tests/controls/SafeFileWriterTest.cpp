@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The safe file writer on fixtures made here: links, FIFOs and devices as
 // targets, the temporary file's name and mode, owners, signals and kills.
 #include <colorwheel/controls/SafeFileWriter.h>

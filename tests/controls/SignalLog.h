@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One log for a control's events and its Qt signals, in the order they come,
 // each signal with the values it carries: "selectedColorChanged(#ff0000)".

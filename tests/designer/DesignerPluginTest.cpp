@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The Qt Designer plugin as Designer loads it, and a form made in Designer
 // built by QUiLoader through the plugin. Only Qt is linked here: the
 // controls come from the plugin, as in Designer, and are reached through

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // A form made in Qt Designer, compiled by uic against the installed form of
 // the headers: the setters uic calls, the includes it writes and the order
 // in which it applies the properties.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh prefix and builds the examples against that
 # install alone, as a program outside this tree is built: once with CMake's
 # find_package(ColorWheel) and once with pkg-config and the compiler. Each

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 """Checks the layering of the libraries and programs on their includes and
 links: color <- platform <- controls <- app, with the Qt-free cores (the
 quantizer, the palette files, the scheme engine) beside, no Qt where it does

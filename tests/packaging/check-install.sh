@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the colorwheel authors
+# SPDX-License-Identifier: MIT
+
 # Installs a build into a fresh root with the prefix /usr and checks that every
 # file is where a desktop, a software centre and man look for it, and that the
 # files refer to each other correctly.
@@ -30,13 +33,34 @@ for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "not installed: $f"
 done
 
-# The installed programs run from the prefix and report this version.
+# The installed programs run from the prefix and report this version, the
+# copyright and the license.
+# REUSE-IgnoreStart
+notice="Copyright 2026 the colorwheel authors
+License: MIT <https://spdx.org/licenses/MIT.html>"
 for p in "${programs[@]}"; do
   exe=$usr/bin/$p
   [ -x "$exe" ] || { fail "not installed: bin/$p"; continue; }
   out=$("$exe" --version 2>&1) || fail "$p --version failed: $out"
-  [ "$out" = "$p $version" ] || fail "$p --version printed '$out', not '$p $version'"
+  [ "$out" = "$p $version"$'\n'"$notice" ] || fail "$p --version printed '$out', not '$p $version' and the notice"
 done
+
+# Each package's doc folder holds the machine-readable copyright file; the
+# pkg-config files, the CMake package and the metainfo state the license.
+docs=("$usr"/share/doc/*/)
+[ ${#docs[@]} -eq 3 ] || fail "not three doc folders, one per package: ${docs[*]}"
+for doc in "${docs[@]}"; do
+  [ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "${doc#"$usr/"}copyright is missing or not machine-readable"
+done
+pcs=$(find "$usr/lib" -path '*/pkgconfig/colorwheel-*.pc')
+[ -n "$pcs" ] || fail "no pkg-config file installed"
+for pc in $pcs; do
+  grep -qx 'License: MIT' "$pc" || fail "$pc has no License: MIT"
+done
+config=$(find "$usr/lib" -path '*/cmake/ColorWheel/ColorWheelConfig.cmake')
+grep -qx '# SPDX-License-Identifier: MIT' "$config" 2>/dev/null || fail "ColorWheelConfig.cmake states no license"
+# REUSE-IgnoreEnd
 
 # Each PNG is drawn at the size of its folder.
 for s in "${sizes[@]}"; do
@@ -61,6 +85,7 @@ fi
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 if [ -f "$metainfo" ]; then
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+  grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo has no project_license MIT"
   appstreamcli validate-tree --no-net "$root" >/dev/null || fail "appstreamcli validate-tree failed on $root"
 fi
 

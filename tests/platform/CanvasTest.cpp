@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TCanvas follows the GDI pixel rules: half-open rectangles, the pen
 // outline on the boundary, lines without their end point, the two-pixel pen,
 // the classic edges and the inverting focus rectangle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TColorDialog over QColorDialog: start color, confirmed color, custom colors
 // written back on confirmation only, the show notification, and the real
 // modal dialog answered from a timer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Reading and writing the custom-colors text of the system color dialog.
 #include <colorwheel/platform/CustomColorsText.h>
 #include <colorwheel/platform/GlobalSettings.h>

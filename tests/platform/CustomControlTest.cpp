@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TCustomControl as an emulated window: frame and scroll bar outside the
 // client area, client coordinates for the mouse, window creation once a
 // parent exists, and paint passes into a client-sized image.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A minimal GIF writer for tests (Qt reads GIF but cannot write it): one
 // image, a global color table, LZW codes sent uncompressed with a clear code

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Hints: the tooltip event becomes CMHintShow, whose hint record decides
 // the text and the hide time-out of the hint window.
 #include "ProbeControl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEBitmap and TBitmap: reading PNG, BMP, GIF and JPEG files, paletted or
 // not, the palette they carry, conversion to 24-bit rows and assignment.
 #include "GifWriter.h"

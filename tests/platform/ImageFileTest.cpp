@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // ReadImageFile within limits: an image cut at any length is refused or read
 // whole, never filled in; FIFOs and devices are refused without waiting;
 // files past the limit and files that grow while read are refused.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Key releases reach KeyUp only for keys pressed while the control had the
 // focus: a key pressed in another window and released here is no key stroke
 // of this control.

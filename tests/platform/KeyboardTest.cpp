@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Keys reach a control as Windows virtual-key codes; the keys a control
 // handles stay with it, the others go to the dialog and the focus chain.
 #include "ProbeControl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Placement of child controls by Align with margins, Anchors and the flow
 // panel, on real shown containers.
 #include "tests/QtPrinters.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TIEQuantizer: the color map it fills from bitmaps of any format.
 #include <colorwheel/platform/Quantizer.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The vertical scroll bar facade in Windows terms and the wheel messages.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "ProbeControl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Helpers of the tests that place controls on a window shown on screen.
 #include <colorwheel/platform/Control.h>

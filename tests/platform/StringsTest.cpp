@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TStringList: lines, CR LF text, name=value access and one change
 // notification per change or per update block.
 #include <colorwheel/color/Exceptions.h>

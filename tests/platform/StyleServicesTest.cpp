@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Style services: themes follow EnableTheming, toolbar-button elements come
 // from QStyle, the parent's background shows through, and the style color
 // lookup reads the application palette.

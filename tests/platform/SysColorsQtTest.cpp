@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The system color table filled from Qt's palette.
 #include "FixedSysColors.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Rectangles, system metrics and the global settings.
 #include <colorwheel/platform/GlobalSettings.h>
 #include <colorwheel/platform/Types.h>

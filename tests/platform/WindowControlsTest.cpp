@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The form, label and list box as the window code uses them.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "tests/QtPrinters.h"

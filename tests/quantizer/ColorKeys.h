@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Colors as sortable keys, for tests that check which colors a quantizer
 // gives whatever their order.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The color quantizer: exact colors when there are few, the count bound,
 // determinism, clusters found where they are, and the exact counts and
 // octree codes of the histogram, and the tree of colors that the k-means
