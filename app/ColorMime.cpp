@@ -10,10 +10,12 @@
 #include <QColor>
 #include <QMimeData>
 
-QMimeData* NewColorMimeData(TColor Color, const std::string& Text) {
+QMimeData* NewColorMimeData(TColor Color, const std::string& Text, const std::string& Name) {
     auto* data = new QMimeData;
     data->setColorData(ToQColor(Color));
     data->setText(QString::fromStdString(Text));
+    if (!Name.empty())
+        data->setData(QLatin1String(ColorNameMimeType), QByteArray::fromStdString(Name));
     return data;
 }
 
@@ -24,4 +26,11 @@ std::optional<TColor> ColorOfMimeData(const QMimeData& Data) {
     }
     if (Data.hasText()) return ParsePastedColor(Data.text().toStdString());
     return std::nullopt;
+}
+
+std::string ColorNameOfMimeData(const QMimeData& Data) {
+    // One line, as every palette format that keeps names has them.
+    return QString::fromUtf8(Data.data(QLatin1String(ColorNameMimeType)))
+        .simplified()
+        .toStdString();
 }

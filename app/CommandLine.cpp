@@ -39,8 +39,17 @@ bool contains(auto const& names, std::string_view name) {
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
     TCommandLine result;
+    bool filesOnly = false;
     for (int i = 1; i < argc && result.Error.empty(); ++i) {
         const std::string_view arg = argv[i];
+        if (filesOnly || (!arg.starts_with('-') && !arg.empty())) {
+            result.Files.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            filesOnly = true;
+            continue;
+        }
         if (arg == "--version") {
             result.Version = true;
             continue;
@@ -49,7 +58,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
             result.Help = true;
             continue;
         }
-        if (!arg.starts_with('-') || arg == "-" || arg == "--") {
+        // Standard input holds no palette that could be saved back.
+        if (arg.empty() || arg == "-") {
             result.Error = "unexpected argument " + std::string(arg);
             break;
         }
@@ -78,9 +88,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-    return "Usage: colorwheel [Qt options]\n"
+    return "Usage: colorwheel [Qt options] [--] [PALETTE...]\n"
            "       colorwheel --version | --help\n"
-           "Opens the window \"Color Wheel Colors using the HSV color model\".\n"
+           "Opens the window \"Color Wheel Colors using the HSV color model\", and a\n"
+           "\"Palette\" window for each PALETTE file (GIMP, JASC-PAL, ACO, ASE or ACT).\n"
            "\n"
            "  --version   print the name, the version and the license, then exit\n"
            "  -h, --help  print this text, then exit\n"

@@ -3,16 +3,19 @@
 
 #pragma once
 // The program's own options, read before Qt sees the command line: --version
-// and --help, and the Qt options, of which -platform and -display decide
-// where the window goes. Anything else is a usage error.
+// and --help, the Qt options, of which -platform and -display decide where
+// the window goes, and the palette files to open, each in a window of its
+// own (after "--" every argument is a file). Anything else is a usage error.
 
 #include <string>
+#include <vector>
 
 struct TCommandLine {
     bool Version{false};
     bool Help{false};
     std::string Platform; // -platform NAME
     std::string Display;  // -display NAME
+    std::vector<std::string> Files;
     /// Why the command line is not usable ("unknown option --bogus"), or empty.
     std::string Error;
 };

@@ -5,6 +5,8 @@
 
 #include <colorwheel/app/ColorMime.h>
 #include <colorwheel/app/CopyFormatDialog.h>
+#include <colorwheel/app/PaletteDragDrop.h>
+#include <colorwheel/app/PaletteWindows.h>
 #include <colorwheel/app/SchemeExportDialog.h>
 #include <colorwheel/app/SchemeHistory.h>
 #include <colorwheel/app/SchemeReportDialog.h>
@@ -91,6 +93,9 @@ TSchemeActions::TSchemeActions(TForm1* Form)
     };
     connect(&stack, &QUndoStack::indexChanged, this, updateUndo);
     updateUndo();
+    fPalettes = new TPaletteWindows(Form, *this);
+    fPalette = AddAction(tr("Palette..."), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    connect(fPalette, &QAction::triggered, this, [this] { fPalettes->ShowWindow(); });
     fReport = AddAction(tr("Scheme report..."), {QKeySequence(Qt::Key_F2)});
     connect(fReport, &QAction::triggered, this, &TSchemeActions::ShowReport);
     fExport = AddAction(tr("Export scheme..."), {QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -109,6 +114,13 @@ TSchemeActions::TSchemeActions(TForm1* Form)
         palette->OnMouseUp = [this, palette](TObject*, TMouseButton button, TShiftState, int x,
                                              int y) { PaletteMouseUp(palette, button, x, y); };
     }
+    // The colors of the wheel and the shades drag out, to a palette window or
+    // another program; a blank wheel cell stands for no color.
+    new TPaletteDragSource(
+        Form->ColorPalette1, [](int index) { return CellRoleName(index); },
+        [Form](int index) { return CellInSet(Form->ColorCombinations(), index); });
+    new TPaletteDragSource(Form->ColorPaletteShades,
+                           [Form](int index) { return ShadeName(Form->ShadesCell(), index); });
     Form->ColorPalette1->setAccessibleName(tr("Color wheel"));
     Form->ColorPaletteShades->setAccessibleName(tr("Shades of selected color"));
     Form->btnColor->setAccessibleName(tr("Base color"));
@@ -260,6 +272,7 @@ QMenu* TSchemeActions::NewContextMenu(TColor Target) {
         item->setChecked(model == fForm->ColorModel());
         modelGroup->addAction(item);
     }
+    menu->addAction(fPalette);
     menu->addAction(fReport);
     menu->addAction(fExport);
     recent->setEnabled(!fHistory->RecentColors().empty());
@@ -458,8 +471,11 @@ bool TSchemeActions::SwatchDrag(TLabel* Label, QEvent* Event) {
             QApplication::startDragDistance())
         return false;
     const TColor color = Label->Color();
+    std::string name;
+    for (const THarmonyInfo& h : HarmonyTable)
+        if (fForm->SwatchLabel(h.Harmony) == Label) name = CellRoleName(h.Cell);
     auto* drag = new QDrag(Label);
-    drag->setMimeData(NewColorMimeData(color, CopyText("%HTML%", color)));
+    drag->setMimeData(NewColorMimeData(color, CopyText("%HTML%", color), name));
     QPixmap pixmap(24, 24);
     pixmap.fill(ToQColor(color));
     drag->setPixmap(pixmap);

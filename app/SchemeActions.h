@@ -3,9 +3,9 @@
 
 #pragma once
 // The window's additions beyond its own controls: copy in a chosen format,
-// paste and drop of colors, undo and redo, recent colors, the scheme report
-// and the export. They come through keyboard shortcuts and a context menu on
-// the window; a person who never uses them sees the window as it was.
+// paste, drag and drop of colors, undo and redo, recent colors, the palette
+// windows, the scheme report and the export. They come through keyboard shortcuts and a context
+// menu on the window; a person who never uses them sees the window as it was.
 
 #include <colorwheel/app/CopyFormats.h>
 #include <colorwheel/app/SchemeExport.h>
@@ -26,6 +26,7 @@ class QSettings;
 class TForm1;
 class TIEColorPalette;
 class TLabel;
+class TPaletteWindows;
 class TSchemeHistory;
 class TWindowNotice;
 
@@ -64,6 +65,10 @@ public:
     bool AddCopyFormat(const TCopyFormat& Format);
 
     TSchemeHistory& History() { return *fHistory; }
+    /// The palette windows (Ctrl+P, "Palette...").
+    TPaletteWindows& Palettes() { return *fPalettes; }
+    /// The program's settings.
+    QSettings& Settings() { return *fSettings; }
     /// The last notice shown (a paste or drop that held no color, an export
     /// written).
     const QString& LastMessage() const { return fLastMessage; }
@@ -108,6 +113,7 @@ private:
     TForm1* fForm;
     std::unique_ptr<QSettings> fSettings;
     TSchemeHistory* fHistory{nullptr};
+    TPaletteWindows* fPalettes{nullptr};
     std::vector<TCopyFormat> fUserFormats;
     std::string fCurrentFormat;
     QString fLastMessage;
@@ -116,6 +122,7 @@ private:
     QAction* fPaste{nullptr};
     QAction* fUndo{nullptr};
     QAction* fRedo{nullptr};
+    QAction* fPalette{nullptr};
     QAction* fReport{nullptr};
     QAction* fExport{nullptr};
     QPoint fDragStart;

@@ -3,33 +3,13 @@
 
 #include <colorwheel/app/SchemeExportDialog.h>
 
-#include <QFileIconProvider>
+#include <colorwheel/app/NameOnlyIconProvider.h>
+
 #include <QLineEdit>
-#include <QMimeDatabase>
 
 #include <cstring>
 
 namespace {
-
-// Icons and type names from the file name only. Qt's own provider reads a
-// file's first bytes when its name says nothing, and reading /proc/kmsg or
-// a FIFO without a writer blocks for good.
-class TNameOnlyIconProvider final : public QFileIconProvider {
-public:
-    QIcon icon(IconType Type) const override { return QFileIconProvider::icon(Type); }
-    QIcon icon(const QFileInfo& Info) const override {
-        return QFileIconProvider::icon(Info.isDir() ? Folder : File);
-    }
-    QString type(const QFileInfo& Info) const override {
-        if (Info.isDir()) return QFileDialog::tr("Folder");
-        const QMimeType mime =
-            fMimes.mimeTypeForFile(Info.fileName(), QMimeDatabase::MatchExtension);
-        return mime.isDefault() ? QFileDialog::tr("File") : mime.comment();
-    }
-
-private:
-    QMimeDatabase fMimes;
-};
 
 QString filterOf(const TExportFormatInfo& format) {
     return QStringLiteral("%1 (*%2)")
@@ -49,11 +29,8 @@ TSchemeExportDialog::TSchemeExportDialog(QWidget* Parent, const QString& Folder,
     : QFileDialog(Parent, tr("Export scheme")), fBaseName(BaseName) {
     setObjectName(QStringLiteral("ExportDialog"));
     setOption(QFileDialog::DontUseNativeDialog);
-    // In place before the dialog lists its first folder. The dialog's file
-    // model reads it from a thread of its own that may outlive the dialog,
-    // so there is one provider for the life of the program.
-    static auto* const nameOnly = new TNameOnlyIconProvider;
-    setIconProvider(nameOnly);
+    // In place before the dialog lists its first folder.
+    setIconProvider(NameOnlyIconProvider());
     setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const TExportFormatInfo& f : ExportFormats())

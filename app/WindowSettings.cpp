@@ -160,6 +160,34 @@ void dropUnfitExportFolder(QSettings& settings, QStringList& problems) {
     settings.remove(key);
 }
 
+// Recent palette files: no more than MaxRecentPaletteFiles, none empty or
+// longer than MaxRecentPaletteFileLength.
+void dropUnfitRecentPaletteFiles(QSettings& settings, QStringList& problems) {
+    const QString key = QLatin1String(RecentPaletteFilesKey);
+    if (!settings.contains(key)) return;
+    const QStringList files = settings.value(key).toStringList();
+    QStringList kept;
+    qsizetype tooLong = 0;
+    for (const QString& file : files) {
+        if (file.size() > MaxRecentPaletteFileLength)
+            ++tooLong;
+        else if (!file.isEmpty() && kept.size() < MaxRecentPaletteFiles)
+            kept << file;
+    }
+    if (tooLong > 0)
+        problems << QStringLiteral("%1: %2 longer than %3 characters")
+                        .arg(key)
+                        .arg(tooLong == 1 ? QStringLiteral("a file name")
+                                          : QStringLiteral("%1 file names").arg(tooLong))
+                        .arg(MaxRecentPaletteFileLength);
+    if (files.size() - tooLong > MaxRecentPaletteFiles)
+        problems << QStringLiteral("%1 holds %2 files (at most %3)")
+                        .arg(key)
+                        .arg(files.size() - tooLong)
+                        .arg(MaxRecentPaletteFiles);
+    if (kept.size() != files.size()) settings.setValue(key, kept);
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> OpenWindowSettings() {
@@ -176,6 +204,7 @@ std::unique_ptr<QSettings> OpenWindowSettings() {
     dropUnfitCopyFormats(*settings, problems);
     dropUnfitRecentColors(*settings, problems);
     dropUnfitExportFolder(*settings, problems);
+    dropUnfitRecentPaletteFiles(*settings, problems);
     if (problems.isEmpty()) return settings;
     const qsizetype more = problems.size() - MaxNamedProblems;
     if (more > 0) {

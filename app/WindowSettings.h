@@ -20,6 +20,7 @@ inline constexpr char ExportFolderKey[] = "Export/Folder";
 inline constexpr char ExportFormatKey[] = "Export/Format";
 inline constexpr char ColorModelKey[] = "Scheme/ColorModel";
 inline constexpr char RecentColorsKey[] = "RecentColors";
+inline constexpr char RecentPaletteFilesKey[] = "Palettes/RecentFiles";
 
 /// The most copy formats a user adds.
 inline constexpr int MaxUserCopyFormats = 64;
@@ -27,6 +28,10 @@ inline constexpr int MaxUserCopyFormats = 64;
 inline constexpr int MaxCopyTemplateLength = 1000;
 /// The longest export folder kept, in UTF-16 units.
 inline constexpr int MaxExportFolderLength = 4096;
+/// The most recent palette files kept, and the longest name of one, in
+/// UTF-16 units.
+inline constexpr int MaxRecentPaletteFiles = 10;
+inline constexpr int MaxRecentPaletteFileLength = 4096;
 /// The largest settings file read: 16 MiB, far more than the bounds above
 /// fill.
 inline constexpr qint64 MaxSettingsFileBytes = qint64{16} << 20;
@@ -38,6 +43,8 @@ inline constexpr qint64 MaxSettingsFileBytes = qint64{16} << 20;
 /// fit are taken out: copy formats past MaxUserCopyFormats or with a name or
 /// template past MaxCopyTemplateLength, recent colors past
 /// TSchemeHistory::RecentColorCount or that are no plain color, an export
-/// folder past MaxExportFolderLength. Either way one warning says what was
+/// folder past MaxExportFolderLength, recent palette files past
+/// MaxRecentPaletteFiles, empty or longer than MaxRecentPaletteFileLength.
+/// Either way one warning says what was
 /// left out and why.
 std::unique_ptr<QSettings> OpenWindowSettings();

@@ -6,8 +6,11 @@
 #include <colorwheel/app/CommandLine.h>
 #include <colorwheel/app/DisplayCheck.h>
 #include <colorwheel/app/FirstFrame.h>
+#include <colorwheel/app/PaletteWindows.h>
+#include <colorwheel/app/SchemeActions.h>
 #include <colorwheel/app/Unit1.h>
 #include <colorwheel/app/Version.h>
+#include <colorwheel/color/TerminalText.h>
 #include <colorwheel/controls/SafeFileWriter.h>
 #include <colorwheel/platform/Fonts.h>
 #include <colorwheel/platform/Screen.h>
@@ -20,12 +23,13 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    // The scheme export saves files: an ending signal removes an unfinished one.
+    // The scheme export and the palettes save files: an ending signal removes
+    // an unfinished one.
     cw::palettefiles::RemoveUnfinishedSaveFilesOnSignals();
     const TCommandLine options = ParseCommandLine(argc, argv);
     if (!options.Error.empty()) {
         std::fprintf(stderr,
-                     "colorwheel: %s\nUsage: colorwheel [Qt options]\n"
+                     "colorwheel: %s\nUsage: colorwheel [Qt options] [--] [PALETTE...]\n"
                      "Run with --help for more information.\n",
                      options.Error.c_str());
         return UsageErrorStatus;
@@ -63,5 +67,13 @@ int main(int argc, char* argv[]) {
         malloc_trim(0);
     });
     form1.show();
+    TPaletteWindows& palettes = form1.findChild<TSchemeActions*>()->Palettes();
+    // What the end of the last session kept opens first, unsaved as it was.
+    palettes.RestoreKeptPalettes();
+    for (const std::string& file : options.Files)
+        if (!palettes.Open(QString::fromLocal8Bit(file.c_str())))
+            std::fprintf(stderr, "colorwheel: cannot open palette \"%s\": %s\n",
+                         cw::terminalText(file).c_str(),
+                         cw::terminalText(palettes.LastError().toStdString()).c_str());
     return QApplication::exec();
 }

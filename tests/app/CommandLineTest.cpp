@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The colorwheel command line: its own options, the Qt options it lets
-// through, and the usage errors for everything else.
+// through, the palette files, and the usage errors for everything else.
 #include <colorwheel/app/CommandLine.h>
 
 #include <gtest/gtest.h>
@@ -39,11 +39,21 @@ TEST(CommandLine, UnknownOptionsAndArgumentsAreUsageErrors) {
         {{"-x"}, "unknown option -x"},
         {{"--version=2"}, "unknown option --version=2"},
         {{"-platform"}, "option -platform needs a value"},
-        {{"picture.png"}, "unexpected argument picture.png"},
         {{"-reverse", "-"}, "unexpected argument -"},
     };
     for (const TUsageCase& c : cases)
         EXPECT_EQ(parse(c.Args).Error, c.Error) << c.Args.front();
+}
+
+TEST(CommandLine, OtherArgumentsArePaletteFilesAndAfterTwoDashesAllAre) {
+    const TCommandLine Options =
+        Parse({"one.gpl", "-platform", "xcb", "two.aco", "--", "-three.pal", "--version"});
+    EXPECT_EQ(Options.Error, "");
+    EXPECT_EQ(Options.Platform, "xcb");
+    EXPECT_FALSE(Options.Version);
+    EXPECT_EQ(Options.Files,
+              (std::vector<std::string>{"one.gpl", "two.aco", "-three.pal", "--version"}));
+    EXPECT_TRUE(Parse({"--help"}).Files.empty());
 }
 
 } // namespace

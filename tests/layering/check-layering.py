@@ -30,10 +30,11 @@ ALLOWED = {
     "cw_imagefile": {"cw_color"},
     "cw_platform": {"cw_color", "cw_quantizer", "cw_imagefile"},
     "cw_controls": {"cw_color", "cw_palette_core", "cw_platform"},
-    "cw_app": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls"},
+    "cw_app": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls",
+               "cw_quantizer", "cw_imagefile"},
     "cw_designer_plugin": {"cw_color", "cw_palette_core", "cw_platform", "cw_controls"},
     "colorwheel": {"cw_color", "cw_palette_core", "cw_scheme", "cw_platform", "cw_controls",
-                   "cw_app", "version"},
+                   "cw_app", "cw_quantizer", "cw_imagefile", "version"},
     "colortool": {"cw_color", "cw_quantizer", "cw_palette_core", "cw_scheme", "cw_imagefile",
                   "version"},
 }
