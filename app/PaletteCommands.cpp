@@ -6,14 +6,14 @@
 
 namespace {
 
-int selectedIndex(const TPaletteWindow& Window) {
-    return Window.Palette()->SelectedIndex();
+int selectedIndex(const TPaletteWindow& window) {
+    return window.Palette()->SelectedIndex();
 }
 
-// The cell a selection at Index comes to in a palette of Count colors: the
+// The cell a selection at index comes to in a palette of count colors: the
 // same index, or the last cell once the palette is shorter.
-int clampedSelection(int Index, std::size_t Count) {
-    return std::min(Index, static_cast<int>(Count) - 1);
+int clampedSelection(int index, std::size_t count) {
+    return std::min(index, static_cast<int>(count) - 1);
 }
 
 } // namespace

@@ -21,14 +21,14 @@ namespace {
 // "PID:PALETTE:INDEX".
 constexpr char CellMimeType[] = "application/x-colorwheel-palette-cell";
 
-QByteArray paletteIdentity(const TIEColorPalette* Palette) {
+QByteArray paletteIdentity(const TIEColorPalette* palette) {
     return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
-           QByteArray::number(reinterpret_cast<quintptr>(Palette), 16) + ':';
+           QByteArray::number(reinterpret_cast<quintptr>(palette), 16) + ':';
 }
 
-QStringList localFiles(const QMimeData& Data) {
+QStringList localFiles(const QMimeData& data) {
     QStringList files;
-    for (const QUrl& url : Data.urls())
+    for (const QUrl& url : data.urls())
         if (url.isLocalFile()) files << url.toLocalFile();
     return files;
 }
@@ -136,7 +136,7 @@ void TPaletteDragSource::StartDrag() {
 
 TPaletteDragDrop::TPaletteDragDrop(TIEColorPalette* Palette, TPaletteWindow* Window)
     : TPaletteDragSource(
-          Palette, [Window](int Index) { return Window->Entries()[std::size_t(Index)].Name; }),
+          Palette, [Window](int index) { return Window->Entries()[std::size_t(index)].Name; }),
       fWindow(Window) {
     setObjectName(QStringLiteral("PaletteDragDrop"));
     Palette->setAcceptDrops(true);

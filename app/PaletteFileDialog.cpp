@@ -8,13 +8,13 @@
 
 namespace {
 
-QString filterOf(const TPaletteFormatInfo& Format) {
+QString filterOf(const TPaletteFormatInfo& format) {
     return QStringLiteral("%1 (*%2)")
-        .arg(QString::fromLatin1(Format.Name), QString::fromLatin1(Format.Extension));
+        .arg(QString::fromLatin1(format.Name), QString::fromLatin1(format.Extension));
 }
 
-std::optional<TPaletteFormat> writtenFormatOf(const QString& FileName) {
-    const std::optional<TPaletteFormat> format = PaletteFormatOfExtension(FileName.toStdString());
+std::optional<TPaletteFormat> writtenFormatOf(const QString& fileName) {
+    const std::optional<TPaletteFormat> format = PaletteFormatOfExtension(fileName.toStdString());
     if (format && PaletteFormatInfo(*format).Writable) return format;
     return std::nullopt;
 }

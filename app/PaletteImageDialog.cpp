@@ -24,9 +24,9 @@ constexpr QSize PreviewSize(320, 240);
 // so that a dragged slider does not start a search at every step.
 constexpr int PauseMilliseconds = 150;
 
-QLabel* newView(QWidget* Parent, const QString& Name) {
-    auto* view = new QLabel(Parent);
-    view->setObjectName(Name);
+QLabel* newView(QWidget* parent, const QString& name) {
+    auto* view = new QLabel(parent);
+    view->setObjectName(name);
     view->setFixedSize(PreviewSize);
     view->setAlignment(Qt::AlignCenter);
     view->setFrameShape(QFrame::StyledPanel);

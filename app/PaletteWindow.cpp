@@ -39,14 +39,14 @@ TPaletteWindow::TPaletteWindow(TPaletteWindows& Windows) : fWindows(Windows) {
     fPalette->SetBorderStyle(bsNone);
     fPalette->SetHintFormat(HintFormat);
     fPalette->SetFocusFrame(true);
-    fPalette->OnGetHintText = [this](TObject*, TColor, int Index, std::string& HintStr) {
-        if (Index >= 0 && Index < static_cast<int>(fNames.size()) &&
-            !fNames[std::size_t(Index)].empty())
-            HintStr = fNames[std::size_t(Index)] + "\r\n" + HintStr;
+    fPalette->OnGetHintText = [this](TObject*, TColor, int index, std::string& hint) {
+        if (index >= 0 && index < static_cast<int>(fNames.size()) &&
+            !fNames[std::size_t(index)].empty())
+            hint = fNames[std::size_t(index)] + "\r\n" + hint;
     };
     fPalette->OnDblClick = [this](TObject*) { UseAsBaseColor(); };
-    fPalette->OnKeyDown = [this](TObject*, int& Key, TShiftState) {
-        if (Key == VK_RETURN) UseAsBaseColor();
+    fPalette->OnKeyDown = [this](TObject*, int& key, TShiftState) {
+        if (key == VK_RETURN) UseAsBaseColor();
     };
     setCentralWidget(fPalette);
     connect(fPalette, &TIEColorPalette::selectedColorChanged, this,
@@ -68,7 +68,7 @@ TPaletteWindow::TPaletteWindow(TPaletteWindows& Windows) : fWindows(Windows) {
     statusBar()->addPermanentWidget(fFileLabel);
 
     connect(&fUndo, &QUndoStack::cleanChanged, this,
-            [this](bool Clean) { setWindowModified(!Clean); });
+            [this](bool clean) { setWindowModified(!clean); });
     CreateActions();
     connect(&fUndo, &QUndoStack::indexChanged, this, &TPaletteWindow::UpdateActions);
     UpdateTitle();

@@ -19,14 +19,14 @@
 
 namespace {
 
-QIcon themeIcon(const char* Name, QStyle::StandardPixmap Fallback) {
-    return QIcon::fromTheme(QLatin1String(Name), QApplication::style()->standardIcon(Fallback));
+QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback) {
+    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
 }
 
 // Without an icon in the theme, a toolbar button shows its name.
 
-QIcon themeIcon(const char* Name) {
-    return QIcon::fromTheme(QLatin1String(Name));
+QIcon themeIcon(const char* name) {
+    return QIcon::fromTheme(QLatin1String(name));
 }
 
 struct TSortKey {
@@ -54,10 +54,10 @@ constexpr std::array<TSortKey, 14> SortKeys{{
 } // namespace
 
 void TPaletteWindow::CreateActions() {
-    const auto add = [this](QMenu* Menu, const QString& Text, const QIcon& Icon,
-                            const QList<QKeySequence>& Keys, auto Slot) {
-        QAction* action = Menu->addAction(Icon, Text, this, Slot);
-        action->setShortcuts(Keys);
+    const auto add = [this](QMenu* menu, const QString& text, const QIcon& icon,
+                            const QList<QKeySequence>& keys, auto slot) {
+        QAction* action = menu->addAction(icon, text, this, slot);
+        action->setShortcuts(keys);
         // Also when the toolbar or the status line has the focus.
         action->setShortcutContext(Qt::WindowShortcut);
         return action;

@@ -57,10 +57,10 @@ void TPaletteWindow::Sort(TIESortMethod Method, TIESortOrder Order) {
 namespace {
 
 // The colors a palette control has appended since it held Count of them.
-TPaletteEntries appendedSince(const TIEColorPalette& Palette, std::size_t Count) {
-    const TIEArrayOfTRGB colors = Palette.Palette();
+TPaletteEntries appendedSince(const TIEColorPalette& palette, std::size_t count) {
+    const TIEArrayOfTRGB colors = palette.Palette();
     TPaletteEntries added;
-    for (std::size_t i = Count; i < colors.size(); ++i)
+    for (std::size_t i = count; i < colors.size(); ++i)
         added.push_back({RGBRecToColor(colors[i]), {}});
     return added;
 }

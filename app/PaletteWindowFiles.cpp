@@ -18,16 +18,16 @@
 
 namespace {
 
-std::string localName(const QString& FileName) {
-    return QFile::encodeName(FileName).toStdString();
+std::string localName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
 }
 
-TPaletteEntries entriesOf(const TPaletteContents& Contents) {
+TPaletteEntries entriesOf(const TPaletteContents& contents) {
     TPaletteEntries entries;
-    entries.reserve(Contents.Colors.size());
-    for (std::size_t i = 0; i < Contents.Colors.size(); ++i)
-        entries.push_back({RGBRecToColor(Contents.Colors[i]), i < Contents.ColorNames.size()
-                                                                  ? Contents.ColorNames[i]
+    entries.reserve(contents.Colors.size());
+    for (std::size_t i = 0; i < contents.Colors.size(); ++i)
+        entries.push_back({RGBRecToColor(contents.Colors[i]), i < contents.ColorNames.size()
+                                                                  ? contents.ColorNames[i]
                                                                   : std::string()});
     return entries;
 }

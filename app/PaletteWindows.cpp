@@ -25,13 +25,13 @@ namespace {
 // the file the palette belongs to and its format.
 constexpr char KeptIndexName[] = "kept.ini";
 
-std::string localName(const QString& FileName) {
-    return QFile::encodeName(FileName).toStdString();
+std::string localName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
 }
 
-std::optional<TPaletteFormat> formatOfName(const QString& Name) {
+std::optional<TPaletteFormat> formatOfName(const QString& name) {
     for (const TPaletteFormatInfo& f : PaletteFormats())
-        if (Name == QLatin1String(f.Name)) return f.Format;
+        if (name == QLatin1String(f.Name)) return f.Format;
     return std::nullopt;
 }
 

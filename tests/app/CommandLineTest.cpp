@@ -46,14 +46,14 @@ TEST(CommandLine, UnknownOptionsAndArgumentsAreUsageErrors) {
 }
 
 TEST(CommandLine, OtherArgumentsArePaletteFilesAndAfterTwoDashesAllAre) {
-    const TCommandLine Options =
-        Parse({"one.gpl", "-platform", "xcb", "two.aco", "--", "-three.pal", "--version"});
-    EXPECT_EQ(Options.Error, "");
-    EXPECT_EQ(Options.Platform, "xcb");
-    EXPECT_FALSE(Options.Version);
-    EXPECT_EQ(Options.Files,
+    const TCommandLine options =
+        parse({"one.gpl", "-platform", "xcb", "two.aco", "--", "-three.pal", "--version"});
+    EXPECT_EQ(options.Error, "");
+    EXPECT_EQ(options.Platform, "xcb");
+    EXPECT_FALSE(options.Version);
+    EXPECT_EQ(options.Files,
               (std::vector<std::string>{"one.gpl", "two.aco", "-three.pal", "--version"}));
-    EXPECT_TRUE(Parse({"--help"}).Files.empty());
+    EXPECT_TRUE(parse({"--help"}).Files.empty());
 }
 
 } // namespace

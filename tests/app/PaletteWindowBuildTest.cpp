@@ -36,14 +36,14 @@ namespace {
 
 const TPaletteEntries ThreeColors{{0x0000FF, "Red"}, {0x00FF00, "Green"}, {0xFF0000, "Blue"}};
 
-// Enter, move and drop of Data on Palette at widget point At, as Qt delivers
-// a drag from elsewhere; whether the drop was taken.
-bool dropOn(QWidget& Target, QMimeData& Data, QPoint At) {
-    QDragEnterEvent enter(At, Qt::CopyAction | Qt::MoveAction, &Data, Qt::LeftButton, {});
-    QApplication::sendEvent(&Target, &enter);
+// Enter and drop of data on target at widget point at, as Qt delivers a
+// drag from elsewhere; whether the drop was taken.
+bool dropOn(QWidget& target, QMimeData& data, QPoint at) {
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&target, &enter);
     if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(At), enter.dropAction(), &Data, Qt::LeftButton, {});
-    QApplication::sendEvent(&Target, &drop);
+    QDropEvent drop(QPointF(at), enter.dropAction(), &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&target, &drop);
     return drop.isAccepted();
 }
 
@@ -291,9 +291,9 @@ TEST_F(PaletteWindowTest, SortMenuSortsByItsKeyAscendingOrDescending) {
     Fill(ThreeColors);
     auto* menu = Window->findChild<QMenu*>(QStringLiteral("SortMenu"));
     ASSERT_NE(menu, nullptr);
-    const auto action = [menu](const QString& Text) {
+    const auto action = [menu](const QString& text) {
         for (QAction* a : menu->actions())
-            if (a->text() == Text) return a;
+            if (a->text() == text) return a;
         return static_cast<QAction*>(nullptr);
     };
     QAction* descending = menu->findChild<QAction*>(QStringLiteral("SortDescendingAction"));
@@ -384,8 +384,8 @@ TEST_F(PaletteWindowTest, HintAndStatusLineShowTheColorsNameAndCodes) {
     MoveMouse(&Palette(), cellCentre(Palette(), 1));
     EXPECT_EQ(Palette().Hint(), "Green\r\n#00FF00\r\nRGB: 0, 255, 0\r\nHSV: 120, 99, 99");
     Palette().SetSelectedIndex(2);
-    const auto label = [this](const char* Name) {
-        return Window->statusBar()->findChild<QLabel*>(QLatin1String(Name))->text();
+    const auto label = [this](const char* name) {
+        return Window->statusBar()->findChild<QLabel*>(QLatin1String(name))->text();
     };
     EXPECT_EQ(label("CountLabel"), QStringLiteral("3 colors"));
     EXPECT_EQ(label("ColorLabel"), QStringLiteral("#0000FF (0, 0, 255)  Blue"));

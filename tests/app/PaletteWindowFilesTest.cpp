@@ -61,8 +61,8 @@ const std::vector<TOpenCase>& openCases() {
     return cases;
 }
 
-QString qName(const std::string& File) {
-    return QString::fromStdString(File);
+QString qName(const std::string& file) {
+    return QString::fromStdString(file);
 }
 
 } // namespace

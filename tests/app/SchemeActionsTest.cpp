@@ -290,8 +290,9 @@ TEST_F(SchemeWindowTest, ContextMenuOffersTheAdditions) {
     QStringList texts;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) texts << a->text();
-    EXPECT_EQ(texts, (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
-                                  "Color model", "Scheme report...", "Export scheme..."}));
+    EXPECT_EQ(texts,
+              (QStringList{"Copy", "Copy format", "Paste", "Undo", "Redo", "Recent colors",
+                           "Color model", "Palette...", "Scheme report...", "Export scheme..."}));
 
     // Choosing a format in the menu copies the color in that format.
     for (QAction* a : menu->actions())

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 the colorwheel authors
 // SPDX-License-Identifier: MIT
 
-// The manual page names every entry of the window's context menu and every
-// shortcut of the window, as colorwheel(1) formats them.
+// The manual page names every entry of the window's context menu and of the
+// palette window's menus, and every shortcut of both, as colorwheel(1)
+// formats them.
 #include "tests/app/SchemeWindowTest.h"
+#include <colorwheel/app/PaletteWindow.h>
+#include <colorwheel/app/PaletteWindows.h>
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 
 namespace {
@@ -20,15 +24,29 @@ QString manualText() {
     return QString::fromUtf8(groff.readAllStandardOutput()).simplified();
 }
 
-// The entries of menu and of its submenus, but the recent colors, which are
-// the colors themselves.
+// The entries of menu and of its submenus without their mnemonic marks, but
+// the recent colors and files, which are the colors and files themselves.
 void collectEntries(const QMenu& menu, QStringList& entries) {
     for (const QAction* action : menu.actions()) {
         if (action->isSeparator()) continue;
-        entries << action->text();
-        if (action->menu() && action->text() != "Recent colors")
+        const QString text = QString(action->text()).remove(QLatin1Char('&'));
+        entries << text;
+        if (action->menu() && text != "Recent colors" && text != "Open Recent")
             collectEntries(*action->menu(), entries);
     }
+}
+
+void expectNamed(const QString& manual, const QStringList& names) {
+    for (const QString& name : names)
+        EXPECT_TRUE(manual.contains(name)) << "colorwheel(1) does not name " << name.toStdString();
+}
+
+QStringList shortcutsOf(const QList<QAction*>& actions) {
+    QStringList shortcuts;
+    for (const QAction* action : actions)
+        for (const QKeySequence& key : action->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+    return shortcuts;
 }
 
 TEST_F(SchemeWindowTest, ManualPageNamesEveryMenuEntryAndShortcut) {
@@ -38,16 +56,22 @@ TEST_F(SchemeWindowTest, ManualPageNamesEveryMenuEntryAndShortcut) {
     QStringList entries;
     collectEntries(*menu, entries);
     ASSERT_GT(entries.size(), 10);
-    for (const QString& entry : entries)
-        EXPECT_TRUE(manual.contains(entry))
-            << "colorwheel(1) does not name " << entry.toStdString();
-    QStringList shortcuts;
-    for (const QAction* action : Form->actions())
-        for (const QKeySequence& key : action->shortcuts())
-            shortcuts << key.toString(QKeySequence::PortableText);
+    expectNamed(manual, entries);
+    const QStringList shortcuts = shortcutsOf(Form->actions());
     ASSERT_GE(shortcuts.size(), 7);
-    for (const QString& key : shortcuts)
-        EXPECT_TRUE(manual.contains(key)) << "colorwheel(1) does not name " << key.toStdString();
+    expectNamed(manual, shortcuts);
+
+    TPaletteWindow* palette = Actions->Palettes().NewWindow();
+    QStringList paletteEntries;
+    for (const QAction* menuAction : palette->menuBar()->actions()) {
+        paletteEntries << QString(menuAction->text()).remove(QLatin1Char('&'));
+        collectEntries(*menuAction->menu(), paletteEntries);
+    }
+    ASSERT_GT(paletteEntries.size(), 30);
+    expectNamed(manual, paletteEntries);
+    const QStringList paletteShortcuts = shortcutsOf(palette->findChildren<QAction*>());
+    ASSERT_GE(paletteShortcuts.size(), 15);
+    expectNamed(manual, paletteShortcuts);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // Each test has its own XDG_CONFIG_HOME, where the window finds its file
 // (in place of the test location that the other GUI tests share).
 #include <colorwheel/app/CopyFormats.h>
+#include <colorwheel/app/PaletteWindows.h>
 #include <colorwheel/app/SchemeActions.h>
 #include <colorwheel/app/SchemeHistory.h>
 #include <colorwheel/app/Unit1.h>
@@ -176,6 +177,26 @@ TEST_F(WindowSettings, AddedCopyFormatsStayWithinTheBounds) {
     Open();
     EXPECT_EQ(UserFormatNames().size(), std::size_t{MaxUserCopyFormats});
     EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join('\n').toStdString();
+}
+
+TEST_F(WindowSettings, RecentPaletteFilesAreBoundedInNumberAndLength) {
+    QStringList files{QStringLiteral("/") + QString(5000, 'p'), QString()};
+    for (int i = 0; i < 12; ++i)
+        files << QStringLiteral("/palettes/%1.gpl").arg(i);
+    Stored()->setValue("Palettes/RecentFiles", files);
+    Open();
+    const QStringList recent = fActions->Palettes().RecentFiles();
+    ASSERT_EQ(recent.size(), MaxRecentPaletteFiles);
+    EXPECT_EQ(recent.front(), QStringLiteral("/palettes/0.gpl"));
+    ASSERT_EQ(gWarnings.size(), 1) << gWarnings.join('\n').toStdString();
+    EXPECT_EQ(gWarnings[0], "colorwheel: settings in \"" + SettingsName() +
+                                "\" that do not fit are left out: Palettes/RecentFiles: a file "
+                                "name longer than 4096 characters; Palettes/RecentFiles holds 13 "
+                                "files (at most 10)");
+    // A file opened goes first, the oldest goes.
+    fActions->Palettes().AddRecentFile(QStringLiteral("/palettes/new.gpl"));
+    EXPECT_EQ(fActions->Palettes().RecentFiles().size(), MaxRecentPaletteFiles);
+    EXPECT_EQ(fActions->Palettes().RecentFiles().back(), QStringLiteral("/palettes/8.gpl"));
 }
 
 // A settings file that is a FIFO stopped the start until something wrote to

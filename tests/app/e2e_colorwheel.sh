@@ -9,8 +9,10 @@
 #   e2e_colorwheel.sh COLORWHEEL CLOSE_WINDOW SCREENSHOT OPENBOX
 #
 # COLORWHEEL is the program, CLOSE_WINDOW the helper that asks a window to
-# close, SCREENSHOT where the final picture of the window is kept, OPENBOX
-# the window manager that the last part of the test runs the program under.
+# close, SCREENSHOT where the final picture of the window is kept (and,
+# beside it with "-palette" added to its name, that of a Palette window),
+# OPENBOX the window manager that the last part of the test runs the program
+# under.
 # Every process the test starts is ended when it exits, whatever the outcome.
 set -euo pipefail
 
@@ -93,12 +95,13 @@ export QT_QPA_PLATFORM=xcb
 # Qt keeps some allocations until exit by design; leaks are not this test's subject.
 export ASAN_OPTIONS=detect_leaks=0
 
-# Starts the program and waits for its window: wid, and its client area in
-# win_x, win_y, win_width, win_height.
+# Starts the program with the arguments given and waits for its window: wid,
+# and its client area in win_x, win_y, win_width, win_height.
 start_program() {
-  "$colorwheel" >"$work/app.log" 2>&1 &
+  "$colorwheel" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name "^${title}\$" |
+  # --all: the window of the program with that title, not any of either.
+  wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name "^${title}\$" |
     head -n1) || fail "no window titled \"$title\""
   [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "wrong title"
   # The window manager may still be moving the window into place.
@@ -294,6 +297,70 @@ header=$(head -c 12 "$work/scheme.ase" | od -An -tx1 | tr -d ' \n')
 [ "$header" = "415345460001000000000015" ] || fail "exported file starts with $header"
 
 step "closing the window ends the program with status 0"
+close_program
+
+step "(i) a palette file named on the command line opens in a Palette window"
+printf 'GIMP Palette\nName: Project\n#\n 18  52  86\tInk\n250 240 230\tPaper\n' >"$work/project.gpl"
+start_program "$work/project.gpl"
+palette_title='project.gpl – Palette'
+pwid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^project\.gpl' |
+  head -n1) || fail "no Palette window for project.gpl"
+# Waits until the palette window's title is $1.
+expect_palette_title() {
+  local name=
+  for _ in $(seq 100); do
+    name=$(xdotool getwindowname "$pwid")
+    [ "$name" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "the Palette window is titled [$name], expected [$1]"
+}
+expect_palette_title "$palette_title"
+
+step "(j) Add scheme (Ctrl+Shift+A) adds the scheme of red and marks the palette changed"
+xdotool windowfocus --sync "$pwid" 2>/dev/null || true
+xdotool key ctrl+shift+a
+expect_palette_title 'project.gpl* – Palette'
+# The window with its cells: the two of the file, then the scheme's.
+eval "$(xwininfo -id "$pwid" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/px=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/py=\1/p; s/^ *Width: *\([0-9]*\)/pw=\1/p; s/^ *Height: *\([0-9]*\)/ph=\1/p')"
+palette_shot="${screenshot%.png}-palette.png"
+shown=
+for _ in $(seq 40); do
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$palette_shot"
+  shown=$(convert "$palette_shot" -format %c histogram:info:- | grep -o -i -E '#(123456|FAF0E6|FF0000|00FFFF|FF8100)' | sort -u | wc -l)
+  [ "$shown" -eq 5 ] && break
+  sleep 0.1
+done
+[ "$shown" -eq 5 ] || fail "the Palette window shows $shown of the five colors looked for"
+
+step "(k) Ctrl+S saves the palette in its own file and format"
+xdotool key ctrl+s
+expect_palette_title "$palette_title"
+head -n 5 "$work/project.gpl" | tr '\t' '|' >"$work/saved-head"
+printf 'GIMP Palette\nName: Project\nColumns: 0\n#\n 18  52  86|Ink\n' | cmp -s - "$work/saved-head" ||
+  fail "the saved palette starts: $(cat "$work/saved-head")"
+grep -q -P '^250 240 230\tPaper$' "$work/project.gpl" || fail "the file's second color is gone"
+grep -q -P '^255   0   0\tOriginal Color$' "$work/project.gpl" || fail "no base color in the saved file"
+grep -q -P '^  0 255 255\tComplementary Color$' "$work/project.gpl" || fail "no complementary color in the saved file"
+colors=$(grep -c -P '^ *[0-9]+ +[0-9]+ +[0-9]+\t' "$work/project.gpl")
+# The two of the file, the base, the eleven other wheel cells and the eight
+# shades of cell 0 that are not the base.
+[ "$colors" -eq 22 ] || fail "the saved palette holds $colors colors, expected 22"
+
+step "(l) closing the main window asks about a changed palette; Escape keeps both open"
+xdotool key ctrl+b # the base color once more: a change
+expect_palette_title 'project.gpl* – Palette'
+"$close_window" "$wid"
+timeout 20 xdotool search --sync --onlyvisible --name '^Unsaved palette$' >/dev/null ||
+  fail "no question about the unsaved palette"
+xdotool key Escape
+wait_gone '^Unsaved palette$'
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended with an unsaved palette"
+[ "$(grep -c -P '^ *[0-9]+ +[0-9]+ +[0-9]+\t' "$work/project.gpl")" -eq 22 ] || fail "the palette file changed"
+xdotool windowfocus --sync "$pwid" 2>/dev/null || true
+xdotool key ctrl+z # back to what was saved: nothing to ask
+expect_palette_title "$palette_title"
 close_program
 
 # The same program under a window manager, which frames its windows.
