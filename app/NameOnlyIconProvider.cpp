@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #include <colorwheel/app/NameOnlyIconProvider.h>
 
 #include <QFileDialog>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Icons and type names for Qt's file dialogs from the file names alone. Qt's
 // own provider reads a file's first bytes when its name says nothing, and

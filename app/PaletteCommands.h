@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The undo steps of the palette window. Each keeps only what it changes and
 // works on the window's colors as they are when it runs; the selection

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The palette window's file dialogs: Qt's own (never the desktop's), with
 // icons and types from the file names alone, as the export's dialog has

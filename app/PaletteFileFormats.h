@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The palette file formats as a person meets them: each with its name and
 // file name ending, whether it is written and whether it keeps color names;

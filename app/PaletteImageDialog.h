@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The image step of the palette window: an image beside a live preview of
 // it remapped to the colors it would give, the number of colors (2 to 256)

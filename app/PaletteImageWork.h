@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The image step's work, done off the user-interface thread: reading the
 // image, choosing its colors with the quantizer of the palette's image

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The small dialogs of the palette window's Colors and Edit menus: the
 // numbers of a hue run, of a lightness run and of a gradient, and the color

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TPaletteWindow: the palette and the names of its colors, the title, the
 // status line and the hints.
 #include <colorwheel/app/PaletteWindow.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TPaletteWindow: the "Palette" window, where a person keeps a palette: opens
 // it from a file, builds it from the scheme window's colors, from dragged

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TPaletteWindow: the menu bar, the toolbar and their shortcuts, with icons
 // from the desktop's icon theme (the style's own where the theme has none).
 #include <colorwheel/app/PaletteWindow.h>

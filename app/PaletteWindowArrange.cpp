@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TPaletteWindow: arranging the palette through the control itself (its sort,
 // its generated runs, its nearest color) and taking the colors of an image.
 #include <colorwheel/app/PaletteWindow.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TPaletteWindow: building the palette: the scheme window's colors, pasted
 // and dropped colors, removing, moving and renaming colors; and using them:
 // copying one, making one the base color.

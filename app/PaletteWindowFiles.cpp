@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // TPaletteWindow: opening and saving palette files, the question before a
 // changed palette is closed, and the error messages of both.
 #include <colorwheel/app/PaletteWindow.h>

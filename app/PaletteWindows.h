@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The scheme window's palette windows: it opens them (Ctrl+P, the context
 // menu, files named on the command line, files dropped or chosen), gives

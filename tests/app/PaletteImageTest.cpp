@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The image step of the palette window: a small image gives exactly its
 // colors, fewer asked give that many, Cancel leaves the palette as it was,
 // and the work runs off the user-interface thread, with progress, and stops

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // Building and arranging a palette in the palette window: the scheme
 // window's colors, drops from anywhere, cells dragged out and moved inside,
 // deleting and renaming, the control's sort, generated runs and nearest

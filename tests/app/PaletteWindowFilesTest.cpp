@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 // The palette window's files: every format opened by its content or its
 // name, saved in every written format and read back, the errors of both,
 // the title with its modified mark, the question before a changed palette

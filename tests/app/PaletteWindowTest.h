@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the colorwheel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The real scheme window with a palette window of its own, both shown on the
 // offscreen platform, the settings in a temporary folder and the files in a
