@@ -6,8 +6,8 @@
 Debian package carries, against the tree's own licensing as `reuse` reads it
 (the SPDX lines of each file and .reuse/dep5): the file is well formed, each
 license it names has its text, it gives every file of the tree the same
-license and copyright as the file states itself, and it names exactly the
-licenses of LICENSES/.
+license and copyright holder as the file states itself, and it names exactly
+the licenses of LICENSES/.
 
 Usage: check-copyright.py SOURCE_DIR REUSE
        check-copyright.py --self-test"""
@@ -77,6 +77,12 @@ def parse_copyright(text):
     return files, used, errors
 
 
+def holder(statement):
+    """The holder of a copyright statement without its years, which the
+    copyright file need not repeat for each file."""
+    return re.sub(r"^\d{4}(\s*-\s*\d{4})?(,\s*\d{4}(\s*-\s*\d{4})?)*,?\s+", "", statement.strip())
+
+
 def governing(files, path):
     """The Files paragraph that covers path: the last that matches, where *
     and ? also match a slash."""
@@ -118,7 +124,7 @@ def check(copyright_text, tree, license_files):
         if licenses != [name]:
             errors.append("%s: the file says %s, the copyright file %s"
                           % (path, " AND ".join(licenses) or "nothing", name))
-        if holders != {copyright}:
+        if {holder(h) for h in holders} != {holder(copyright)}:
             errors.append("%s: the file says copyright %s, the copyright file %s"
                           % (path, ", ".join(sorted(holders)) or "nothing", copyright))
     if used != set(license_files):
@@ -145,6 +151,9 @@ def self_test():
          "data/z.png: the file says MIT, the copyright file CC0-1.0"),
         ("a file of another holder", good, dict(tree, **{"b.h": (["MIT"], {"2025 B"})}),
          licenses, "b.h: the file says copyright 2025 B"),
+        ("a file with other years or none", good,
+         dict(tree, **{"b.h": (["MIT"], {"A"}), "c.h": (["MIT"], {"2025-2027, 2030 A"})}),
+         licenses, None),
         ("a license missing from LICENSES/", good, tree, ["MIT"], "LICENSES/ holds MIT"),
         ("Files: * last", good.replace("Files: *", "Files: a*", 1), tree, licenses,
          "not Files: *"),
