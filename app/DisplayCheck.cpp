@@ -16,17 +16,30 @@ std::string env(const char* name) {
 
 } // namespace
 
-std::string NoDisplayReason(const std::string& Platform, const std::string& Display) {
+TDisplayCheck::TDisplayCheck(const std::string& Platform, const std::string& Display) {
     // Another platform chosen (offscreen, wayland, ...) reports for itself;
     // only X11, the default, is probed here.
     const std::string chosen = Platform.empty() ? env("QT_QPA_PLATFORM") : Platform;
-    if (!chosen.empty() && !chosen.starts_with("xcb")) return {};
-    if (chosen.empty() && !env("WAYLAND_DISPLAY").empty()) return {};
+    if (!chosen.empty() && !chosen.starts_with("xcb")) return;
+    if (chosen.empty() && !env("WAYLAND_DISPLAY").empty()) return;
     const std::string name = Display.empty() ? env("DISPLAY") : Display;
-    if (name.empty()) return "no display (DISPLAY is not set)";
-    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed) return "cannot open display " + name;
-    return {};
+    if (name.empty()) {
+        fReason = "no display (DISPLAY is not set)";
+        return;
+    }
+    fConnection = xcb_connect(name.c_str(), nullptr);
+    if (xcb_connection_has_error(fConnection) != 0) {
+        Close();
+        fReason = "cannot open display " + name;
+    }
+}
+
+TDisplayCheck::~TDisplayCheck() {
+    Close();
+}
+
+void TDisplayCheck::Close() {
+    // xcb_connect returns an object to disconnect even when it failed.
+    if (fConnection) xcb_disconnect(fConnection);
+    fConnection = nullptr;
 }

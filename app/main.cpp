@@ -42,14 +42,16 @@ int main(int argc, char* argv[]) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (const std::string reason = NoDisplayReason(options.Platform, options.Display);
-        !reason.empty()) {
-        std::fprintf(stderr, "colorwheel: cannot show the window: %s\n", reason.c_str());
+    TDisplayCheck display(options.Platform, options.Display);
+    if (!display.NoDisplayReason().empty()) {
+        std::fprintf(stderr, "colorwheel: cannot show the window: %s\n",
+                     display.NoDisplayReason().c_str());
         return 1;
     }
     // Read while the application connects to the display.
     StartLoadingFontConfiguration();
     QApplication application(argc, argv);
+    display.Close();
     QApplication::setApplicationName(QStringLiteral("colorwheel"));
     QApplication::setApplicationVersion(QString::fromLatin1(cw::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(cw::kAppId));
