@@ -144,7 +144,20 @@ TPaletteFormat DetectPaletteFormat(const std::string& FileName) {
     notAPalette(FileName, "");
 }
 
+namespace {
+
+// The check LoadPaletteFile makes before it runs a reader.
+void requireFile(const std::string& fileName) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(fileName, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        throw EIEException("File not found: " + fileName);
+}
+
+} // namespace
+
 TPaletteContents ReadPaletteFile(const std::string& FileName, TPaletteFormat Format) {
+    requireFile(FileName);
     TPaletteContents contents;
     switch (Format) {
     case TPaletteFormat::JascPal:

@@ -60,7 +60,9 @@ std::optional<TPaletteFormat> PaletteFormatOfSignature(std::span<const std::uint
 /// it.
 TPaletteFormat DetectPaletteFormat(const std::string& FileName);
 
-/// Reads FileName in Format with its names; the readers raise their errors.
+/// Reads FileName in Format with its names: a missing file or a folder
+/// raises EIEException("File not found: NAME"), the readers raise their
+/// errors.
 TPaletteContents ReadPaletteFile(const std::string& FileName, TPaletteFormat Format);
 
 /// Writes Contents to FileName in Format (a written one); the colors after

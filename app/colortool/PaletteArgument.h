@@ -7,7 +7,7 @@
 // written as JASC-PAL or, by the name's ending, as a GIMP palette (".gpl"),
 // Adobe Swatch Exchange (".ase") or Adobe Color Swatch with names (".aco").
 
-#include <colorwheel/color/ColorTypes.h>
+#include <colorwheel/app/PaletteFileFormats.h>
 
 #include <string>
 #include <vector>
@@ -19,14 +19,7 @@ class App;
 namespace colortool {
 
 /// The colors of a palette file, with what the file says about them.
-struct TPaletteContents {
-    TIEArrayOfTRGB Colors;
-    /// One name per color when the file names them (GIMP, ACO 0 and 2), else empty.
-    std::vector<std::string> ColorNames;
-    /// The GIMP palette's Name and Columns; empty and 0 for other formats.
-    std::string Name;
-    int Columns{0};
-};
+using TPaletteContents = ::TPaletteContents;
 
 /// The --format value that chooses the reader by the file name.
 inline const std::string ByExtension = "-1";
