@@ -29,14 +29,14 @@ QByteArray paletteIdentity(const TIEColorPalette* palette) {
            QByteArray::number(reinterpret_cast<quintptr>(palette), 16) + ':';
 }
 
-QStringList localFiles(const QMimeData& data) {
+} // namespace
+
+QStringList LocalFilesOfMimeData(const QMimeData& Data) {
     QStringList files;
-    for (const QUrl& url : data.urls())
+    for (const QUrl& url : Data.urls())
         if (url.isLocalFile()) files << url.toLocalFile();
     return files;
 }
-
-} // namespace
 
 TPaletteEntries PaletteEntriesOfMimeData(const QMimeData& Data) {
     if (const std::optional<TColor> color = ColorOfMimeData(Data))
@@ -154,8 +154,8 @@ bool TPaletteDragDrop::eventFilter(QObject* Watched, QEvent* Event) {
         if (data && SourceCell(*data) >= 0) {
             drag->setDropAction(Qt::MoveAction);
             drag->accept();
-        } else if (data &&
-                   (!localFiles(*data).isEmpty() || !PaletteEntriesOfMimeData(*data).empty())) {
+        } else if (data && (!LocalFilesOfMimeData(*data).isEmpty() ||
+                            !PaletteEntriesOfMimeData(*data).empty())) {
             drag->acceptProposedAction();
         } else {
             drag->ignore();
@@ -172,7 +172,7 @@ bool TPaletteDragDrop::eventFilter(QObject* Watched, QEvent* Event) {
             drop->setDropAction(Qt::MoveAction);
             drop->accept();
             fWindow->MoveColor(from, at);
-        } else if (const QStringList files = localFiles(*data); !files.isEmpty()) {
+        } else if (const QStringList files = LocalFilesOfMimeData(*data); !files.isEmpty()) {
             drop->acceptProposedAction();
             for (const QString& file : files)
                 fWindow->Windows().Open(file, fWindow);

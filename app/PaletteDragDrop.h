@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@
 class QDrag;
 class QMimeData;
 class TIEColorPalette;
+
+/// The local files of MIME data (dropped files), empty for none.
+QStringList LocalFilesOfMimeData(const QMimeData& Data);
 
 /// The colors of MIME data: its color data with its name, else the colors
 /// of its text, one on each line (blank lines aside); none when a line is

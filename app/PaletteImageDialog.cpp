@@ -52,6 +52,8 @@ TPaletteImageDialog::TPaletteImageDialog(QWidget* Parent, const QString& ImageFi
     fColors->SetCellSize(18);
     fColors->setMinimumHeight(2 * 18 + 8);
     fColors->setAccessibleName(tr("Colors of the image"));
+    // It shows the colors only; Enter is the dialog's, not the palette's.
+    fColors->setFocusPolicy(Qt::NoFocus);
 
     fSlider = new QSlider(Qt::Horizontal, this);
     fSlider->setObjectName(QStringLiteral("CountSlider"));
@@ -79,6 +81,7 @@ TPaletteImageDialog::TPaletteImageDialog(QWidget* Parent, const QString& ImageFi
     fButtons->button(QDialogButtonBox::Ok)->setText(tr("&Take Colors"));
     connect(fButtons, &QDialogButtonBox::accepted, this, &TPaletteImageDialog::accept);
     connect(fButtons, &QDialogButtonBox::rejected, this, &TPaletteImageDialog::reject);
+    fSlider->setFocus();
 
     auto* views = new QGridLayout;
     views->addWidget(new QLabel(tr("Image"), this), 0, 0);

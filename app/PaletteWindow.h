@@ -158,6 +158,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    // Palette files dropped anywhere on the window open (the palette itself
+    // also takes colors).
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
     void CreateActions();

@@ -5,6 +5,7 @@
 // changed palette is closed, and the error messages of both.
 #include <colorwheel/app/PaletteWindow.h>
 
+#include <colorwheel/app/PaletteDragDrop.h>
 #include <colorwheel/app/PaletteFileDialog.h>
 #include <colorwheel/app/PaletteWindows.h>
 #include <colorwheel/controls/iexColorPalette.h>
@@ -12,9 +13,12 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -82,7 +86,9 @@ TPaletteContents TPaletteWindow::Contents() const {
 
 bool TPaletteWindow::SaveTo(const QString& FileName, TPaletteFormat Format) {
     const QString file = QFileInfo(FileName).absoluteFilePath();
-    const TPaletteContents contents = Contents();
+    TPaletteContents contents = Contents();
+    // A palette without a name of its own is named after its file.
+    if (fPaletteName.empty()) contents.Name = QFileInfo(file).completeBaseName().toStdString();
     try {
         WritePaletteFile(localName(file), Format, contents);
     } catch (const std::exception& e) {
@@ -182,4 +188,18 @@ void TPaletteWindow::closeEvent(QCloseEvent* Event) {
         return;
     }
     Event->accept();
+}
+
+void TPaletteWindow::dragEnterEvent(QDragEnterEvent* Event) {
+    if (Event->mimeData() && !LocalFilesOfMimeData(*Event->mimeData()).isEmpty())
+        Event->acceptProposedAction();
+}
+
+void TPaletteWindow::dropEvent(QDropEvent* Event) {
+    const QStringList files =
+        Event->mimeData() ? LocalFilesOfMimeData(*Event->mimeData()) : QStringList();
+    if (files.isEmpty()) return;
+    Event->acceptProposedAction();
+    for (const QString& file : files)
+        fWindows.Open(file, this);
 }

@@ -80,9 +80,13 @@ TEST_F(PaletteImageTest, AnImageWithNoMoreColorsThanAskedGivesExactlyItsColorsMo
         }
     EXPECT_EQ(previewColors, fixtureColorSet());
 
-    // Taken into the empty palette, they replace its (no) colors.
+    // Taken into the empty palette with Enter (which the palette of the
+    // colors shown once kept for itself), they replace its (no) colors.
     EXPECT_TRUE(dialog->Replaces());
-    dialog->accept();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
     const std::vector<TColor> colors = Colors();
     EXPECT_EQ(std::set<TColor>(colors.begin(), colors.end()), fixtureColorSet());
     EXPECT_EQ(colors.size(), 5u);

@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 
 #include <functional>
@@ -130,6 +131,13 @@ TEST_F(PaletteWindowTest, DroppedPaletteFilesOpen) {
     // Into this window, which held nothing yet.
     EXPECT_EQ(Window->FileName(), QString::fromStdString(file));
     EXPECT_EQ(Names(), std::vector<std::string>{"Dropped"});
+    // Dropped on the toolbar, the next file gets a window of its own.
+    const std::string next = Folder.Write("next.gpl", "GIMP Palette\n1 2 3 Next\n");
+    QMimeData more;
+    more.setUrls({QUrl::fromLocalFile(QString::fromStdString(next))});
+    EXPECT_TRUE(dropOn(*Window->findChild<QToolBar*>(), more, QPoint(2, 2)));
+    ASSERT_EQ(Palettes->Windows().size(), 2u);
+    EXPECT_EQ(Palettes->Windows().back()->FileName(), QString::fromStdString(next));
 }
 
 TEST_F(PaletteWindowTest, CellsDragOutWithTheirColorCodeAndNameAndSetTheBaseWhereDropped) {

@@ -125,6 +125,10 @@ TEST_F(PaletteWindowTest, SavesAsEveryWrittenFormatAndReadsTheColorsAndNamesBack
         ASSERT_EQ(read.Colors.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(RGBRecToColor(read.Colors[i]), Colors()[i]);
+        // A GIMP palette without a name of its own is named after its file.
+        if (format.Format == TPaletteFormat::Gimp) {
+            EXPECT_EQ(read.Name, "saved");
+        }
         if (format.KeepsNames) {
             ASSERT_GE(read.ColorNames.size(), 2u);
             EXPECT_EQ(read.ColorNames[0], "Red");
