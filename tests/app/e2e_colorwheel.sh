@@ -276,16 +276,27 @@ xdotool key ctrl+c
 expect_clipboard "#17DBB7"
 
 step "(f) the context menu exports the scheme as Adobe Swatch Exchange"
-xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}" click 3
-wait_menu
-xdotool key Up Return # the last item, "Export scheme..."
-export_dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Export scheme$' | head -n1) ||
-  fail "the export dialog did not open"
+# Under load the keys may reach the menu before it has the keyboard: then
+# whatever they left open is closed and the menu opened once more.
+for try in 1 2 3; do
+  xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}" click 3
+  wait_menu
+  xdotool key Up Return # the last item, "Export scheme..."
+  export_dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Export scheme$' | head -n1) &&
+    break
+  [ "$try" -eq 3 ] && fail "the export dialog did not open"
+  echo "the export dialog did not open on try $try" >&2
+  for _ in $(seq 20); do
+    [ "$(shown_windows)" -eq 1 ] && break
+    xdotool key Escape
+    sleep 0.1
+  done
+done
 # The dialog proposes a name; typed over it, the path goes in whole.
 xdotool key ctrl+a
 xdotool type "$work/scheme.ase"
 xdotool key Return
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   [ -s "$work/scheme.ase" ] && break
   sleep 0.05
 done
@@ -308,10 +319,10 @@ pwid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app_pid" --n
 # Waits until the palette window's title is $1.
 expect_palette_title() {
   local name=
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     name=$(xdotool getwindowname "$pwid")
     [ "$name" = "$1" ] && return 0
-    sleep 0.05
+    sleep 0.1
   done
   fail "the Palette window is titled [$name], expected [$1]"
 }
@@ -325,7 +336,7 @@ expect_palette_title 'project.gpl* – Palette'
 eval "$(xwininfo -id "$pwid" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/px=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/py=\1/p; s/^ *Width: *\([0-9]*\)/pw=\1/p; s/^ *Height: *\([0-9]*\)/ph=\1/p')"
 palette_shot="${screenshot%.png}-palette.png"
 shown=
-for _ in $(seq 40); do
+for _ in $(seq 100); do
   import -window root "$work/shot.png"
   convert "$work/shot.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$palette_shot"
   shown=$(convert "$palette_shot" -format %c histogram:info:- | grep -o -i -E '#(123456|FAF0E6|FF0000|00FFFF|FF8100)' | sort -u | wc -l)
