@@ -147,6 +147,16 @@ wait_gone() {
   fail "the window \"$1\" stayed open"
 }
 
+# Waits until window $1 has the keyboard focus: keys typed before it has go
+# elsewhere.
+wait_focus() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window $(xdotool getwindowname "$1" 2>/dev/null) did not get the keyboard focus"
+}
+
 # Prints the text on the X clipboard once it is $1, or fails.
 expect_clipboard() {
   local copied=
@@ -292,6 +302,7 @@ for try in 1 2 3; do
     sleep 0.1
   done
 done
+wait_focus "$export_dialog"
 # The dialog proposes a name; typed over it, the path goes in whole.
 xdotool key ctrl+a
 xdotool type "$work/scheme.ase"
@@ -330,6 +341,7 @@ expect_palette_title "$palette_title"
 
 step "(j) Add scheme (Ctrl+Shift+A) adds the scheme of red and marks the palette changed"
 xdotool windowfocus --sync "$pwid" 2>/dev/null || true
+wait_focus "$pwid"
 xdotool key ctrl+shift+a
 expect_palette_title 'project.gpl* – Palette'
 # The window with its cells: the two of the file, then the scheme's.
@@ -370,6 +382,7 @@ wait_gone '^Unsaved palette$'
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended with an unsaved palette"
 [ "$(grep -c -P '^ *[0-9]+ +[0-9]+ +[0-9]+\t' "$work/project.gpl")" -eq 22 ] || fail "the palette file changed"
 xdotool windowfocus --sync "$pwid" 2>/dev/null || true
+wait_focus "$pwid"
 xdotool key ctrl+z # back to what was saved: nothing to ask
 expect_palette_title "$palette_title"
 close_program
