@@ -34,7 +34,8 @@ int truncToInt(double v) {
 } // namespace
 
 void TIEColorPalette::UpdateLayout() {
-    if (!HasParent()) return;
+    // No layout before there is a window: a parent, or a window of its own.
+    if (!HasParent() && !HandleAllocated()) return;
     fCurrHorzMargin = std::max(fHorzMargin, 0);
     fCurrVertMargin = std::max(fVertMargin, 0);
     int h = Height() - 2 * fCurrVertMargin;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // TCustomControl itself: creation, its properties, the window it becomes
-// once it has a parent, the paint pass into its canvas, and the inherited
-// handlers that raise the On... events.
+// once it has a parent or is shown as a window of its own, the paint pass
+// into its canvas, and the inherited handlers that raise the On... events.
 #include <colorwheel/platform/CustomControl.h>
 
 #include "CustomControl_p.h"
@@ -88,7 +88,9 @@ bool TCustomControl::Focused() const {
 }
 
 void TCustomControl::HandleNeeded() {
-    if (fHandleAllocated || !parentWidget()) return;
+    // Without a parent the control is a window of its own only once Qt has
+    // made its native window: when it is shown, or when its winId is asked for.
+    if (fHandleAllocated || !(parentWidget() || internalWinId())) return;
     fHandleAllocated = true;
     CreateWnd();
 }

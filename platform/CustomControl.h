@@ -185,12 +185,17 @@ public:
 
     /// Re-reads CreateParams (frame), then runs CreateWnd again.
     void RecreateWnd();
-    /// Whether CreateWnd has run (the control has been placed in a parent).
+    /// Whether CreateWnd has run: the control has been placed in a parent,
+    /// or, without one, has been shown as a window of its own.
     bool HandleAllocated() const { return fHandleAllocated; }
-    /// Runs CreateWnd now if the control has a parent and it has not run yet.
-    /// A control created with a parent runs it by itself once the event loop
-    /// turns (or when it is first polished, shown or measured), so that the
-    /// classes derived from it are fully constructed by then.
+    /// Runs CreateWnd now if it has not run yet and the control has a parent
+    /// or, without one, a native window (Qt makes it when a parentless
+    /// widget is first shown or its winId() is asked for). A control created
+    /// with a parent runs it by itself once the event loop turns (or when it
+    /// is first polished, shown or measured), so that the classes derived
+    /// from it are fully constructed by then; one without a parent when it is
+    /// first shown. Taken out of its parent, a control has no window until it
+    /// gets a parent again or is shown.
     void HandleNeeded();
 
     // Vertical scroll bar facade in Windows terms: range Min..Max with a
@@ -248,7 +253,8 @@ protected:
     /// answer is no frame with full repaints.
     virtual void CreateParams(TCreateParams& Params);
     /// Makes the window: reads CreateParams and places the scroll bar. Runs
-    /// once the control has a parent, and again on RecreateWnd.
+    /// once the control has a parent or is first shown without one (see
+    /// HandleNeeded), and again on RecreateWnd.
     virtual void CreateWnd();
     /// Draws the client area into Canvas; the inherited Paint draws nothing.
     /// Unless ControlStyle has csOpaque, the clip rectangle has been filled

@@ -112,6 +112,7 @@ bool TCustomControl::event(QEvent* e) {
         break;
     case QEvent::Polish:
     case QEvent::Show:
+    case QEvent::WinIdChange:
         d->guard([&] { HandleNeeded(); });
         break;
     case QEvent::KeyPress: {

@@ -3,11 +3,14 @@
 
 // The palette's grid layout, cell geometry and vertical scrolling, on the
 // application's wheel (369 × 128, thin line) and shades (688 × 68, no frame).
+#include "PaletteDriver.h"
 #include "PaletteTestSupport.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QtTest>
 
 #include <span>
 #include <vector>
@@ -81,6 +84,47 @@ TEST_F(PaletteTest, WheelCellRectanglesAndPoints) {
     };
     for (const Point& pt : points)
         EXPECT_EQ(fPalette->IndexAtPos(pt.X, pt.Y), pt.Index) << pt.X << ", " << pt.Y;
+}
+
+// A parentless widget that is shown is a window in Qt; the palette lays
+// itself out as one.
+TEST_F(PaletteTest, ParentlessPaletteShownAsAWindowLaysOutAndTakesClicks) {
+    TestPalette window;
+    window.SetBorderStyle(bsNone);
+    window.SetCellSize(60);
+    window.SetColorCount(12);
+    window.resize(366, 126);
+    EXPECT_EQ(window.ColCount(), 0) << "no layout before it is shown";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.ColCount(), 6);
+    EXPECT_EQ(window.ExtentY(), 126);
+    EXPECT_EQ(window.GetCellRect(7), Rect(63, 63, 123, 123));
+    EXPECT_FALSE(window.VertScrollBarVisible());
+
+    int clicked = -1;
+    window.OnCellClick = [&](TObject*, TMouseButton, TShiftState, int index, TColor, bool&) {
+        clicked = index;
+    };
+    clickCell(window, 7);
+    EXPECT_EQ(clicked, 7);
+    EXPECT_EQ(window.SelectedIndex(), 7);
+
+    window.resize(186, 126);
+    EXPECT_EQ(window.ColCount(), 2) << "resizing the window lays it out again";
+    EXPECT_TRUE(window.VertScrollBarVisible());
+
+    // Put into a layout later, it keeps its window and follows its new size.
+    QWidget host;
+    auto* layout = new QHBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&window);
+    host.resize(726, 126);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_EQ(window.ColCount(), 12);
+    layout->removeWidget(&window);
+    window.setParent(nullptr);
 }
 
 TEST_F(PaletteTest, RightToLeftMirrorsTheColumns) {

@@ -3,7 +3,8 @@
 
 // TCustomControl as an emulated window: frame and scroll bar outside the
 // client area, client coordinates for the mouse, window creation once a
-// parent exists, and paint passes into a client-sized image.
+// parent exists or the control is shown as a window of its own, and paint
+// passes into a client-sized image.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "FixedSysColors.h"
 #include "ProbeControl.h"
@@ -163,6 +164,29 @@ TEST(CustomControl, CreateWndRunsWhenAParentArrivesAndRecreateWndReadsTheFrameAg
     EXPECT_EQ(c.ClientWidth(), 58);
     c.setParent(nullptr);
     EXPECT_FALSE(c.HandleAllocated());
+}
+
+TEST(CustomControl, CreateWndRunsOnceAParentlessControlIsShownAsAWindowOfItsOwn) {
+    QWidget host;
+    ProbeControl c;
+    c.fStyle = WS_BORDER;
+    c.resize(60, 30);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c.HandleAllocated()) << "no window while hidden";
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    EXPECT_TRUE(c.HandleAllocated());
+    EXPECT_EQ(c.fCreateWnds, 1);
+    EXPECT_EQ(c.ClientWidth(), 58) << "the frame was read";
+    c.hide();
+    c.show();
+    c.setParent(&host);
+    EXPECT_EQ(c.fCreateWnds, 1) << "neither showing again nor a parent makes a second window";
+
+    ProbeControl asked;
+    (void)asked.winId();
+    EXPECT_TRUE(asked.HandleAllocated()) << "its native window asked for";
+    EXPECT_EQ(asked.fCreateWnds, 1);
 }
 
 TEST(CustomControl, ResizeFollowsTheWindowAndTheScrollBar) {
