@@ -58,41 +58,44 @@ TRect WindowRect(const QWidget& Window) {
 
 namespace {
 
+// Moves a window so that the top-left corner of its frame is At, from the
+// frame that the platform window knows: the widget's own frame geometry
+// follows it only at the next move or resize.
+void placeFrame(QWidget& window, QPoint at) {
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QPoint client = at + QPoint(frame.left(), frame.top());
+    if (window.geometry().topLeft() != client) window.setGeometry(QRect(client, window.size()));
+}
+
 // Until a window manager has framed a new window, Qt places its client area
 // where the frame was meant to go, and some window managers (openbox for a
-// dialog with a parent) then put the title bar above that point. Once the
-// frame is known, the frame is moved to the point, once.
+// dialog with a parent) then put the title bar above that point. A window
+// manager shows the window once it has framed and placed it: at its first
+// exposure the frame is moved to the point, once. Moves and frames seen
+// before that can be passing states of the window manager's work.
 class TFramePlacer final : public QObject {
 public:
-    TFramePlacer(QWidget& Window, QPoint At) : QObject(&Window), fWindow(Window), fAt(At) {
+    TFramePlacer(QWidget& Window, QWindow& Handle, QPoint At)
+        : QObject(&Window), fWindow(Window), fHandle(&Handle), fAt(At) {
         Window.installEventFilter(this);
+        Handle.installEventFilter(this);
     }
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Watched != &fWindow) return false;
-        switch (Event->type()) {
-        case QEvent::Move:
-        case QEvent::Expose:
-        case QEvent::UpdateRequest:
-            if (const QWindow* handle = fWindow.windowHandle();
-                handle && !handle->frameMargins().isNull()) {
-                if (fDone) break;
-                // Once only: the move below reports a move of its own.
-                fDone = true;
-                if (fWindow.frameGeometry().topLeft() != fAt) fWindow.move(fAt);
-                deleteLater();
-            }
-            break;
-        case QEvent::Hide:
+        if (fDone) return false;
+        if (Watched == fHandle && Event->type() == QEvent::Expose && fHandle->isExposed()) {
+            fDone = true;
+            if (fWindow.windowHandle() == fHandle) placeFrame(fWindow, fAt);
             deleteLater();
-            break;
-        default:
-            break;
+        } else if (Watched == &fWindow && Event->type() == QEvent::Hide) {
+            fDone = true;
+            deleteLater();
         }
         return false;
     }
 
 private:
     QWidget& fWindow;
+    QPointer<QWindow> fHandle;
     QPoint fAt;
     bool fDone{false};
 };
@@ -103,11 +106,15 @@ void MoveWindow(QWidget& Window, int X, int Y) {
     // A check left from an earlier move must not undo this one.
     for (QObject* child : Window.children())
         if (auto* placer = dynamic_cast<TFramePlacer*>(child)) delete placer;
+    QWindow* handle = Window.windowHandle();
+    if (handle && handle->isExposed()) {
+        placeFrame(Window, {X, Y});
+        return;
+    }
+    // Not on screen yet: the client area goes to the point for now, the
+    // frame once the window manager has framed the window.
     Window.move(X, Y);
-    // Not on screen yet: the point is the frame's, which is checked once the
-    // frame exists.
-    if (const QWindow* handle = Window.windowHandle(); handle && !handle->isExposed())
-        new TFramePlacer(Window, {X, Y});
+    if (handle) new TFramePlacer(Window, *handle, {X, Y});
 }
 
 namespace {
@@ -150,39 +157,35 @@ void FitOnScreen(QWidget& Window) {
 
 namespace {
 
-// Fits its window once it has been shown, and again at the first move or
-// resize after that, which is when the window manager has framed it.
+// Fits its window once it has been shown, and again at its first exposure
+// after that, which is when the window manager has framed and placed it.
 class TScreenKeeper final : public QObject {
 public:
     explicit TScreenKeeper(QWidget& Window) : QObject(&Window), fWindow(Window) {
         Window.installEventFilter(this);
     }
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Watched != &fWindow) return false;
-        switch (Event->type()) {
-        case QEvent::Show:
+        if (Watched == &fWindow && Event->type() == QEvent::Show) {
             // After the window's own show handling, which places a dialog
             // over its parent; a move made before would stop that.
             QMetaObject::invokeMethod(
                 this, [this] { FitOnScreen(fWindow); }, Qt::QueuedConnection);
             fFramePending = true;
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (fFramePending && fWindow.isVisible() && fWindow.windowHandle() &&
-                !fWindow.windowHandle()->frameMargins().isNull()) {
-                fFramePending = false;
-                FitOnScreen(fWindow);
+            if (QWindow* handle = fWindow.windowHandle(); handle && handle != fHandle) {
+                fHandle = handle;
+                handle->installEventFilter(this);
             }
-            break;
-        default:
-            break;
+        } else if (Watched == fHandle && Event->type() == QEvent::Expose && fFramePending &&
+                   fHandle->isExposed() && fWindow.windowHandle() == fHandle) {
+            fFramePending = false;
+            FitOnScreen(fWindow);
         }
         return false;
     }
 
 private:
     QWidget& fWindow;
+    QPointer<QWindow> fHandle;
     bool fFramePending{false};
 };
 
