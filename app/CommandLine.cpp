@@ -3,6 +3,8 @@
 
 #include <colorwheel/app/CommandLine.h>
 
+#include <colorwheel/color/TerminalText.h>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -60,22 +62,22 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         // Standard input holds no palette that could be saved back.
         if (arg.empty() || arg == "-") {
-            result.Error = "unexpected argument " + std::string(arg);
+            result.Error = "unexpected argument " + cw::terminalText(arg);
             break;
         }
         std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
         if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
             if (!contains(QtAssignedOptions, name.substr(0, equals)))
-                result.Error = "unknown option " + std::string(arg);
+                result.Error = "unknown option " + cw::terminalText(arg);
             continue;
         }
         if (contains(QtFlagOptions, name)) continue;
         if (!contains(QtValueOptions, name)) {
-            result.Error = "unknown option " + std::string(arg);
+            result.Error = "unknown option " + cw::terminalText(arg);
             break;
         }
         if (i + 1 >= argc) {
-            result.Error = "option " + std::string(arg) + " needs a value";
+            result.Error = "option " + cw::terminalText(arg) + " needs a value";
             break;
         }
         const char* value = argv[++i];

@@ -16,7 +16,8 @@ struct TCommandLine {
     std::string Platform; // -platform NAME
     std::string Display;  // -display NAME
     std::vector<std::string> Files;
-    /// Why the command line is not usable ("unknown option --bogus"), or empty.
+    /// Why the command line is not usable ("unknown option --bogus"), or empty;
+    /// the argument in it is written out where a terminal would act on it.
     std::string Error;
 };
 

@@ -3,6 +3,8 @@
 
 #include <colorwheel/app/DisplayCheck.h>
 
+#include <colorwheel/color/TerminalText.h>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -30,7 +32,8 @@ TDisplayCheck::TDisplayCheck(const std::string& Platform, const std::string& Dis
     fConnection = xcb_connect(name.c_str(), nullptr);
     if (xcb_connection_has_error(fConnection) != 0) {
         Close();
-        fReason = "cannot open display " + name;
+        // The name comes from the command line or the environment.
+        fReason = "cannot open display " + cw::terminalText(name);
     }
 }
 

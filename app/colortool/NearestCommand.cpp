@@ -49,7 +49,7 @@ void AddNearestCommand(CLI::App& App, std::ostream& Out) {
     CLI::App* command = App.add_subcommand(
         "nearest", "Print the index and color of the palette entry nearest to COLOR (squared RGB "
                    "distance; the lowest index among equally near entries).");
-    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO or GIMP palette file")
+    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO, ASE or GIMP palette file")
         ->required();
     command
         ->add_option("COLOR", args->Color,

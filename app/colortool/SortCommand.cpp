@@ -55,7 +55,7 @@ void AddSortCommand(CLI::App& App, std::ostream& Out) {
     auto args = std::make_shared<TSortArgs>();
     CLI::App* command = App.add_subcommand(
         "sort", "Print the colors of a palette file sorted by a key, as the palette sorts them.");
-    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO or GIMP palette file")
+    command->add_option("FILE", args->File, "A JASC-PAL, ACT, ACO, ASE or GIMP palette file")
         ->required();
     command
         ->add_option("--by", args->Method,

@@ -40,6 +40,12 @@ TEST(CommandLine, UnknownOptionsAndArgumentsAreUsageErrors) {
         {{"--version=2"}, "unknown option --version=2"},
         {{"-platform"}, "option -platform needs a value"},
         {{"-reverse", "-"}, "unexpected argument -"},
+        // Escape sequences, line ends and broken UTF-8 are written out.
+        {{"--\x1B]0;owned\a"}, "unknown option --\\x1B]0;owned\\x07"},
+        {{"-x\nForged line"}, "unknown option -x\\nForged line"},
+        {{"--bad=\xFF"}, "unknown option --bad=\\xFF"},
+        {{"-display\r"}, "unknown option -display\\r"},
+        {{"-platform\xC2\x9B"}, "unknown option -platform\\u009B"},
     };
     for (const TUsageCase& c : cases)
         EXPECT_EQ(parse(c.Args).Error, c.Error) << c.Args.front();

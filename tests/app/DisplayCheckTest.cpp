@@ -95,6 +95,9 @@ TEST(DisplayCheck, NamesWhyNoWindowCanBeShown) {
     // A display that no server holds (the number is far beyond any in use).
     const TScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
     EXPECT_EQ(TDisplayCheck("xcb", ":9876").NoDisplayReason(), "cannot open display :9876");
+    // The name is written out where a terminal would act on it.
+    EXPECT_EQ(TDisplayCheck("xcb", ":9876\x1B[2J\n").NoDisplayReason(),
+              "cannot open display :9876\\x1B[2J\\n");
     EXPECT_EQ(TDisplayCheck("", ":9876").NoDisplayReason(), "");
 }
 
