@@ -66,6 +66,8 @@ TPaletteImageDialog::TPaletteImageDialog(QWidget* Parent, const QString& ImageFi
     connect(fSlider, &QSlider::valueChanged, fSpin, &QSpinBox::setValue);
     connect(fSpin, &QSpinBox::valueChanged, fSlider, &QSlider::setValue);
     connect(fSlider, &QSlider::valueChanged, this, [this] {
+        // The colors shown are not those of the new count: the work starts over.
+        fProgress->setValue(0);
         fPause.start();
         UpdateState();
     });

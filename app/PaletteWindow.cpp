@@ -27,6 +27,10 @@ constexpr char HintFormat[] =
 // How long a notice stays on the status line.
 constexpr int StatusMessageMilliseconds = 6000;
 
+// The share of the window's width the file's path may take on the status
+// line; a longer path is shortened in its middle.
+constexpr int FileLabelWidthPercent = 40;
+
 } // namespace
 
 TPaletteWindow::TPaletteWindow(TPaletteWindows& Windows) : fWindows(Windows) {
@@ -142,8 +146,20 @@ void TPaletteWindow::UpdateStatus() {
     } else {
         fColorLabel->clear();
     }
-    fFileLabel->setText(fFileName.isEmpty() ? tr("Not saved yet")
-                                            : QDir::toNativeSeparators(fFileName));
+    UpdateFileLabel();
+}
+
+void TPaletteWindow::UpdateFileLabel() {
+    const QString path =
+        fFileName.isEmpty() ? tr("Not saved yet") : QDir::toNativeSeparators(fFileName);
+    fFileLabel->setText(fFileLabel->fontMetrics().elidedText(
+        path, Qt::ElideMiddle, width() * FileLabelWidthPercent / 100));
+    fFileLabel->setToolTip(fFileName.isEmpty() ? QString() : path);
+}
+
+void TPaletteWindow::resizeEvent(QResizeEvent* Event) {
+    QMainWindow::resizeEvent(Event);
+    UpdateFileLabel();
 }
 
 void TPaletteWindow::ShowStatusMessage(const QString& Text) {

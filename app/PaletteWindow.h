@@ -158,6 +158,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     // Palette files dropped anywhere on the window open (the palette itself
     // also takes colors).
     void dragEnterEvent(QDragEnterEvent* Event) override;
@@ -167,6 +168,7 @@ private:
     void CreateActions();
     void UpdateTitle();
     void UpdateStatus();
+    void UpdateFileLabel();
     void UpdateActions();
     void SelectionChanged();
     void ShowError(const QString& Title, const QString& Text, const QString& Reason);

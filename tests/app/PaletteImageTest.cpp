@@ -10,7 +10,10 @@
 #include <colorwheel/app/PaletteImageWork.h>
 #include <colorwheel/controls/iexColorPalette.h>
 
+#include <QDialogButtonBox>
 #include <QFutureWatcher>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QThread>
 
@@ -103,6 +106,23 @@ TEST_F(PaletteImageTest, FewerColorsAskedGiveThatManyAddedAfterThePalettesOwn) {
     dialog->accept();
     ASSERT_EQ(Colors().size(), 3u);
     EXPECT_EQ(Names().front(), "Own");
+}
+
+TEST_F(PaletteImageTest, AnotherCountStartsTheProgressOverAndOffersItsColorsOnlyWhenFound) {
+    TPaletteImageDialog* dialog = OpenReady(8);
+    ASSERT_NE(dialog, nullptr);
+    auto* progress = dialog->findChild<QProgressBar*>(QStringLiteral("Progress"));
+    auto* take = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(progress->value(), 100);
+    EXPECT_TRUE(take->isEnabled());
+    dialog->SetCount(3);
+    EXPECT_EQ(progress->value(), 0);
+    EXPECT_FALSE(take->isEnabled());
+    EXPECT_TRUE(dialog->Colors().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->IsWorking(); }));
+    EXPECT_EQ(dialog->Colors().size(), 3u);
+    EXPECT_EQ(progress->value(), 100);
+    EXPECT_TRUE(take->isEnabled());
 }
 
 TEST_F(PaletteImageTest, CancelLeavesThePaletteAsItWasWhetherReadyOrStillWorking) {

@@ -403,7 +403,33 @@ TEST_F(PaletteWindowTest, HintAndStatusLineShowTheColorsNameAndCodes) {
     EXPECT_EQ(label("FileLabel"), QStringLiteral("Not saved yet"));
     const std::string file = Folder.File("status.gpl");
     ASSERT_TRUE(Window->SaveTo(QString::fromStdString(file), TPaletteFormat::Gimp));
-    EXPECT_EQ(label("FileLabel"), QString::fromStdString(file));
+    // The test's folder may be too long to show whole.
+    EXPECT_TRUE(label("FileLabel").endsWith(QStringLiteral("/status.gpl")));
+    EXPECT_EQ(Window->statusBar()->findChild<QLabel*>(QStringLiteral("FileLabel"))->toolTip(),
+              QString::fromStdString(file));
+}
+
+TEST_F(PaletteWindowTest, ALongPathIsShortenedInItsMiddleOnTheStatusLine) {
+    const QString file =
+        QString::fromStdString(Folder.File(std::string(120, 'n') + "-palette-end.gpl"));
+    ASSERT_TRUE(Window->SaveTo(file, TPaletteFormat::Gimp));
+    auto* label = Window->statusBar()->findChild<QLabel*>(QStringLiteral("FileLabel"));
+    const auto shortened = [&] {
+        EXPECT_NE(label->text(), file);
+        EXPECT_TRUE(label->text().endsWith(QStringLiteral("palette-end.gpl")))
+            << label->text().toStdString();
+        EXPECT_TRUE(file.startsWith(label->text().left(4)));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), Window->width() / 2);
+        EXPECT_EQ(label->toolTip(), file);
+    };
+    shortened();
+    // A wider window shows more of it, and the whole once it fits.
+    const int before = label->text().size();
+    Window->resize(1000, Window->height());
+    shortened();
+    EXPECT_GT(label->text().size(), before);
+    Window->resize(label->fontMetrics().horizontalAdvance(file) * 3, Window->height());
+    EXPECT_EQ(label->text(), file);
 }
 
 TEST_F(PaletteWindowTest, CtrlPShowsThePaletteWindowOrMakesOne) {

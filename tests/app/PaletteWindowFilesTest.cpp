@@ -136,6 +136,19 @@ TEST_F(PaletteWindowTest, SavesAsEveryWrittenFormatAndReadsTheColorsAndNamesBack
         } else {
             EXPECT_TRUE(read.ColorNames.empty());
         }
+        // Opened again in a window of its own: the same colors, and the
+        // names where the format keeps them.
+        TPaletteEntries expected = Window->Entries();
+        if (!format.KeepsNames)
+            for (TPaletteEntry& e : expected)
+                e.Name.clear();
+        // GIMP palettes name every color; one without a name gets its code.
+        if (format.Format == TPaletteFormat::Gimp) expected[2].Name = "#030201";
+        const std::unique_ptr<TPaletteWindow> reopened(new TPaletteWindow(*Palettes));
+        ASSERT_TRUE(reopened->Open(qName(file))) << reopened->LastError().toStdString();
+        EXPECT_EQ(reopened->Entries(), expected);
+        EXPECT_EQ(reopened->Format(), format.Format);
+        EXPECT_FALSE(reopened->isWindowModified());
     }
 }
 
