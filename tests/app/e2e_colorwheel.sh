@@ -69,8 +69,10 @@ grep -q '^colorwheel: unknown option --bogus$' "$work/err" || fail "unclear mess
 [ ! -s "$work/out" ] || fail "--bogus printed on standard output: $(cat "$work/out")"
 
 # A private X server; it picks a free display number and writes it to fd 3
-# once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# once it accepts connections. Without -noreset it resets whenever its last
+# client leaves, and drops a client that connects meanwhile (about one
+# connection in thirty when clients come one after another).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 200); do
   [ -s "$work/display" ] && break
@@ -95,92 +97,154 @@ export QT_QPA_PLATFORM=xcb
 # Qt keeps some allocations until exit by design; leaks are not this test's subject.
 export ASAN_OPTIONS=detect_leaks=0
 
-# Starts the program with the arguments given and waits for its window: wid,
-# and its client area in win_x, win_y, win_width, win_height.
-start_program() {
-  "$colorwheel" "$@" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  # --all: the window of the program with that title, not any of either.
-  wid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name "^${title}\$" |
-    head -n1) || fail "no window titled \"$title\""
-  [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "wrong title"
-  # The window manager may still be moving the window into place.
-  local _ X Y WIDTH HEIGHT still=0
-  win_x=
-  win_y=
-  for _ in $(seq 50); do
-    eval "$(xwininfo -id "$wid" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/X=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/Y=\1/p; s/^ *Width: *\([0-9]*\)/WIDTH=\1/p; s/^ *Height: *\([0-9]*\)/HEIGHT=\1/p')"
-    if [ "$X" = "$win_x" ] && [ "$Y" = "$win_y" ]; then
-      still=$((still + 1))
-      [ "$still" -ge 5 ] && break # half a second in one place
-    else
-      still=0
-    fi
-    win_x=$X
-    win_y=$Y
+# poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, for at most SECONDS; fails when time runs out. The waits are
+# long: a loaded machine can take seconds for what takes a blink alone.
+poll() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
-  win_width=$WIDTH
-  win_height=$HEIGHT
-  [ "$WIDTH" -eq 699 ] && [ "$HEIGHT" -eq 577 ] || fail "client area ${WIDTH}x$HEIGHT, expected 699x577"
 }
 
-# The number of windows of the program on screen: its window, and a menu or
-# a dialog when one is open.
-shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+# Prints the windows that `xdotool search ARGS...` finds, one a line, none
+# when there are none. A window that goes away while xdotool looks at it
+# ends xdotool with an X error (BadWindow): the search is made again then.
+windows() {
+  local found
+  for _ in $(seq 100); do
+    if found=$(xdotool search "$@" 2>"$work/search.err"); then
+      printf '%s\n' "$found"
+      return 0
+    fi
+    grep -q 'X Error' "$work/search.err" || return 0
+    sleep 0.05
+  done
+  echo "xdotool search $* failed each time: $(cat "$work/search.err")" >&2
+  return 1
+}
+
+# wait_window_for SECONDS ARGS...: prints the first window that
+# `xdotool search ARGS...` finds once there is one; fails after SECONDS.
+wait_window_for() {
+  local found='' seconds=$1
+  shift
+  found_window() {
+    found=$(windows "$@" | head -n1)
+    [ -n "$found" ]
+  }
+  poll "$seconds" found_window "$@" || return 1
+  echo "$found"
+}
+
+# wait_window ARGS...: wait_window_for a minute.
+wait_window() { wait_window_for 60 "$@"; }
+
+# The number of windows of the program on screen, hints left out: its
+# window, and a menu or a dialog when one is open.
+shown_windows() {
+  local w type count=0
+  for w in $(windows --onlyvisible --pid "$app_pid"); do
+    type=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+    [[ $type == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]] || count=$((count + 1))
+  done
+  echo "$count"
+}
 
 # Waits until the program shows more windows than its own (a menu opened).
 wait_menu() {
-  for _ in $(seq 100); do
-    [ "$(shown_windows)" -gt 1 ] && return 0
-    sleep 0.05
-  done
-  fail "no menu opened"
+  menu_shown() { [ "$(shown_windows)" -gt 1 ]; }
+  poll 30 menu_shown || fail "no menu opened"
+}
+
+# Waits until the program shows only its own window (a menu closed).
+wait_menu_gone() {
+  menu_gone() { [ "$(shown_windows)" -eq 1 ]; }
+  poll 30 menu_gone || fail "the program still shows $(shown_windows) windows"
 }
 
 # Waits until no window titled $1 is on screen.
 wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "the window \"$1\" stayed open"
+  window_gone() { [ -z "$(windows --onlyvisible --name "$1")" ]; }
+  poll 30 window_gone "$1" || fail "the window \"$1\" stayed open"
 }
 
-# Waits until window $1 has the keyboard focus: keys typed before it has go
-# elsewhere.
+# wait_focus WINDOW WHAT: waits until WINDOW has the keyboard focus, which
+# the program or the window manager gives it; keys sent before would reach
+# another window, or none.
 wait_focus() {
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window $(xdotool getwindowname "$1" 2>/dev/null) did not get the keyboard focus"
+  has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+  poll 30 has_focus "$1" || fail "$2 did not get the keyboard focus"
+}
+
+# focus_window WINDOW WHAT: gives WINDOW the keyboard focus, as a window
+# manager would, and waits until it has it.
+focus_window() {
+  xdotool windowfocus "$1" 2>/dev/null || true
+  wait_focus "$@"
+}
+
+# Prints the client area of window $1 on screen: "X Y WIDTH HEIGHT".
+client_area() {
+  xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/\1/p; s/^ *Width: *\([0-9]*\)/\1/p; s/^ *Height: *\([0-9]*\)/\1/p' | tr '\n' ' '
+}
+
+# Starts the program with the arguments given and waits for its window: wid,
+# and its client area in win_x, win_y, win_width, win_height. Under a window
+# manager, the window is framed and has the keyboard focus by then; without
+# one, the test gives it the focus.
+start_program() {
+  "$colorwheel" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  # --all: the window of the program with that title, not any of either.
+  wid=$(wait_window --all --onlyvisible --pid "$app_pid" --name "^${title}\$") ||
+    fail "no window titled \"$title\""
+  [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "wrong title"
+  if [ -n "$wm_pid" ]; then
+    framed() { xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
+    poll 30 framed || fail "the window manager did not frame the window"
+    wait_focus "$wid" "the window"
+  else
+    focus_window "$wid" "the window"
+  fi
+  # The window manager may still be moving the window into place: its place
+  # is taken once it has stood still for half a second.
+  local area last='' still=0
+  stands_still() {
+    area=$(client_area "$wid")
+    if [ "$area" = "$last" ]; then
+      still=$((still + 1))
+    else
+      still=0
+      last=$area
+    fi
+    [ "$still" -ge 5 ]
+  }
+  poll 30 stands_still || true
+  read -r win_x win_y win_width win_height <<<"$area"
+  [ "$win_width" -eq 699 ] && [ "$win_height" -eq 577 ] ||
+    fail "client area ${win_width}x$win_height, expected 699x577"
 }
 
 # Prints the text on the X clipboard once it is $1, or fails.
 expect_clipboard() {
   local copied=
-  for _ in $(seq 40); do
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$copied" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "clipboard holds [$copied], expected [$1]"
+  clipboard_holds() {
+    copied=$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = "$1" ]
+  }
+  poll 30 clipboard_holds "$1" || fail "clipboard holds [$copied], expected [$1]"
 }
 
 # Closes the window; the program must end with status 0.
 close_program() {
   "$close_window" "$wid"
-  local status=
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      status=0
-      wait "$app_pid" || status=$?
-      break
-    fi
-    sleep 0.05
-  done
-  [ -n "$status" ] || fail "the program is still running after its window was closed"
+  ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+  poll 60 ended || fail "the program is still running after its window was closed"
+  local status=0
+  wait "$app_pid" || status=$?
   app_pid=
   [ "$status" -eq 0 ] || fail "exit status $status after closing the window"
 }
@@ -208,17 +272,16 @@ colors_at() {
   convert "$work/shot.png" -format "$format" info: | tr 'a-f' 'A-F' | sed 's/ *$//'
 }
 
-# expect WHAT "EXPECTED COLORS" POINTS...: waits, a bounded number of
+# expect WHAT "EXPECTED COLORS" POINTS...: waits, up to half a minute of
 # screenshots, for the window to repaint into the expected colors.
 expect() {
   local what=$1 expected=$2 actual=
   shift 2
-  for _ in $(seq 40); do
+  shows_expected() {
     actual=$(colors_at "$@")
-    [ "$actual" = "$expected" ] && return 0
-    sleep 0.1
-  done
-  fail "$what: expected [$expected], got [$actual]"
+    [ "$actual" = "$expected" ]
+  }
+  poll 30 shows_expected "$@" || fail "$what: expected [$expected], got [$actual]"
 }
 
 # Clicks a window point, then parks the pointer on a plain spot, so that
@@ -259,9 +322,9 @@ expect "shades of cell 6" "E3FFFF C6FFFF AAFFFF 8EFFFF 71FFFF 55FFFF 39FFFF 1CFF
 
 step "(d) a new base color through the color dialog's own HTML field"
 click 60,60
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n1) ||
-  fail "the color dialog did not open"
+dialog=$(wait_window --onlyvisible --name '^Select Color$') || fail "the color dialog did not open"
 xdotool mousemove --window "$dialog" 20 20
+wait_focus "$dialog" "the color dialog"
 xdotool key alt+h ctrl+a
 xdotool type '#dc143c'
 # Enter confirms; the dialog closes on the press, and its release, which
@@ -275,43 +338,41 @@ expect "swatches of crimson" "17DBB7 DB5517 DB179D 17DB55 179DDB 3BDB17 173BDB 9
   $(swatch_points)
 expect "shades of the new cell 0" "DBC4C9 DBADB4 DB93A0 DB7C8E DB6279 DB4B64 DB3152 DB1A3E DB0029" \
   $(shade_points)
-xdotool search --onlyvisible --name '^Select Color$' >/dev/null && fail "the dialog opened again"
+[ -z "$(windows --onlyvisible --name '^Select Color$')" ] || fail "the dialog opened again"
 convert "$work/shot.png" -crop "${win_width}x${win_height}+${win_x}+${win_y}" +repage "$screenshot"
 
 step "(e) Ctrl+C puts the swatch under the mouse on the X clipboard"
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
+# The dialog took the focus with it; without a window manager nothing gives
+# it back.
+focus_window "$wid" "the window"
 xdotool mousemove --window "$wid" "$(swatch 0 | cut -d, -f1)" "$(swatch 0 | cut -d, -f2)"
-sleep 0.2
 xdotool key ctrl+c
 expect_clipboard "#17DBB7"
 
 step "(f) the context menu exports the scheme as Adobe Swatch Exchange"
-# Under load the keys may reach the menu before it has the keyboard: then
-# whatever they left open is closed and the menu opened once more.
+# Should the keys still miss the menu, what they left open is closed and the
+# menu opened once more.
 for try in 1 2 3; do
   xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}" click 3
   wait_menu
   xdotool key Up Return # the last item, "Export scheme..."
-  export_dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Export scheme$' | head -n1) &&
-    break
+  export_dialog=$(wait_window_for 20 --onlyvisible --name '^Export scheme$') && break
   [ "$try" -eq 3 ] && fail "the export dialog did not open"
   echo "the export dialog did not open on try $try" >&2
-  for _ in $(seq 20); do
-    [ "$(shown_windows)" -eq 1 ] && break
+  close_popups() {
+    [ "$(shown_windows)" -eq 1 ] && return 0
     xdotool key Escape
-    sleep 0.1
-  done
+    return 1
+  }
+  poll 30 close_popups || fail "Escape did not close what was open: $(shown_windows) windows"
 done
-wait_focus "$export_dialog"
+wait_focus "$export_dialog" "the export dialog"
 # The dialog proposes a name; typed over it, the path goes in whole.
 xdotool key ctrl+a
 xdotool type "$work/scheme.ase"
 xdotool key Return
-for _ in $(seq 400); do
-  [ -s "$work/scheme.ase" ] && break
-  sleep 0.05
-done
-[ -s "$work/scheme.ase" ] || fail "no exported file"
+exported() { [ -s "$work/scheme.ase" ]; }
+poll 30 exported || fail "no exported file"
 # "ASEF", version 1.0, then 21 blocks, what the window shows once each: the
 # base, the eleven other wheel cells (the harmonies among them) and the nine
 # shades of cell 0.
@@ -325,37 +386,34 @@ step "(i) a palette file named on the command line opens in a Palette window"
 printf 'GIMP Palette\nName: Project\n#\n 18  52  86\tInk\n250 240 230\tPaper\n' >"$work/project.gpl"
 start_program "$work/project.gpl"
 palette_title='project.gpl – Palette'
-pwid=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^project\.gpl' |
-  head -n1) || fail "no Palette window for project.gpl"
+pwid=$(wait_window --all --onlyvisible --pid "$app_pid" --name '^project\.gpl') ||
+  fail "no Palette window for project.gpl"
 # Waits until the palette window's title is $1.
 expect_palette_title() {
   local name=
-  for _ in $(seq 200); do
+  titled() {
     name=$(xdotool getwindowname "$pwid")
-    [ "$name" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the Palette window is titled [$name], expected [$1]"
+    [ "$name" = "$1" ]
+  }
+  poll 30 titled "$1" || fail "the Palette window is titled [$name], expected [$1]"
 }
 expect_palette_title "$palette_title"
 
 step "(j) Add scheme (Ctrl+Shift+A) adds the scheme of red and marks the palette changed"
-xdotool windowfocus --sync "$pwid" 2>/dev/null || true
-wait_focus "$pwid"
+focus_window "$pwid" "the Palette window"
 xdotool key ctrl+shift+a
 expect_palette_title 'project.gpl* – Palette'
 # The window with its cells: the two of the file, then the scheme's.
-eval "$(xwininfo -id "$pwid" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/px=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/py=\1/p; s/^ *Width: *\([0-9]*\)/pw=\1/p; s/^ *Height: *\([0-9]*\)/ph=\1/p')"
+read -r px py pw ph <<<"$(client_area "$pwid")"
 palette_shot="${screenshot%.png}-palette.png"
 shown=
-for _ in $(seq 100); do
+shows_five() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$palette_shot"
   shown=$(convert "$palette_shot" -format %c histogram:info:- | grep -o -i -E '#(123456|FAF0E6|FF0000|00FFFF|FF8100)' | sort -u | wc -l)
-  [ "$shown" -eq 5 ] && break
-  sleep 0.1
-done
-[ "$shown" -eq 5 ] || fail "the Palette window shows $shown of the five colors looked for"
+  [ "$shown" -eq 5 ]
+}
+poll 30 shows_five || fail "the Palette window shows $shown of the five colors looked for"
 
 step "(k) Ctrl+S saves the palette in its own file and format"
 xdotool key ctrl+s
@@ -375,35 +433,31 @@ step "(l) closing the main window asks about a changed palette; Escape keeps bot
 xdotool key ctrl+b # the base color once more: a change
 expect_palette_title 'project.gpl* – Palette'
 "$close_window" "$wid"
-timeout 20 xdotool search --sync --onlyvisible --name '^Unsaved palette$' >/dev/null ||
+question=$(wait_window --onlyvisible --name '^Unsaved palette$') ||
   fail "no question about the unsaved palette"
+wait_focus "$question" "the question about the unsaved palette"
 xdotool key Escape
 wait_gone '^Unsaved palette$'
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended with an unsaved palette"
 [ "$(grep -c -P '^ *[0-9]+ +[0-9]+ +[0-9]+\t' "$work/project.gpl")" -eq 22 ] || fail "the palette file changed"
-xdotool windowfocus --sync "$pwid" 2>/dev/null || true
-wait_focus "$pwid"
+focus_window "$pwid" "the Palette window"
 xdotool key ctrl+z # back to what was saved: nothing to ask
 expect_palette_title "$palette_title"
 close_program
 
 # The same program under a window manager, which frames its windows.
 step "under openbox"
-# A busy machine may refuse it a first connection: a second start then.
-for try in 1 2; do
-  "$openbox" --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ "$try" -eq 2 ] && fail "openbox did not start: $(cat "$work/openbox.log")"
-  kill "$wm_pid" 2>/dev/null || true
-  wait "$wm_pid" 2>/dev/null || true
-  sleep 0.5
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+"$openbox" --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# A window manager that has taken the screen names its check window on the
+# root window, and the check window names the window manager.
+wm_running() {
+  kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+poll 60 wm_running || fail "openbox did not take the screen: $(cat "$work/openbox.log")"
 start_program
 
 step "(g) a right click on the button opens only the color dialog, its frame just below the button"
@@ -413,59 +467,42 @@ want="$((win_x + 24 - 2)),$((win_y + 24 + 73 + 2))"
 # Prints where the color dialog's frame is once it is at $want, or where it
 # was last.
 dialog_frame() {
-  local frame= extents left top dx dy _
-  for _ in $(seq 40); do
+  local frame='' extents left top dx dy _
+  frame_in_place() {
     extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-    if [ -n "$extents" ]; then
-      IFS=, read -r left _ top _ <<<"$extents"
-      eval "$(xwininfo -id "$dialog" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/dx=\1/p; s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/dy=\1/p')"
-      frame="$((dx - left)),$((dy - top))"
-      [ "$frame" = "$want" ] && break
-    fi
-    sleep 0.1
-  done
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left _ top _ <<<"$extents"
+    read -r dx dy _ <<<"$(client_area "$dialog")"
+    frame="$((dx - left)),$((dy - top))"
+    [ "$frame" = "$want" ]
+  }
+  poll 30 frame_in_place || true
   echo "$frame"
 }
-# Under heavy load the program may not yet have taken in where the window
-# manager put its window when the first click comes: one more try then.
-for try in 1 2; do
-  xdotool mousemove --window "$wid" 60 60 click 3
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n1) ||
-    fail "the color dialog did not open"
-  frame=$(dialog_frame)
-  [ "$frame" = "$want" ] && break
-  [ "$try" -eq 2 ] && fail "the dialog's frame is at ${frame:-?}, expected $want"
-  echo "the dialog's frame is at ${frame:-?} on the first try, expected $want" >&2
-  xdotool key Escape
-  wait_gone '^Select Color$'
-  sleep 1
-done
+xdotool mousemove --window "$wid" 60 60 click 3
+dialog=$(wait_window --onlyvisible --name '^Select Color$') || fail "the color dialog did not open"
+frame=$(dialog_frame)
+[ "$frame" = "$want" ] || fail "the dialog's frame is at ${frame:-?}, expected $want"
+wait_focus "$dialog" "the color dialog"
 xdotool key Escape
 wait_gone '^Select Color$'
 sleep 0.3 # a menu would open at once
 [ "$(shown_windows)" -eq 1 ] || fail "a right click on the button left $(shown_windows) windows open"
 
 step "(h) after a menu and a dialog, Ctrl+C copies what is under the mouse: the base"
-# Sends key $1 until the program shows only its own window again.
-close_with() {
-  for _ in $(seq 20); do
-    xdotool key "$1"
-    for _ in $(seq 10); do
-      [ "$(shown_windows)" -eq 1 ] && return 0
-      sleep 0.05
-    done
-  done
-  fail "$1 did not close what was open"
-}
+# The window manager gives the focus back once the dialog has gone.
+wait_focus "$wid" "the window"
 xdotool mousemove --window "$wid" "$(wheel_cell 2 | cut -d, -f1)" "$(wheel_cell 2 | cut -d, -f2)" click 3
 wait_menu
-close_with Escape
+xdotool key Escape
+wait_menu_gone
 xdotool key F2
-timeout 20 xdotool search --sync --onlyvisible --name '^Scheme report$' >/dev/null ||
-  fail "the scheme report did not open"
-close_with Escape
+report=$(wait_window --onlyvisible --name '^Scheme report$') || fail "the scheme report did not open"
+wait_focus "$report" "the scheme report"
+xdotool key Escape
+wait_gone '^Scheme report$'
+wait_focus "$wid" "the window"
 xdotool mousemove --window "$wid" "${face_point%,*}" "${face_point#*,}"
-sleep 0.2
 xdotool key ctrl+c
 expect_clipboard "#FF0000"
 close_program
