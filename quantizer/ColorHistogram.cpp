@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 // The histogram: pixels counted exactly into the blocks of their cells, or
-// sampled, and the exact colors in order of first sight while there are few.
+// sampled once they hold more colors than wanted.
 #include "ColorQuantizer_p.h"
 #include <colorwheel/quantizer/ColorQuantizer.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 using namespace cw::quantizer;
@@ -17,31 +20,318 @@ namespace {
 
 constexpr std::uint32_t LowMask = BlockSize - 1;
 
-// The spread bits of red and green where the octree code has them.
-constexpr std::array<std::uint32_t, 256> SpreadRed = [] {
-    std::array<std::uint32_t, 256> t{};
+// The spread bits of blue, green and red where the octree code has them,
+// in one table so that the loops keep one base address.
+constexpr std::array<std::array<std::uint32_t, 256>, 3> ChannelCode = [] {
+    std::array<std::array<std::uint32_t, 256>, 3> t{};
     for (std::size_t v = 0; v < 256; ++v)
-        t[v] = Spread[v] << 2;
+        for (int a = 0; a < 3; ++a)
+            t[static_cast<std::size_t>(a)][v] = Spread[v] << a;
     return t;
 }();
-constexpr std::array<std::uint32_t, 256> SpreadGreen = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::size_t v = 0; v < 256; ++v)
-        t[v] = Spread[v] << 1;
-    return t;
-}();
+
+// The octree code of the pixel whose bytes (blue, green, red) begin at p.
+inline std::uint32_t pixelCode(const std::uint8_t* p) {
+    return ChannelCode[0][p[0]] | ChannelCode[1][p[1]] | ChannelCode[2][p[2]];
+}
+
+// The pixel's three bytes in a word, to tell colors apart quickly; reads a
+// fourth byte.
+constexpr std::uint32_t PixelBytes = std::endian::native == std::endian::little ? 0xFFFFFF : ~0xFFu;
+inline std::uint32_t pixelWord(const std::uint8_t* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word & PixelBytes;
+}
+
+// A count keeps 16 bits; past them the histogram carries all but 32768 to
+// its list, so that a count is never zero once its color has come.
+constexpr std::uint32_t CountLimit = 0xFFFF;
+constexpr std::uint32_t KeptOnCarry = 0x8000;
 
 // Histograms count every pixel up to this many, and sample larger images.
 constexpr std::uint64_t FullSampleLimit = std::uint64_t{1} << 20;
 
+// The tables of block offsets, one entry per grid cell, are a megabyte
+// each: a histogram takes a zeroed one from these spares and gives it back
+// cleared, so that a quantization neither zeroes nor faults in a megabyte.
+class SpareTables {
+public:
+    static SpareTables& instance() {
+        static SpareTables spares;
+        return spares;
+    }
+    std::unique_ptr<std::uint32_t[]> take() {
+        {
+            const std::lock_guard lock(fMutex);
+            if (!fTables.empty()) {
+                std::unique_ptr<std::uint32_t[]> table = std::move(fTables.back());
+                fTables.pop_back();
+                return table;
+            }
+        }
+        return std::make_unique<std::uint32_t[]>(CellCount);
+    }
+    void giveBack(std::unique_ptr<std::uint32_t[]> table) {
+        const std::lock_guard lock(fMutex);
+        if (fTables.size() < MostSpares) fTables.push_back(std::move(table));
+    }
+
+private:
+    static constexpr std::size_t MostSpares = 4;
+    std::mutex fMutex;
+    std::vector<std::unique_ptr<std::uint32_t[]>> fTables;
+};
+
+// The counts themselves, internal to this file so that the hot loops call
+// their slow paths directly.
+class Counter {
+public:
+    explicit Counter(int maxColors) : fMaxColors(static_cast<std::size_t>(maxColors)) {}
+    ~Counter() {
+        for (std::size_t word = 0; word < fCellBits.size(); ++word)
+            for (std::uint64_t bits = fCellBits[word]; bits != 0; bits &= bits - 1)
+                fTable[64 * word + static_cast<std::size_t>(std::countr_zero(bits))] = 0;
+        SpareTables::instance().giveBack(std::move(fTable));
+    }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+
+    void add(const std::uint8_t* bytes, std::size_t n) {
+        std::size_t done = 0;
+        if (fExact) {
+            done = addExact(bytes, n);
+            // The pixel with one color too many counts once, like those
+            // before it; sampling begins after it.
+            if (done < n) countSlowly(pixelCode(bytes + 3 * done++), 1);
+        }
+        if (fStep == 1)
+            addEvery(bytes + 3 * done, n - done);
+        else
+            addSampled(bytes + 3 * done, n - done);
+    }
+
+    HistogramCounts counts() const {
+        return HistogramCounts{fTable.get(), fCellBits.data(), fCounts.data(), fCarries};
+    }
+    std::vector<TRGB> exactColors() const;
+
+    std::size_t fMaxColors;
+    bool fExact{true};
+    unsigned fStep{1};
+
+private:
+    std::size_t addExact(const std::uint8_t* bytes, std::size_t n);
+    const std::uint8_t* countExactly(const std::uint8_t* from, const std::uint8_t* to);
+    std::uint32_t firstEntry(std::uint32_t code);
+    void addEvery(const std::uint8_t* bytes, std::size_t n);
+    void addSampled(const std::uint8_t* bytes, std::size_t n);
+    void countSlowly(std::uint32_t code, std::uint32_t weight);
+
+    // The entry of fCounts for the color with this octree code.
+    std::uint32_t entryOf(std::uint32_t code) {
+        std::uint32_t& offset = fTable[code >> (3 * LowBits)];
+        if (offset == 0) offset = newBlock(code >> (3 * LowBits));
+        return offset + (code & LowMask);
+    }
+    std::uint32_t newBlock(std::uint32_t cell) {
+        const auto offset = static_cast<std::uint32_t>(fCounts.size());
+        fCounts.resize(fCounts.size() + BlockSize);
+        fCellBits[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+        return offset;
+    }
+    void add(std::uint32_t entry, std::uint32_t weight) {
+        const std::uint32_t sum = fCounts[entry] + weight;
+        if (sum <= CountLimit) {
+            fCounts[entry] = static_cast<std::uint16_t>(sum);
+            return;
+        }
+        const std::uint32_t kept = KeptOnCarry | (sum & (KeptOnCarry - 1));
+        fCarries.push_back(std::uint64_t{entry} << 32 | (sum - kept));
+        fCounts[entry] = static_cast<std::uint16_t>(kept);
+    }
+    // The count at entry has just passed 16 bits and wrapped to zero.
+    void carry(std::uint32_t entry) {
+        fCounts[entry] = KeptOnCarry;
+        fCarries.push_back(std::uint64_t{entry} << 32 | (CountLimit + 1 - KeptOnCarry));
+    }
+
+    // Per grid cell the offset of its block in fCounts, a bit per cell that
+    // has one, the counts after a first block that stands for none, and the
+    // carries past 16 bits (entry << 32 | pixels).
+    std::unique_ptr<std::uint32_t[]> fTable = SpareTables::instance().take();
+    std::vector<std::uint64_t> fCellBits = std::vector<std::uint64_t>(CellCount / 64);
+    std::vector<std::uint16_t> fCounts = std::vector<std::uint16_t>(BlockSize);
+    std::vector<std::uint64_t> fCarries;
+    // While exact: the colors' codes in the order of first sight, the run
+    // of pixels of one color not counted yet (its bytes, entry and length),
+    // and a table of the entries of recent colors by their bytes.
+    struct Recent {
+        std::uint32_t word{~0u};
+        std::uint32_t entry{0};
+    };
+    static constexpr int RecentBits = 12;
+    std::vector<std::uint32_t> fOrder;
+    std::uint32_t fRunWord{~0u};
+    std::uint32_t fRunEntry{0};
+    std::uint32_t fRun{0};
+    std::vector<Recent> fRecent = std::vector<Recent>(std::size_t{1} << RecentBits);
+    std::size_t fSkip{0}; ///< pixels to pass over before the next sample
+    unsigned fJitter{0};  ///< varies the step so that sampling does not follow columns
+};
+
+// Counts every pixel until the pixels would hold more than fMaxColors
+// colors; returns how many pixels it took.
+std::size_t Counter::addExact(const std::uint8_t* bytes, std::size_t n) {
+    if (n == 0) return 0;
+    const std::uint8_t* const last = bytes + 3 * (n - 1);
+    if (const std::uint8_t* stop = countExactly(bytes, last); stop != last)
+        return static_cast<std::size_t>(stop - bytes) / 3;
+    // The last pixel from a copy, which has a fourth byte to read.
+    const std::uint8_t tail[4] = {last[0], last[1], last[2], 0};
+    return countExactly(tail, tail + 3) == tail + 3 ? n : n - 1;
+}
+
+// The pixels from `from` up to `to`, each followed by a byte that may be
+// read; returns `to`, or the pixel that brings one color too many. A run of
+// pixels of one color is counted at its end, a color found through the
+// table of recent colors.
+const std::uint8_t* Counter::countExactly(const std::uint8_t* from, const std::uint8_t* to) {
+    std::uint32_t runWord = fRunWord, run = fRun;
+    for (const std::uint8_t* p = from; p != to; p += 3) {
+        const std::uint32_t word = pixelWord(p);
+        if (word == runWord) {
+            ++run;
+            continue;
+        }
+        add(fRunEntry, run);
+        Recent& recent = fRecent[(word * 2654435769u) >> (32 - RecentBits)];
+        if (recent.word != word) {
+            const std::uint32_t entry = firstEntry(pixelCode(p));
+            if (entry == 0) {
+                fExact = false;
+                fRun = 0;
+                fOrder = {};
+                fRecent = {};
+                return p;
+            }
+            recent = Recent{word, entry};
+        }
+        runWord = word;
+        run = 1;
+        fRunEntry = recent.entry;
+    }
+    fRunWord = runWord;
+    fRun = run;
+    return to;
+}
+
+// The entry of a color that is not among the recent ones; 0 if it is new
+// and one too many.
+std::uint32_t Counter::firstEntry(std::uint32_t code) {
+    const std::uint32_t entry = entryOf(code);
+    if (fCounts[entry] == 0) {
+        if (fOrder.size() == fMaxColors) return 0;
+        fOrder.push_back(code);
+    }
+    return entry;
+}
+
+// The hottest loop: every pixel, channel bytes read one by one. The inner
+// loop leaves new blocks and carries to countSlowly, which keeps it free of
+// calls.
+void Counter::addEvery(const std::uint8_t* bytes, std::size_t n) {
+    const std::uint8_t* const end = bytes + 3 * n;
+    while (bytes != end) {
+        const std::uint32_t* const table = fTable.get();
+        std::uint16_t* const counts = fCounts.data();
+        std::uint32_t code = 0;
+        for (; bytes != end; bytes += 3) {
+            code = pixelCode(bytes);
+            const std::uint32_t offset = table[code >> (3 * LowBits)];
+            if (offset == 0) break;
+            std::uint16_t& c = counts[offset + (code & LowMask)];
+            if (++c == 0) {
+                // Back to the limit: countSlowly carries it.
+                c = CountLimit;
+                break;
+            }
+        }
+        if (bytes == end) return;
+        countSlowly(code, 1);
+        bytes += 3;
+    }
+}
+
+// Every fStep-th pixel on average, each standing for fStep pixels; the step
+// alternates between fStep - 1, fStep and fStep + 1 so that rows whose
+// width is a multiple of the step do not sample the same columns.
+void Counter::addSampled(const std::uint8_t* bytes, std::size_t n) {
+    const std::uint32_t weight = fStep;
+    // Positions and steps in bytes.
+    const std::size_t end = 3 * n, stride = 3 * (std::size_t{weight} - 1);
+    std::size_t at = 3 * fSkip;
+    unsigned jitter = fJitter;
+    while (at < end) {
+        const std::uint32_t* const table = fTable.get();
+        std::uint16_t* const counts = fCounts.data();
+        std::uint32_t code = 0;
+        for (; at < end; jitter = jitter == 2 ? 0 : jitter + 1, at += stride + 3 * jitter) {
+            code = pixelCode(bytes + at);
+            const std::uint32_t offset = table[code >> (3 * LowBits)];
+            if (offset == 0) break;
+            std::uint16_t& c = counts[offset + (code & LowMask)];
+            if (c > CountLimit - weight) break;
+            c = static_cast<std::uint16_t>(c + weight);
+        }
+        if (at >= end) break;
+        countSlowly(code, weight);
+        jitter = jitter == 2 ? 0 : jitter + 1;
+        at += stride + 3 * jitter;
+    }
+    fSkip = (at - end) / 3;
+    fJitter = jitter;
+}
+
+void Counter::countSlowly(std::uint32_t code, std::uint32_t weight) {
+    add(entryOf(code), weight);
+}
+
+std::vector<TRGB> Counter::exactColors() const {
+    std::vector<std::uint64_t> carries = fCarries;
+    std::sort(carries.begin(), carries.end());
+    struct Entry {
+        std::uint64_t count;
+        std::uint32_t code;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(fOrder.size());
+    for (const std::uint32_t code : fOrder) {
+        const std::uint32_t entry = fTable[code >> (3 * LowBits)] + (code & LowMask);
+        std::uint64_t count = fCounts[entry] + (entry == fRunEntry ? fRun : 0);
+        for (auto c = std::lower_bound(carries.begin(), carries.end(), std::uint64_t{entry} << 32);
+             c != carries.end() && *c >> 32 == entry; ++c)
+            count += *c & 0xFFFFFFFFu;
+        entries.push_back(Entry{count, code});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.count > b.count; });
+    std::vector<TRGB> colors;
+    colors.reserve(entries.size());
+    for (const Entry& e : entries)
+        colors.push_back(mortonColor(e.code));
+    return colors;
+}
+
 } // namespace
 
+struct TColorHistogram::State : Counter {
+    using Counter::Counter;
+};
+
 TColorHistogram::TColorHistogram(int MaxColors)
-    : fMaxColors(std::clamp(MaxColors, 0, MaxQuantizedColors)), fBlockOf(CellCount) {
-    const std::size_t capacity = std::bit_ceil(2 * static_cast<std::size_t>(fMaxColors) + 2);
-    fExactTable.assign(std::max<std::size_t>(capacity, 16), ExactColor{~0u, 0});
-    fExactOrder.reserve(static_cast<std::size_t>(fMaxColors));
-}
+    : fMaxColors(std::clamp(MaxColors, 0, MaxQuantizedColors)),
+      fState(std::make_unique<State>(fMaxColors)) {}
 
 TColorHistogram::~TColorHistogram() = default;
 
@@ -50,131 +340,19 @@ unsigned SampleStepFor(std::uint64_t PixelCount) {
 }
 
 void TColorHistogram::SetSampleStep(unsigned Step) {
-    fStep = std::max(Step, 1u);
+    fState->fStep = std::max(Step, 1u);
 }
 
 void TColorHistogram::Add(std::span<const TRGB> Pixels) {
     if (Pixels.size() > MaxHistogramPixels - fPixelCount)
         throw std::length_error("TColorHistogram: more than 2^30 pixels");
     fPixelCount += Pixels.size();
-    const std::size_t done = fExact ? addWhileExact(Pixels) : 0;
-    if (fStep == 1)
-        addToBlocks(Pixels.subspan(done));
-    else
-        addSampled(Pixels.subspan(done));
+    if (fMaxColors == 0) return;
+    fState->add(reinterpret_cast<const std::uint8_t*>(Pixels.data()), Pixels.size());
 }
 
-// Every fStep-th pixel on average, each standing for fStep pixels; the step
-// alternates between fStep - 1, fStep and fStep + 1 so that rows whose
-// width is a multiple of the step do not sample the same columns.
-void TColorHistogram::addSampled(std::span<const TRGB> Pixels) {
-    std::size_t i = fSkip;
-    for (; i < Pixels.size(); i += fStep - 1 + fJitter) {
-        count(mortonCode(Pixels[i]), fStep);
-        fJitter = fJitter == 2 ? 0 : fJitter + 1;
-    }
-    fSkip = i - Pixels.size();
-}
-
-// Counts pixels into the exact table until it would hold more than
-// fMaxColors colors, then moves its counts into the blocks; returns how
-// many pixels it took.
-std::size_t TColorHistogram::addWhileExact(std::span<const TRGB> Pixels) {
-    std::uint32_t lastKey = ~0u;
-    for (std::size_t i = 0; i < Pixels.size(); ++i) {
-        const std::uint32_t key = colorKey(Pixels[i]);
-        if (key == lastKey) {
-            ++fExactTable[fExactLast].count;
-            continue;
-        }
-        lastKey = key;
-        if (!insertExact(key)) {
-            fExact = false;
-            for (const ExactColor& e : fExactTable)
-                if (e.count != 0) count(mortonCode(keyColor(e.key)), e.count);
-            count(mortonCode(Pixels[i]), 1);
-            fExactTable = {};
-            fExactOrder = {};
-            return i + 1;
-        }
-    }
-    return Pixels.size();
-}
-
-bool TColorHistogram::insertExact(std::uint32_t Key) {
-    const std::size_t mask = fExactTable.size() - 1;
-    std::size_t slot = (Key * 2654435761u) & mask;
-    while (fExactTable[slot].key != Key) {
-        if (fExactTable[slot].key == ~0u) {
-            if (static_cast<int>(fExactOrder.size()) == fMaxColors) return false;
-            fExactTable[slot] = ExactColor{Key, 0};
-            fExactOrder.push_back(Key);
-            break;
-        }
-        slot = (slot + 1) & mask;
-    }
-    ++fExactTable[slot].count;
-    fExactLast = slot;
-    return true;
-}
-
-void TColorHistogram::count(std::uint32_t Code, std::uint32_t Weight) {
-    std::uint32_t& block = fBlockOf[Code >> (3 * LowBits)];
-    if (block == 0) newBlock(block);
-    fOccupied[block - 1] |= std::uint64_t{1} << (Code & LowMask);
-    std::uint16_t& c = fCounts[(block - 1) * BlockSize + (Code & LowMask)];
-    const std::uint64_t sum = std::uint64_t{c} + Weight;
-    if (sum > 0xFFFF) fCarries.push_back(std::uint64_t{Code} << 32 | sum >> 16);
-    c = static_cast<std::uint16_t>(sum);
-}
-
-void TColorHistogram::newBlock(std::uint32_t& Block) {
-    fCounts.resize(fCounts.size() + BlockSize);
-    fOccupied.push_back(0);
-    Block = static_cast<std::uint32_t>(fOccupied.size());
-}
-
-void TColorHistogram::addToBlocks(std::span<const TRGB> Pixels) {
-    // The hottest loop: channel bytes read one by one, blue first.
-    std::uint32_t* blockOf = fBlockOf.data();
-    std::uint16_t* counts = fCounts.data();
-    std::uint64_t* occupied = fOccupied.data();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(Pixels.data());
-    const auto* end = bytes + 3 * Pixels.size();
-    for (; bytes != end; bytes += 3) {
-        const std::uint32_t code = SpreadRed[bytes[2]] | SpreadGreen[bytes[1]] | Spread[bytes[0]];
-        std::uint32_t& block = blockOf[code >> (3 * LowBits)];
-        if (block == 0) {
-            newBlock(block);
-            counts = fCounts.data();
-            occupied = fOccupied.data();
-        }
-        const std::uint32_t low = code & LowMask;
-        occupied[block - 1] |= std::uint64_t{1} << low;
-        if (++counts[(block - 1) * BlockSize + low] == 0)
-            fCarries.push_back(std::uint64_t{code} << 32 | 1);
-    }
-}
-
-std::vector<TRGB> TColorHistogram::exactColors() const {
-    struct Entry {
-        std::uint32_t count;
-        std::uint32_t key;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(fExactOrder.size());
-    const std::size_t mask = fExactTable.size() - 1;
-    for (const std::uint32_t key : fExactOrder) {
-        std::size_t slot = (key * 2654435761u) & mask;
-        while (fExactTable[slot].key != key)
-            slot = (slot + 1) & mask;
-        entries.push_back(Entry{fExactTable[slot].count, key});
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.count > b.count; });
-    std::vector<TRGB> colors;
-    colors.reserve(entries.size());
-    for (const Entry& e : entries)
-        colors.push_back(keyColor(e.key));
-    return colors;
+std::vector<TRGB> TColorHistogram::Quantize() const {
+    if (fMaxColors == 0 || fPixelCount == 0) return {};
+    if (fState->fExact) return fState->exactColors();
+    return paletteOf(fState->counts(), fMaxColors);
 }

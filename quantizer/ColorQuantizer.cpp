@@ -43,23 +43,21 @@ std::vector<std::array<float, 3>> splitCenters(std::vector<Point> points, int ma
 
 } // namespace
 
-std::vector<TRGB> TColorHistogram::Quantize() const {
-    if (fMaxColors == 0 || fPixelCount == 0) return {};
-    if (fExact) return exactColors();
+namespace cw::quantizer {
 
-    const auto wanted = static_cast<std::size_t>(fMaxColors);
-    std::vector<Level> levels =
-        histogramLevels(HistogramCounts{fBlockOf, fCounts, fOccupied, fCarries}, MostLeaves);
+std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
+    const auto wanted = static_cast<std::size_t>(maxColors);
+    std::vector<Level> levels = histogramLevels(histogram, MostLeaves);
     const std::vector<Point> cut =
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
     std::vector<std::array<float, 3>> centers =
-        splitCenters(cut, fMaxColors, SplitOrder::LargestGain);
+        splitCenters(cut, maxColors, SplitOrder::LargestGain);
     const double error = lloyd(levels, 0, true, centers, CutPasses).error;
     // Few colors get two starts, one per split order, and keep the better:
     // their k-means optima differ most.
-    if (fMaxColors <= TwoStartColors) {
+    if (maxColors <= TwoStartColors) {
         std::vector<std::array<float, 3>> other =
-            splitCenters(cut, fMaxColors, SplitOrder::LargestError);
+            splitCenters(cut, maxColors, SplitOrder::LargestError);
         if (lloyd(levels, 0, true, other, CutPasses).error < error) centers = std::move(other);
     }
     const std::vector<double> weights = lloyd(levels, 0, false, centers, FinePasses).weights;
@@ -94,6 +92,8 @@ std::vector<TRGB> TColorHistogram::Quantize() const {
         colors.push_back(keyColor(e.key));
     return colors;
 }
+
+} // namespace cw::quantizer
 
 std::vector<TRGB> QuantizeColors(std::span<const TRGB> Pixels, int MaxColors) {
     TColorHistogram histogram(MaxColors);

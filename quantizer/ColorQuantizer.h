@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -66,38 +67,10 @@ public:
     std::vector<TRGB> Quantize() const;
 
 private:
-    struct ExactColor {
-        std::uint32_t key;
-        std::uint32_t count;
-    };
-    std::size_t addWhileExact(std::span<const TRGB> Pixels);
-    void addToBlocks(std::span<const TRGB> Pixels);
-    void addSampled(std::span<const TRGB> Pixels);
-    void count(std::uint32_t Code, std::uint32_t Weight);
-    void newBlock(std::uint32_t& Block);
-    bool insertExact(std::uint32_t Key);
-    std::vector<TRGB> exactColors() const;
-
+    struct State;
     int fMaxColors{0};
     std::uint64_t fPixelCount{0};
-    // Per cell of the grid, by the octree code of its colors (code >> 6),
-    // the number + 1 of its block of 64 counts in fCounts, 0 for none.
-    std::vector<std::uint32_t> fBlockOf;
-    std::vector<std::uint16_t> fCounts;
-    // Per block, a bit for each of its counts that is not zero.
-    std::vector<std::uint64_t> fOccupied;
-    // A count keeps 16 bits; each entry (code << 32 | n) adds n * 65536 to
-    // the count of the color with that octree code.
-    std::vector<std::uint64_t> fCarries;
-    unsigned fStep{1};
-    std::size_t fSkip{0}; ///< pixels to pass over before the next sample
-    unsigned fJitter{0};  ///< varies the step so that sampling does not follow columns
-    // Distinct colors seen so far, while there are no more than fMaxColors:
-    // an open-addressed table and the keys in the order of first sight.
-    bool fExact{true};
-    std::vector<ExactColor> fExactTable;
-    std::vector<std::uint32_t> fExactOrder;
-    std::size_t fExactLast{0}; ///< slot of the last color counted
+    std::unique_ptr<State> fState; ///< the counts, in ColorHistogram.cpp
 };
 
 /// At most MaxColors representative colors of Pixels (see TColorHistogram).

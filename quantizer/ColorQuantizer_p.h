@@ -13,7 +13,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cw::quantizer {
 
@@ -123,21 +129,46 @@ struct Box {
 struct Level {
     int bits{8};
     std::vector<Point> points;
-    std::vector<std::uint32_t> codes; // each cell's octree code >> 3 * (8 - bits)
     std::vector<std::uint32_t> firstChild;
     std::vector<std::uint8_t> opened; // 1 for the cells a cut of the tree opens
 };
 
-// What the histogram counted: per grid cell the number + 1 of its block (0
-// for none), the blocks of 64 counts of 16 bits, per block a bit for each
-// count that is not zero, and the carries past those 16 bits (code << 32 |
-// multiples of 65536), in any order.
+// What the histogram counted: per grid cell the offset of its block of 64
+// counts of 16 bits (0 for none: the counts begin with one block that no
+// cell uses), a bit per cell that has a block, and the pixels carried past
+// those 16 bits (index in counts << 32 | pixels), in any order. A color that
+// came has a count that is not zero.
 struct HistogramCounts {
-    const std::vector<std::uint32_t>& blockOf;
-    const std::vector<std::uint16_t>& counts;
-    const std::vector<std::uint64_t>& occupied;
-    const std::vector<std::uint64_t>& carries;
+    const std::uint32_t* blockOffset; // CellCount entries
+    const std::uint64_t* cellBits;    // CellCount / 64 words
+    const std::uint16_t* counts;
+    std::span<const std::uint64_t> carries;
 };
+
+// A bit for each of the 64 counts of a block that is not zero.
+inline std::uint64_t nonZeroCounts(const std::uint16_t* counts) {
+#if defined(__SSE2__)
+    std::uint64_t bits = 0;
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < 64; i += 16) {
+        const auto* at = reinterpret_cast<const __m128i*>(counts + i);
+        const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(at), zero);
+        const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(at + 1), zero);
+        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        bits |= std::uint64_t{~zeros & 0xFFFFu} << i;
+    }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i)
+        bits |= std::uint64_t{counts[i] != 0} << i;
+    return bits;
+#endif
+}
+
+// The palette of what a histogram counted, once it holds more colors than
+// maxColors (see ColorQuantizer.h).
+std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors);
 
 // The tree of the counted colors, finest level first, up to one cell for
 // the whole cube: the exact colors when they are at most mostLeaves, else

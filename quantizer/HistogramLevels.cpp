@@ -14,194 +14,221 @@ namespace cw::quantizer {
 
 namespace {
 
-// Weight, weighted channel sums and bounding box of a cell's colors.
-struct CellSums {
-    double w{0};
-    std::array<double, 3> s{};
+// Weight, weighted channel sums and bounding box of a cell's colors, in
+// integers inside one grid cell (the sums of the low bits that the colors
+// add to the cell's base color) and in doubles above.
+template <typename T> struct Sums {
+    T w{0};
+    std::array<T, 3> s{};
     std::array<std::uint8_t, 3> lo{255, 255, 255};
     std::array<std::uint8_t, 3> hi{0, 0, 0};
 
-    void add(const Point& p) {
-        const double pw = p.w;
-        w += pw;
+    void add(T weight, const std::array<T, 3>& sums, const std::array<std::uint8_t, 3>& low,
+             const std::array<std::uint8_t, 3>& high) {
+        w += weight;
         for (int a = 0; a < 3; ++a) {
-            s[a] += pw * p.c[a];
-            lo[a] = std::min(lo[a], p.lo[a]);
-            hi[a] = std::max(hi[a], p.hi[a]);
-        }
-    }
-    Point point() const {
-        Point q{};
-        q.w = static_cast<float>(w);
-        for (int a = 0; a < 3; ++a) {
-            q.c[a] = static_cast<float>(s[a] / w);
-            q.key[a] = toByte(q.c[a]);
-        }
-        q.lo = lo;
-        q.hi = hi;
-        return q;
-    }
-};
-
-// The same inside one grid cell, in integers: weight, sums of the low
-// bits that the colors add to the cell's base color, and their box.
-struct LowSums {
-    std::uint64_t w{0};
-    std::array<std::uint64_t, 3> s{};
-    std::array<std::uint8_t, 3> lo{3, 3, 3};
-    std::array<std::uint8_t, 3> hi{0, 0, 0};
-
-    void add(const std::array<std::uint8_t, 3>& low, std::uint64_t count) {
-        w += count;
-        for (int a = 0; a < 3; ++a) {
-            s[a] += count * low[a];
+            s[a] += sums[a];
             lo[a] = std::min(lo[a], low[a]);
-            hi[a] = std::max(hi[a], low[a]);
+            hi[a] = std::max(hi[a], high[a]);
         }
     }
-    void add(const LowSums& o) {
-        w += o.w;
-        for (int a = 0; a < 3; ++a) {
-            s[a] += o.s[a];
-            lo[a] = std::min(lo[a], o.lo[a]);
-            hi[a] = std::max(hi[a], o.hi[a]);
-        }
+    void add(const Sums& o) { add(o.w, o.s, o.lo, o.hi); }
+    void add(const Point& p) {
+        const double w = p.w;
+        add(w, {w * p.c[0], w * p.c[1], w * p.c[2]}, p.lo, p.hi);
     }
-    Point point(TRGB base) const {
-        const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
+    // The cell as a point; base is added to the box and to the mean.
+    Point point(const std::array<std::uint8_t, 3>& base = {0, 0, 0}) const {
         Point q{};
         q.w = static_cast<float>(w);
         for (int a = 0; a < 3; ++a) {
-            q.c[a] = static_cast<float>(b[a] + static_cast<double>(s[a]) / static_cast<double>(w));
+            q.c[a] =
+                static_cast<float>(base[a] + static_cast<double>(s[a]) / static_cast<double>(w));
             q.key[a] = toByte(q.c[a]);
-            q.lo[a] = static_cast<std::uint8_t>(b[a] | lo[a]);
-            q.hi[a] = static_cast<std::uint8_t>(b[a] | hi[a]);
+            q.lo[a] = static_cast<std::uint8_t>(base[a] | lo[a]);
+            q.hi[a] = static_cast<std::uint8_t>(base[a] | hi[a]);
         }
         return q;
     }
-    static Point colorPoint(TRGB base, const std::array<std::uint8_t, 3>& low,
-                            std::uint64_t count) {
-        const std::array<std::uint8_t, 3> key{static_cast<std::uint8_t>(base.r | low[0]),
-                                              static_cast<std::uint8_t>(base.g | low[1]),
-                                              static_cast<std::uint8_t>(base.b | low[2])};
-        return Point{
-            {static_cast<float>(key[0]), static_cast<float>(key[1]), static_cast<float>(key[2])},
-            static_cast<float>(count),
-            key,
-            key,
-            key};
-    }
 };
 
-// The next coarser level: each run of cells in one cell merged.
-Level coarser(const Level& fine) {
-    Level result;
-    result.bits = fine.bits - 1;
-    for (std::size_t i = 0; i < fine.points.size();) {
-        const std::uint32_t code = fine.codes[i] >> 3;
-        CellSums sums;
-        result.firstChild.push_back(static_cast<std::uint32_t>(i));
-        for (; i < fine.points.size() && fine.codes[i] >> 3 == code; ++i)
-            sums.add(fine.points[i]);
-        result.points.push_back(sums.point());
-        result.codes.push_back(code);
-    }
-    result.firstChild.push_back(static_cast<std::uint32_t>(fine.points.size()));
-    return result;
-}
-
-// The carries, sorted by code, and the counts of one cell with them.
+// The counts of the grid's cells, in octree order: each cell's occupied
+// entries and, where counts passed 16 bits, its counts with the carries.
 class CellCounts {
 public:
     explicit CellCounts(const HistogramCounts& histogram)
-        : fHistogram(histogram), fCarries(histogram.carries) {
+        : fHistogram(histogram), fCarries(histogram.carries.begin(), histogram.carries.end()) {
         std::sort(fCarries.begin(), fCarries.end());
-        fNext = fCarries.begin();
+        for (std::uint32_t word = 0; word < CellCount / 64; ++word)
+            for (std::uint64_t bits = histogram.cellBits[word]; bits != 0; bits &= bits - 1) {
+                const std::uint32_t cell =
+                    64 * word + static_cast<std::uint32_t>(std::countr_zero(bits));
+                const std::uint64_t occupied =
+                    nonZeroCounts(histogram.counts + histogram.blockOffset[cell]);
+                if (occupied == 0) continue;
+                fCells.push_back(cell);
+                fOccupied.push_back(occupied);
+                fColors += static_cast<std::size_t>(std::popcount(occupied));
+                fHalves += static_cast<std::size_t>(nonZeroBytes(occupied));
+            }
     }
-    // The counts of a cell, valid where its occupied bits are set; cells
-    // must come in increasing order.
-    const std::uint64_t* of(std::uint32_t cell, std::uint64_t occupied) {
-        const std::uint16_t* counts =
-            fHistogram.counts.data() + (fHistogram.blockOf[cell] - 1) * BlockSize;
-        for (; occupied != 0; occupied &= occupied - 1) {
-            const int low = std::countr_zero(occupied);
+    std::size_t size() const { return fCells.size(); }
+    std::uint32_t cell(std::size_t i) const { return fCells[i]; }
+    std::uint64_t occupied(std::size_t i) const { return fOccupied[i]; }
+    std::size_t colors() const { return fColors; }
+    std::size_t halves() const { return fHalves; }
+
+    // The counts of cell i, valid where its occupied bits are.
+    const std::uint64_t* of(std::size_t i) {
+        const std::uint32_t offset = fHistogram.blockOffset[fCells[i]];
+        const std::uint16_t* counts = fHistogram.counts + offset;
+        for (std::uint64_t bits = fOccupied[i]; bits != 0; bits &= bits - 1) {
+            const int low = std::countr_zero(bits);
             fCounts[static_cast<std::size_t>(low)] = counts[low];
         }
-        for (; fNext != fCarries.end() && *fNext >> 38 <= cell; ++fNext)
-            if (*fNext >> 38 == cell)
-                fCounts[*fNext >> 32 & (BlockSize - 1)] += (*fNext & 0xFFFFFFFFu) << 16;
+        if (!fCarries.empty())
+            for (auto c = std::lower_bound(fCarries.begin(), fCarries.end(),
+                                           std::uint64_t{offset} << 32);
+                 c != fCarries.end() && (*c >> 32) < offset + BlockSize; ++c)
+                fCounts[(*c >> 32) - offset] += *c & 0xFFFFFFFFu;
         return fCounts.data();
     }
 
 private:
+    // How many bytes of a word are not zero.
+    static int nonZeroBytes(std::uint64_t word) {
+        word |= word >> 4;
+        word |= word >> 2;
+        word |= word >> 1;
+        return std::popcount(word & 0x0101010101010101u);
+    }
+
     const HistogramCounts& fHistogram;
     std::vector<std::uint64_t> fCarries;
-    std::vector<std::uint64_t>::const_iterator fNext;
+    std::vector<std::uint32_t> fCells;
+    std::vector<std::uint64_t> fOccupied;
+    std::size_t fColors{0};
+    std::size_t fHalves{0};
     std::array<std::uint64_t, BlockSize> fCounts{};
 };
 
-// How many bytes of a word are not zero.
-int nonZeroBytes(std::uint64_t word) {
-    word |= word >> 4;
-    word |= word >> 2;
-    word |= word >> 1;
-    return std::popcount(word & 0x0101010101010101u);
-}
+// The levels coarser than the grid, built as the grid's cells come in
+// octree order: one open cell per level, closed into its level once a cell
+// of another comes.
+class CoarseLevels {
+public:
+    static constexpr int GridBits = 8 - LowBits;
+
+    CoarseLevels() {
+        for (int b = 0; b < GridBits; ++b)
+            fLevels[static_cast<std::size_t>(b)].bits = b;
+    }
+    // The next cell of the grid, its index among the grid's cells.
+    void add(std::uint32_t cell, const Point& p, std::uint32_t index) {
+        int changed = fStarted ? GridBits : 0;
+        while (changed > 0 && (cell >> (3 * (GridBits - changed + 1))) != fOpen[changed - 1])
+            --changed;
+        if (fStarted) close(changed);
+        for (int b = changed; b < GridBits; ++b) {
+            fOpen[static_cast<std::size_t>(b)] = cell >> (3 * (GridBits - b));
+            fLevels[static_cast<std::size_t>(b)].firstChild.push_back(
+                b + 1 < GridBits ? static_cast<std::uint32_t>(
+                                       fLevels[static_cast<std::size_t>(b) + 1].points.size())
+                                 : index);
+        }
+        fStarted = true;
+        fSums[GridBits - 1].add(p);
+    }
+    // The levels, coarsest last, each with its closing child index.
+    void finish(std::uint32_t cells, std::vector<Level>& levels) {
+        if (fStarted) close(0);
+        for (int b = GridBits - 1; b >= 0; --b)
+            level(b).firstChild.push_back(
+                b + 1 < GridBits ? static_cast<std::uint32_t>(level(b + 1).points.size()) : cells);
+        for (int b = GridBits - 1; b >= 0; --b)
+            levels.push_back(std::move(level(b)));
+    }
+
+private:
+    // Closes the open cells of the levels from the finest down to `bits`,
+    // each into its parent's sums.
+    void close(int bits) {
+        for (int b = GridBits - 1; b >= bits; --b) {
+            auto& sums = fSums[static_cast<std::size_t>(b)];
+            const Point p = sums.point();
+            fLevels[static_cast<std::size_t>(b)].points.push_back(p);
+            if (b > 0) fSums[static_cast<std::size_t>(b) - 1].add(sums);
+            sums = {};
+        }
+    }
+
+    Level& level(int bits) { return fLevels[static_cast<std::size_t>(bits)]; }
+
+    std::array<Level, GridBits> fLevels;
+    std::array<std::uint32_t, GridBits> fOpen{};
+    std::array<Sums<double>, GridBits> fSums;
+    bool fStarted{false};
+};
 
 } // namespace
 
 std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t mostLeaves) {
-    std::size_t colors = 0, halfCells = 0;
-    for (const std::uint64_t occupied : histogram.occupied) {
-        colors += static_cast<std::size_t>(std::popcount(occupied));
-        halfCells += static_cast<std::size_t>(nonZeroBytes(occupied));
-    }
-    const int finest = colors <= mostLeaves ? 8 : halfCells <= mostLeaves ? 7 : 6;
-    Level exact, halves, cells;
+    CellCounts cells(histogram);
+    const bool halvesFit = cells.halves() <= mostLeaves;
+    const int finest = cells.colors() <= mostLeaves ? 8 : halvesFit ? 7 : 6;
+    Level exact, halves, grid;
     exact.bits = 8;
     halves.bits = 7;
-    cells.bits = 6;
-    exact.points.reserve(finest == 8 ? colors : 0);
-    exact.codes.reserve(exact.points.capacity());
-    halves.points.reserve(finest >= 7 ? halfCells : 0);
-    halves.codes.reserve(halves.points.capacity());
-    cells.points.reserve(histogram.occupied.size());
-    cells.codes.reserve(histogram.occupied.size());
-    CellCounts cellCounts(histogram);
-    for (std::uint32_t cell = 0; cell < CellCount; ++cell) {
-        const std::uint32_t block = histogram.blockOf[cell];
-        if (block == 0) continue;
-        std::uint64_t occupied = histogram.occupied[block - 1];
-        const std::uint64_t* n = cellCounts.of(cell, occupied);
+    grid.bits = 6;
+    if (finest == 8) exact.points.reserve(cells.colors());
+    if (finest >= 7) {
+        halves.points.reserve(cells.halves());
+        halves.firstChild.reserve(cells.halves() + 1);
+        grid.firstChild.reserve(cells.size() + 1);
+    }
+    grid.points.reserve(cells.size());
+    CoarseLevels coarse;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::uint32_t cell = cells.cell(i);
+        const std::uint64_t* n = cells.of(i);
         const TRGB base = mortonColor(cell << (3 * LowBits));
+        const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
         if (finest >= 7)
-            cells.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
-        // The colors in octree order, each run of eight a cell of 2 x 2 x 2;
-        // the sums in integers, of the low bits only.
-        LowSums cellSums;
-        while (occupied != 0) {
-            const std::uint32_t half = static_cast<std::uint32_t>(std::countr_zero(occupied)) >> 3;
-            const std::size_t first = exact.points.size();
-            LowSums halfSums;
+            grid.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
+        // The colors in octree order, each run of eight a cell of 2 x 2 x 2.
+        Sums<std::uint64_t> cellSums;
+        cellSums.lo = {3, 3, 3};
+        for (std::uint64_t occupied = cells.occupied(i); occupied != 0;) {
+            const auto half = static_cast<unsigned>(std::countr_zero(occupied)) >> 3;
             std::uint64_t inHalf = occupied & (std::uint64_t{0xFF} << (8 * half));
             occupied &= ~inHalf;
+            if (finest == 8)
+                halves.firstChild.push_back(static_cast<std::uint32_t>(exact.points.size()));
+            Sums<std::uint64_t> halfSums;
+            halfSums.lo = {3, 3, 3};
             for (; inHalf != 0; inHalf &= inHalf - 1) {
-                const auto low = static_cast<std::uint32_t>(std::countr_zero(inHalf));
-                halfSums.add(LowOf[low], n[low]);
+                const auto low = static_cast<unsigned>(std::countr_zero(inHalf));
+                const std::array<std::uint8_t, 3>& l = LowOf[low];
+                const std::uint64_t count = n[low];
+                halfSums.add(count, {count * l[0], count * l[1], count * l[2]}, l, l);
                 if (finest == 8) {
-                    exact.points.push_back(halfSums.colorPoint(base, LowOf[low], n[low]));
-                    exact.codes.push_back(cell << (3 * LowBits) | low);
+                    const std::array<std::uint8_t, 3> key{static_cast<std::uint8_t>(b[0] | l[0]),
+                                                          static_cast<std::uint8_t>(b[1] | l[1]),
+                                                          static_cast<std::uint8_t>(b[2] | l[2])};
+                    exact.points.push_back(
+                        Point{{static_cast<float>(key[0]), static_cast<float>(key[1]),
+                               static_cast<float>(key[2])},
+                              static_cast<float>(count),
+                              key,
+                              key,
+                              key});
                 }
             }
             cellSums.add(halfSums);
-            if (finest >= 7) {
-                halves.points.push_back(halfSums.point(base));
-                halves.codes.push_back(cell << 3 | half);
-                if (finest == 8) halves.firstChild.push_back(static_cast<std::uint32_t>(first));
-            }
+            if (finest >= 7) halves.points.push_back(halfSums.point(b));
         }
-        cells.points.push_back(cellSums.point(base));
-        cells.codes.push_back(cell);
+        grid.points.push_back(cellSums.point(b));
+        coarse.add(cell, grid.points.back(), static_cast<std::uint32_t>(i));
     }
     std::vector<Level> levels;
     if (finest == 8) {
@@ -209,17 +236,17 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
         levels.push_back(std::move(exact));
     }
     if (finest >= 7) {
-        cells.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
+        grid.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
         levels.push_back(std::move(halves));
     }
-    levels.push_back(std::move(cells));
-    while (levels.back().bits > 0)
-        levels.push_back(coarser(levels.back()));
+    levels.push_back(std::move(grid));
+    coarse.finish(static_cast<std::uint32_t>(cells.size()), levels);
     return levels;
 }
 
 // Cells opened from the top, the one whose weight times the square of its
-// box's diagonal is largest first, until there are enough.
+// box's diagonal is largest first, until there are enough; the cut comes in
+// tree order, which keeps the splits independent of the heap's.
 std::vector<Point> treeCut(std::vector<Level>& levels, std::size_t size) {
     for (Level& level : levels)
         level.opened.assign(level.points.size(), 0);
@@ -234,24 +261,25 @@ std::vector<Point> treeCut(std::vector<Level>& levels, std::size_t size) {
         }
     };
     auto priorityOf = [](const Point& p) {
-        double d = 0;
+        int d = 0;
         for (int a = 0; a < 3; ++a)
-            d += static_cast<double>(p.hi[a] - p.lo[a]) * (p.hi[a] - p.lo[a]);
-        return d * p.w;
+            d += (p.hi[a] - p.lo[a]) * (p.hi[a] - p.lo[a]);
+        return d * double{p.w};
     };
     std::vector<Open> heap;
-    std::vector<Point> leaves; // cells that cannot be opened further
+    heap.reserve(size + 8);
+    std::size_t closed = 0; // cells that cannot be opened further
     const auto top = static_cast<std::uint32_t>(levels.size() - 1);
     heap.push_back(Open{priorityOf(levels[top].points[0]), top, 0});
-    while (!heap.empty() && heap.size() + leaves.size() < size) {
+    while (!heap.empty() && heap.size() + closed < size) {
         std::pop_heap(heap.begin(), heap.end());
         const Open o = heap.back();
         heap.pop_back();
-        Level& level = levels[o.level];
         if (o.level == 0 || o.priority == 0) {
-            leaves.push_back(level.points[o.index]);
+            ++closed;
             continue;
         }
+        Level& level = levels[o.level];
         level.opened[o.index] = 1;
         const Level& finer = levels[o.level - 1];
         for (std::uint32_t c = level.firstChild[o.index]; c < level.firstChild[o.index + 1]; ++c) {
@@ -259,13 +287,20 @@ std::vector<Point> treeCut(std::vector<Level>& levels, std::size_t size) {
             std::push_heap(heap.begin(), heap.end());
         }
     }
-    // In tree order, which keeps the splits independent of the heap's.
-    std::sort(heap.begin(), heap.end(), [](const Open& a, const Open& b) {
-        return a.level < b.level || (a.level == b.level && a.index < b.index);
-    });
-    for (const Open& o : heap)
-        leaves.push_back(levels[o.level].points[o.index]);
-    return leaves;
+    std::vector<Point> cut;
+    cut.reserve(heap.size() + closed);
+    // The cells not opened whose parents are, depth first.
+    auto collect = [&levels, &cut](auto& self, std::size_t l, std::uint32_t j) -> void {
+        const Level& level = levels[l];
+        if (!level.opened[j]) {
+            cut.push_back(level.points[j]);
+            return;
+        }
+        for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c)
+            self(self, l - 1, c);
+    };
+    collect(collect, top, 0);
+    return cut;
 }
 
 } // namespace cw::quantizer

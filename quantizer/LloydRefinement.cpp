@@ -6,8 +6,11 @@
 // every color its box can hold.
 #include "ColorQuantizer_p.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace cw::quantizer {
@@ -18,89 +21,241 @@ namespace {
 // part of it.
 constexpr double SettledGain = 1e-4;
 
-// One assignment of the cells of level `leaves` to their nearest centers,
-// summed per center: weight and weighted channels.
-class FilterPass {
+// The centers that may be nearest somewhere in a cell, as columns of
+// coordinates and squared norms, in the order of their numbers. The columns
+// hold a multiple of four entries; those past the size are not candidates.
+class Candidates {
 public:
-    FilterPass(const std::vector<Level>& levels, std::size_t leaves, bool cutOnly,
-               const std::vector<std::array<float, 3>>& centers,
-               std::vector<std::array<double, 4>>& sums)
-        : fLevels(levels), fLeaves(leaves), fCutOnly(cutOnly), fCenters(centers), fSums(sums),
-          fLists(levels.size() + 1, std::vector<std::uint32_t>(centers.size())) {}
+    explicit Candidates(std::size_t capacity)
+        : fStride((capacity + 3) / 4 * 4), fColumns(4 * fStride), fIds(fStride) {}
 
-    // The weighted sum of the squared colors of the cells assigned.
-    double squares() const { return fSquares; }
+    std::size_t size() const { return fSize; }
+    std::uint32_t id(std::size_t i) const { return fIds[i]; }
+    const float* x() const { return fColumns.data(); }
+    const float* y() const { return fColumns.data() + fStride; }
+    const float* z() const { return fColumns.data() + 2 * fStride; }
+    const float* norm() const { return fColumns.data() + 3 * fStride; }
 
-    void run() {
-        std::vector<std::uint32_t>& all = fLists.back();
-        for (std::size_t c = 0; c < all.size(); ++c)
-            all[c] = static_cast<std::uint32_t>(c);
-        const std::size_t top = fLevels.size() - 1;
-        for (std::uint32_t j = 0; j < fLevels[top].points.size(); ++j)
-            visit(top, j, all.data(), all.size());
+    void clear() { fSize = 0; }
+    void push(std::uint32_t id, float cx, float cy, float cz, float n) {
+        float* column = fColumns.data() + fSize;
+        column[0] = cx;
+        column[fStride] = cy;
+        column[2 * fStride] = cz;
+        column[3 * fStride] = n;
+        fIds[fSize++] = id;
+    }
+    void copy(const Candidates& from, std::size_t i) {
+        push(from.fIds[i], from.x()[i], from.y()[i], from.z()[i], from.norm()[i]);
     }
 
 private:
+    std::size_t fStride;
+    std::vector<float> fColumns;
+    std::vector<std::uint32_t> fIds;
+    std::size_t fSize{0};
+};
+
+// The candidate nearest to (px, py, pz), the first of the nearest ones.
+// Few candidates are searched one by one, more four at a time.
+std::size_t nearest(const Candidates& list, float px, float py, float pz) {
+    const std::size_t m = list.size();
+#if defined(__SSE2__)
+    if (m > 4) {
+        const __m128 x = _mm_set1_ps(px), y = _mm_set1_ps(py), z = _mm_set1_ps(pz);
+        __m128 best = _mm_set1_ps(std::numeric_limits<float>::infinity());
+        __m128i bestIndex = _mm_setzero_si128();
+        __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i size = _mm_set1_epi32(static_cast<int>(m));
+        const __m128i four = _mm_set1_epi32(4);
+        for (std::size_t i = 0; i < m; i += 4) {
+            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), x);
+            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(list.y() + i), y);
+            const __m128 dz = _mm_sub_ps(_mm_loadu_ps(list.z() + i), z);
+            const __m128 d =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+            const __m128i nearer = _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(d, best)),
+                                                 _mm_cmplt_epi32(index, size));
+            best = _mm_or_ps(_mm_and_ps(_mm_castsi128_ps(nearer), d),
+                             _mm_andnot_ps(_mm_castsi128_ps(nearer), best));
+            bestIndex =
+                _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, bestIndex));
+            index = _mm_add_epi32(index, four);
+        }
+        // Each lane holds its first nearest; of equal ones the lowest wins.
+        alignas(16) float distances[4];
+        alignas(16) std::int32_t indices[4];
+        _mm_store_ps(distances, best);
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), bestIndex);
+        int lane = 0;
+        for (int other = 1; other < 4; ++other)
+            if (distances[other] < distances[lane] ||
+                (distances[other] == distances[lane] && indices[other] < indices[lane]))
+                lane = other;
+        return static_cast<std::size_t>(indices[lane]);
+    }
+#endif
+    std::size_t result = 0;
+    float best = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < m; ++i) {
+        const float dx = list.x()[i] - px, dy = list.y()[i] - py, dz = list.z()[i] - pz;
+        const float d = dx * dx + dy * dy + dz * dz;
+        if (d < best) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+// The candidates that may be nearer than candidate `best` somewhere in the
+// box [lo, hi]: y stays where |y|^2 - |z|^2 < 2 max over the box of v.(y - z),
+// at the corner that lies furthest towards y, with a margin for the
+// rounding (keeping one too many only costs time).
+void keepPossible(const Candidates& list, std::size_t best, const Point& box, Candidates& kept) {
+    constexpr float Margin = 0.25f;
+    const std::size_t m = list.size();
+    const float zx = list.x()[best], zy = list.y()[best], zz = list.z()[best];
+    const float zn = list.norm()[best] + Margin;
+    const float lox = 2.0f * box.lo[0], loy = 2.0f * box.lo[1], loz = 2.0f * box.lo[2];
+    const float hix = 2.0f * box.hi[0], hiy = 2.0f * box.hi[1], hiz = 2.0f * box.hi[2];
+    kept.clear();
+#if defined(__SSE2__)
+    if (m > 4) {
+        const __m128 vzx = _mm_set1_ps(zx), vzy = _mm_set1_ps(zy), vzz = _mm_set1_ps(zz);
+        const __m128 vzn = _mm_set1_ps(zn);
+        const __m128 vlox = _mm_set1_ps(lox), vloy = _mm_set1_ps(loy), vloz = _mm_set1_ps(loz);
+        const __m128 vhix = _mm_set1_ps(hix), vhiy = _mm_set1_ps(hiy), vhiz = _mm_set1_ps(hiz);
+        for (std::size_t i = 0; i < m; i += 4) {
+            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), vzx);
+            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(list.y() + i), vzy);
+            const __m128 dz = _mm_sub_ps(_mm_loadu_ps(list.z() + i), vzz);
+            const __m128 reach =
+                _mm_add_ps(_mm_add_ps(_mm_max_ps(_mm_mul_ps(dx, vhix), _mm_mul_ps(dx, vlox)),
+                                      _mm_max_ps(_mm_mul_ps(dy, vhiy), _mm_mul_ps(dy, vloy))),
+                           _mm_max_ps(_mm_mul_ps(dz, vhiz), _mm_mul_ps(dz, vloz)));
+            const __m128 gap = _mm_sub_ps(_mm_loadu_ps(list.norm() + i), vzn);
+            auto bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(gap, reach)));
+            if (m - i < 4) bits &= (1u << (m - i)) - 1;
+            for (; bits != 0; bits &= bits - 1)
+                kept.copy(list, i + static_cast<std::size_t>(std::countr_zero(bits)));
+        }
+        return;
+    }
+#endif
+    for (std::size_t i = 0; i < m; ++i) {
+        const float dx = list.x()[i] - zx, dy = list.y()[i] - zy, dz = list.z()[i] - zz;
+        const float reach = std::max(dx * hix, dx * lox) + std::max(dy * hiy, dy * loy) +
+                            std::max(dz * hiz, dz * loz);
+        if (list.norm()[i] - zn < reach) kept.copy(list, i);
+    }
+}
+
+// Assignments of the cells of level `leaves` (or of the cut) to their
+// nearest centers, summed per center: weight and weighted channels.
+class FilterPass {
+public:
+    FilterPass(const std::vector<Level>& levels, std::size_t leaves, bool cutOnly, std::size_t k)
+        : fLevels(levels), fLeaves(leaves), fCutOnly(cutOnly) {
+        fLists.reserve(levels.size() + 1);
+        for (std::size_t l = 0; l <= levels.size(); ++l)
+            fLists.emplace_back(k);
+    }
+
+    void run(const std::vector<std::array<float, 3>>& centers,
+             std::vector<std::array<double, 4>>& sums) {
+        fSums = &sums;
+        Candidates& all = fLists.back();
+        all.clear();
+        for (std::size_t c = 0; c < centers.size(); ++c) {
+            const auto& y = centers[c];
+            all.push(static_cast<std::uint32_t>(c), y[0], y[1], y[2],
+                     y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+        }
+        const std::size_t top = fLevels.size() - 1;
+        for (std::uint32_t j = 0; j < fLevels[top].points.size(); ++j) {
+            if (!whole(top, j)) {
+                visit(top, j, all);
+                continue;
+            }
+            const Point& p = fLevels[top].points[j];
+            assign(p, all.id(nearest(all, p.c[0], p.c[1], p.c[2])));
+        }
+    }
+
+    // The weighted sum of the squared colors of the cells a pass assigns.
+    double squares() const {
+        double q = 0;
+        if (fCutOnly)
+            squaresOfCut(fLevels.size() - 1, 0, q);
+        else
+            for (const Point& p : fLevels[fLeaves].points)
+                q += squaredNorm(p);
+        return q;
+    }
+
+private:
+    static double squaredNorm(const Point& p) {
+        return double{p.w} *
+               (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
+    }
+    void squaresOfCut(std::size_t l, std::uint32_t j, double& q) const {
+        const Level& level = fLevels[l];
+        if (l == fLeaves || !level.opened[j]) {
+            q += squaredNorm(level.points[j]);
+            return;
+        }
+        for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c)
+            squaresOfCut(l - 1, c, q);
+    }
+
     void assign(const Point& p, std::uint32_t c) {
-        auto& s = fSums[c];
+        auto& s = (*fSums)[c];
         const double w = p.w;
         s[0] += w;
         s[1] += w * p.c[0];
         s[2] += w * p.c[1];
         s[3] += w * p.c[2];
-        fSquares +=
-            w * (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
     }
 
-    // Cell j of level l among the candidates that may be nearest somewhere
-    // in its parent's box.
-    void visit(std::size_t l, std::uint32_t j, const std::uint32_t* candidates, std::size_t m) {
-        const Point& p = fLevels[l].points[j];
-        std::uint32_t best = candidates[0];
-        float bestDistance = dist2(fCenters[best], p.c[0], p.c[1], p.c[2]);
-        for (std::size_t i = 1; i < m; ++i) {
-            const float d = dist2(fCenters[candidates[i]], p.c[0], p.c[1], p.c[2]);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = candidates[i];
-            }
-        }
-        if (m == 1 || l == fLeaves || (fCutOnly && !fLevels[l].opened[j])) {
-            assign(p, best);
-            return;
-        }
-        // A candidate stays if it is nearer than the best one at the corner
-        // of the box that lies furthest towards it, and so somewhere in it.
-        const std::array<float, 3>& z = fCenters[best];
-        std::uint32_t* kept = fLists[l].data();
-        std::size_t n = 0;
-        kept[n++] = best;
-        for (std::size_t i = 0; i < m; ++i) {
-            const std::uint32_t c = candidates[i];
-            if (c == best) continue;
-            const std::array<float, 3>& y = fCenters[c];
-            const float vx = y[0] > z[0] ? p.hi[0] : p.lo[0];
-            const float vy = y[1] > z[1] ? p.hi[1] : p.lo[1];
-            const float vz = y[2] > z[2] ? p.hi[2] : p.lo[2];
-            if (dist2(y, vx, vy, vz) < dist2(z, vx, vy, vz)) kept[n++] = c;
-        }
-        if (n == 1) {
-            assign(p, best);
-            return;
-        }
+    // Whether a cell goes to one center whole, without a look at its children.
+    bool whole(std::size_t l, std::uint32_t j) const {
+        return l == fLeaves || (fCutOnly && !fLevels[l].opened[j]);
+    }
+
+    // Cell j of level l, that is not whole, among the candidates that may be
+    // nearest somewhere in its parent's box.
+    void visit(std::size_t l, std::uint32_t j, const Candidates& candidates) {
         const Level& level = fLevels[l];
-        for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c)
-            visit(l - 1, c, kept, n);
+        const Point& p = level.points[j];
+        const std::size_t best = nearest(candidates, p.c[0], p.c[1], p.c[2]);
+        if (candidates.size() == 1) {
+            assign(p, candidates.id(best));
+            return;
+        }
+        Candidates& kept = fLists[l];
+        keepPossible(candidates, best, p, kept);
+        if (kept.size() == 1) {
+            assign(p, candidates.id(best));
+            return;
+        }
+        const Level& finer = fLevels[l - 1];
+        for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c) {
+            if (!whole(l - 1, c)) {
+                visit(l - 1, c, kept);
+                continue;
+            }
+            const Point& q = finer.points[c];
+            assign(q, kept.id(nearest(kept, q.c[0], q.c[1], q.c[2])));
+        }
     }
 
     const std::vector<Level>& fLevels;
     std::size_t fLeaves;
     bool fCutOnly;
-    double fSquares{0};
-    const std::vector<std::array<float, 3>>& fCenters;
-    std::vector<std::array<double, 4>>& fSums;
+    std::vector<std::array<double, 4>>* fSums{nullptr};
     // The candidates kept per level, and every center.
-    std::vector<std::vector<std::uint32_t>> fLists;
+    std::vector<Candidates> fLists;
 };
 
 } // namespace
@@ -111,12 +266,13 @@ LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cut
     LloydResult result;
     result.weights.assign(k, 0);
     std::vector<std::array<double, 4>> sums(k);
+    FilterPass filter(levels, leaves, cutOnly, k);
+    // The error of a pass is these squares less what the means explain.
+    const double squares = filter.squares();
     double previous = 0;
     for (int pass = 0; pass < maxPasses; ++pass) {
         sums.assign(k, {0, 0, 0, 0});
-        FilterPass filter(levels, leaves, cutOnly, centers, sums);
-        filter.run();
-        // The error against the means of the new assignment.
+        filter.run(centers, sums);
         double explained = 0;
         for (std::size_t c = 0; c < k; ++c) {
             result.weights[c] = sums[c][0];
@@ -126,7 +282,7 @@ LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cut
             for (int a = 0; a < 3; ++a)
                 centers[c][a] = static_cast<float>(s[a] / sums[c][0]);
         }
-        result.error = std::max(0.0, filter.squares() - explained);
+        result.error = std::max(0.0, squares - explained);
         if (pass > 0 && previous - result.error <= SettledGain * result.error) break;
         previous = result.error;
     }

@@ -268,30 +268,33 @@ TEST(ColorQuantizer, ColorsInsideOneGridCellAreToldApart) {
 } // namespace
 
 // The histogram's layout for given colors and counts, as the histogram
-// builds it: a block per occupied grid cell, its occupied bits, and carries
-// past 16 bits.
+// builds it: a block per occupied grid cell after one that none uses, a bit
+// per cell with a block, and carries past 16 bits.
 struct Counted {
-    std::vector<std::uint32_t> blockOf = std::vector<std::uint32_t>(cw::quantizer::CellCount);
-    std::vector<std::uint16_t> counts;
-    std::vector<std::uint64_t> occupied;
+    std::vector<std::uint32_t> blockOffset = std::vector<std::uint32_t>(cw::quantizer::CellCount);
+    std::vector<std::uint64_t> cellBits = std::vector<std::uint64_t>(cw::quantizer::CellCount / 64);
+    std::vector<std::uint16_t> counts = std::vector<std::uint16_t>(64);
     std::vector<std::uint64_t> carries;
 
     void add(TRGB color, std::uint32_t n) {
         const std::uint32_t code = cw::quantizer::mortonCode(color);
-        std::uint32_t& block = blockOf[code >> 6];
-        if (block == 0) {
+        std::uint32_t& offset = blockOffset[code >> 6];
+        if (offset == 0) {
+            offset = static_cast<std::uint32_t>(counts.size());
             counts.resize(counts.size() + 64);
-            occupied.push_back(0);
-            block = static_cast<std::uint32_t>(occupied.size());
+            cellBits[code >> 12] |= std::uint64_t{1} << (code >> 6 & 63);
         }
-        occupied[block - 1] |= std::uint64_t{1} << (code & 63);
-        std::uint16_t& c = counts[(block - 1) * 64 + (code & 63)];
+        // Past 16 bits all but the low 15 move to the carries.
+        std::uint16_t& c = counts[offset + (code & 63)];
         const std::uint64_t sum = std::uint64_t{c} + n;
-        if (sum > 0xFFFF) carries.push_back(std::uint64_t{code} << 32 | sum >> 16);
-        c = static_cast<std::uint16_t>(sum);
+        const std::uint64_t kept = sum > 0xFFFF ? 0x8000 | (sum & 0x7FFF) : sum;
+        if (kept != sum)
+            carries.push_back(std::uint64_t{offset + (code & 63)} << 32 | (sum - kept));
+        c = static_cast<std::uint16_t>(kept);
     }
     cw::quantizer::HistogramCounts view() const {
-        return cw::quantizer::HistogramCounts{blockOf, counts, occupied, carries};
+        return cw::quantizer::HistogramCounts{blockOffset.data(), cellBits.data(), counts.data(),
+                                              carries};
     }
 };
 
