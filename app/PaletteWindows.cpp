@@ -178,11 +178,15 @@ QString TPaletteWindows::KeptPalettesFolder() {
 }
 
 int TPaletteWindows::KeepUnsavedPalettes() {
+    const std::vector<TPaletteWindow*> windows = Windows();
+    if (std::all_of(windows.begin(), windows.end(),
+                    [](const TPaletteWindow* w) { return w->IsUnchanged(); }))
+        return 0;
     const QDir folder(KeptPalettesFolder());
     if (!folder.mkpath(QStringLiteral("."))) return 0;
     QSettings index(folder.filePath(QLatin1String(KeptIndexName)), QSettings::IniFormat);
     int kept = 0;
-    for (TPaletteWindow* window : Windows()) {
+    for (TPaletteWindow* window : windows) {
         if (window->IsUnchanged()) continue;
         // A name no earlier session has left.
         QString name;

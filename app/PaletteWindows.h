@@ -72,7 +72,8 @@ public:
 
     // Palettes kept at the end of a session.
 
-    /// The folder where unsaved palettes are kept when the session ends.
+    /// The folder where unsaved palettes are kept when the session or the
+    /// program ends without asking.
     static QString KeptPalettesFolder();
     /// Keeps every unsaved palette in KeptPalettesFolder(); their own files
     /// stay as they are. Returns how many were kept.

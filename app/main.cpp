@@ -5,6 +5,7 @@
 #include <colorwheel/app/AppIcon.h>
 #include <colorwheel/app/CommandLine.h>
 #include <colorwheel/app/DisplayCheck.h>
+#include <colorwheel/app/EndingSignals.h>
 #include <colorwheel/app/FirstFrame.h>
 #include <colorwheel/app/PaletteWindows.h>
 #include <colorwheel/app/SchemeActions.h>
@@ -70,6 +71,10 @@ int main(int argc, char* argv[]) {
     });
     form1.show();
     TPaletteWindows& palettes = form1.findChild<TSchemeActions*>()->Palettes();
+    // An end without a session manager's question (the session ends, the
+    // terminal closes, Ctrl+C) keeps the unsaved palettes aside, as the end
+    // of a session that allows no question does.
+    HandleEndingSignalsInEventLoop(&palettes, [&palettes] { palettes.KeepUnsavedPalettes(); });
     // What the end of the last session kept opens first, unsaved as it was.
     palettes.RestoreKeptPalettes();
     for (const std::string& file : options.Files)

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -114,20 +115,22 @@ std::uint64_t caughtSignals(pid_t process) {
     return 0;
 }
 
-// The window's scheme export saves through the same writer; the program
-// hands SIGHUP, SIGINT and SIGTERM to its handler, which removes an
-// unfinished save's file, then ends as the signal would have.
-TEST(ProgramSaves, ColorwheelCatchesTheEndingSignalsAndEndsByThem) {
-    TestFolder dir("cw-program-saves");
-    const std::string config = "XDG_CONFIG_HOME=" + dir.File("config");
+// colorwheel on the offscreen platform, with the settings and the kept
+// palettes in folder, and the default actions of the ending signals, as
+// when started from a desktop or a shell's foreground, whatever this test
+// inherited; 0 when it could not start.
+pid_t startColorwheel(const TestFolder& folder) {
+    const std::string config = "XDG_CONFIG_HOME=" + folder.File("config");
+    const std::string data = "XDG_DATA_HOME=" + folder.File("data");
     std::vector<char*> env;
     for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("XDG_CONFIG_HOME=")) env.push_back(*e);
+        if (!std::string_view(*e).starts_with("XDG_CONFIG_HOME=") &&
+            !std::string_view(*e).starts_with("XDG_DATA_HOME="))
+            env.push_back(*e);
     env.push_back(const_cast<char*>(config.c_str()));
+    env.push_back(const_cast<char*>(data.c_str()));
     env.push_back(nullptr);
     const char* argv[] = {COLORWHEEL_PATH, "-platform", "offscreen", nullptr};
-    // Started with the default actions, as from a desktop or a shell's
-    // foreground, whatever this test inherited.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -140,15 +143,53 @@ TEST(ProgramSaves, ColorwheelCatchesTheEndingSignalsAndEndsByThem) {
     const int spawned =
         posix_spawn(&child, argv[0], nullptr, &attributes, const_cast<char**>(argv), env.data());
     posix_spawnattr_destroy(&attributes);
-    ASSERT_EQ(spawned, 0);
-    const std::uint64_t ending = 1u << (SIGHUP - 1) | 1u << (SIGINT - 1) | 1u << (SIGTERM - 1);
+    return spawned == 0 ? child : 0;
+}
+
+// Waits up to 30 seconds, while child runs, for done.
+bool waitFor(pid_t child, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while ((caughtSignals(child) & ending) != ending &&
-           std::chrono::steady_clock::now() < deadline && running(child))
+    while (!done() && std::chrono::steady_clock::now() < deadline && running(child))
         std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(caughtSignals(child) & ending, ending);
+    return done();
+}
+
+// The window's scheme export saves through the same writer; the program
+// hands SIGHUP, SIGINT and SIGTERM to its handler, which removes an
+// unfinished save's file, then ends as the signal would have.
+TEST(ProgramSaves, ColorwheelCatchesTheEndingSignalsAndEndsByThem) {
+    TestFolder dir("cw-program-saves");
+    const pid_t child = startColorwheel(dir);
+    ASSERT_GT(child, 0);
+    const std::uint64_t ending = 1u << (SIGHUP - 1) | 1u << (SIGINT - 1) | 1u << (SIGTERM - 1);
+    EXPECT_TRUE(waitFor(child, [&] { return (caughtSignals(child) & ending) == ending; }));
     ::kill(child, SIGTERM);
     EXPECT_EQ(endOf(child), 128 + SIGTERM);
+}
+
+// Ended by a signal (a session without a session manager, a closed
+// terminal), the program keeps its unsaved palettes aside as the end of a
+// session does, and the next start opens them again.
+TEST(ProgramSaves, ColorwheelEndedBySignalKeepsItsUnsavedPalettesForTheNextStart) {
+    TestFolder dir("cw-program-saves");
+    const fs::path kept = dir.Path() / "data" / "colorwheel" / "unsaved-palettes";
+    const std::string palette = "GIMP Palette\nName: Kept\n#\n  1   2   3\tOne\n";
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        // What an earlier end kept, opened unsaved at this start.
+        fs::create_directories(kept);
+        writeFile((kept / "palette-1.gpl").string(), palette);
+        writeFile((kept / "kept.ini").string(), "[palette-1.gpl]\nFile=\nFormat=GIMP palette\n");
+        const pid_t child = startColorwheel(dir);
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(waitFor(child, [&] { return !fs::exists(kept / "kept.ini"); }));
+        ::kill(child, signal);
+        EXPECT_EQ(endOf(child), 128 + signal);
+        EXPECT_TRUE(fs::exists(kept / "kept.ini"));
+        ASSERT_TRUE(fs::exists(kept / "palette-1.gpl"));
+        EXPECT_NE(readFile((kept / "palette-1.gpl").string()).find("  1   2   3\tOne\n"),
+                  std::string::npos);
+    }
 }
 
 } // namespace
