@@ -4,7 +4,8 @@
 #pragma once
 // The sections of an Adobe Color Swatch file, read by the plain reader of
 // the first section and by the reader of the names section that follows a
-// version 1 section, and the conversion of its Lab entries.
+// version 1 section, and the conversion of its Lab entries, which the
+// Adobe Swatch Exchange reader shares.
 
 #include "PaletteBinary_p.h"
 #include <colorwheel/color/ColorSpaces.h>
@@ -48,10 +49,14 @@ constexpr TRGB UnpackRGB(TPackedRGB Color) {
 /// AcoColorToRGB, packed.
 TPackedRGB AcoColorPacked(std::uint16_t Space, std::uint16_t W, std::uint16_t X, std::uint16_t Y,
                           std::uint16_t Z);
-/// LabToRGB(AcoLab(L, A, B)), packed, from a table of the transfer curve.
+/// LabToRGB(Lab), packed, the same bytes by a faster way: the Lab colors
+/// of ACO and ASE files.
+CW_PALETTE_CORE_EXPORT TPackedRGB LabToPackedRGB(const TLab& Lab);
+/// LabToPackedRGB(AcoLab(L, A, B)).
 TPackedRGB AcoLabPacked(std::uint16_t L, std::uint16_t A, std::uint16_t B);
 /// The byte of a linear sRGB channel as LabToRGB gives it: the channel
-/// clipped to 0..1, through the sRGB curve, rounded to the nearest byte.
+/// clipped to 0..1, through the sRGB curve, rounded to the nearest byte;
+/// from the table that LabToPackedRGB finds its bytes in.
 CW_PALETTE_CORE_EXPORT std::uint8_t LinearSRGBChannelToByte(double Linear);
 
 } // namespace cw::palettefiles

@@ -7,10 +7,10 @@
 // its values as big-endian floats, then a color type word.
 #include <colorwheel/controls/PaletteAdobe.h>
 
+#include "PaletteAco_p.h"
 #include "PaletteBinary_p.h"
 #include "PaletteBlockList_p.h"
 #include "PaletteFileIO_p.h"
-#include <colorwheel/color/ColorVision.h>
 #include <colorwheel/color/Exceptions.h>
 #include <colorwheel/controls/SafeFileWriter.h>
 
@@ -44,7 +44,7 @@ template <typename FloatReader> TRGB readModel(const std::string& name, FloatRea
     }
     if (name == "LAB ") {
         const float l = next(), a = next(), b = next();
-        return LabToRGB({l * 100.0, a, b});
+        return cw::palettefiles::UnpackRGB(cw::palettefiles::LabToPackedRGB({l * 100.0, a, b}));
     }
     if (name == "Gray") {
         const std::uint8_t v = unitToByte(next());

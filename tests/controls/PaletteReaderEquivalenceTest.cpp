@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -391,6 +393,43 @@ TEST(AcoLabFastPath, EveryLinearValueNearWhereABytesBeginsGetsTheByteOfTheCurve)
     for (const double l :
          {0.0, -0.0, 1.0, 1e-300, -1e-300, 0.0031308, 1.0 - 1e-16, 1e300, std::nan("")})
         EXPECT_EQ(cw::palettefiles::LinearSRGBChannelToByte(l), curveByte(l)) << l;
+}
+
+// The Lab colors of ASE files: any doubles, in the range of the fast path
+// and out of it, and grays right where a byte begins, where the fast path
+// must leave the color to LabToRGB.
+TEST(LabFastPath, LabToPackedRGBGivesTheBytesOfLabToRGBForAnyLabColor) {
+    const auto check = [](const TLab& lab) {
+        const TRGB fast = cw::palettefiles::UnpackRGB(cw::palettefiles::LabToPackedRGB(lab));
+        return fast == LabToRGB(lab)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << lab.L << " " << lab.a << " " << lab.b;
+    };
+    const auto grayGreen = [](double l) { return LabToRGB({l, 0.0, 0.0}).g; };
+    for (int k = 1; k < 256; ++k) {
+        // The first lightness whose gray has green byte k: the positive
+        // doubles order like their bits.
+        std::uint64_t below = 0, reaches = std::bit_cast<std::uint64_t>(100.0);
+        while (reaches - below > 1) {
+            const std::uint64_t middle = below + (reaches - below) / 2;
+            (grayGreen(std::bit_cast<double>(middle)) >= k ? reaches : below) = middle;
+        }
+        double l = std::bit_cast<double>(reaches);
+        for (int step = 0; step < 256; ++step)
+            l = std::nextafter(l, 0.0);
+        for (int step = 0; step < 512; ++step, l = std::nextafter(l, 101.0))
+            ASSERT_TRUE(check({l, 0.0, 0.0})) << "byte " << k;
+    }
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> lightness(-10.0, 110.0), ab(-140.0, 140.0);
+    for (int i = 0; i < 300'000; ++i)
+        ASSERT_TRUE(check({lightness(random), ab(random), ab(random)}));
+    const double nan = std::nan(""), infinity = std::numeric_limits<double>::infinity();
+    for (const TLab& lab :
+         {TLab{0, 0, 0}, TLab{100, 0, 0}, TLab{100, 128, -128}, TLab{0, -128, 128},
+          TLab{50, 128.0000001, 0}, TLab{nan, 0, 0}, TLab{50, nan, 0}, TLab{50, 0, -infinity},
+          TLab{infinity, 0, 0}, TLab{-1e-300, 0, 0}})
+        EXPECT_TRUE(check(lab));
 }
 
 TEST(AcoLabFastPath, GivesTheBytesOfLabToRGBForEveryKindOfEntry) {
