@@ -5,7 +5,6 @@
 
 #include <colorwheel/app/ColorMime.h>
 #include <colorwheel/app/CopyFormats.h>
-#include <colorwheel/app/PaletteWindows.h>
 #include <colorwheel/controls/iexColorPalette.h>
 #include <colorwheel/platform/QtColor.h>
 
@@ -174,8 +173,7 @@ bool TPaletteDragDrop::eventFilter(QObject* Watched, QEvent* Event) {
             fWindow->MoveColor(from, at);
         } else if (const QStringList files = LocalFilesOfMimeData(*data); !files.isEmpty()) {
             drop->acceptProposedAction();
-            for (const QString& file : files)
-                fWindow->Windows().Open(file, fWindow);
+            fWindow->OpenFiles(files);
         } else if (fWindow->InsertMimeColors(*data, at)) {
             drop->acceptProposedAction();
         } else {

@@ -82,6 +82,10 @@ public:
     bool Save();
     /// Asks for a file and a format, then saves there.
     bool SaveAs();
+    /// Opens dropped or chosen files: a picture (PNG, JPEG, BMP or GIF, by
+    /// its content) in the image step, the first one only; anything else as
+    /// a palette, into this window while it holds nothing yet.
+    void OpenFiles(const QStringList& Files);
     /// Takes over a palette kept from an earlier run: the contents replace
     /// the palette, which counts as changed, and saving writes FileName
     /// (untitled when empty) in Format.

@@ -17,11 +17,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,14 @@ TPaletteEntries entriesOf(const TPaletteContents& contents) {
                                                                   ? contents.ColorNames[i]
                                                                   : std::string()});
     return entries;
+}
+
+// A picture in a format of the image step; only regular files are looked
+// into.
+bool isPicture(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) return false;
+    static const QList<QByteArray> formats{"png", "jpeg", "bmp", "gif"};
+    return formats.contains(QImageReader::imageFormat(fileName));
 }
 
 } // namespace
@@ -137,9 +147,16 @@ void TPaletteWindow::AskToOpen() {
     TPaletteFileDialog dialog(this, TPaletteFileDialog::TMode::Open, folder);
     KeepOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
-    // The first file may come into this window when it holds nothing yet.
-    for (const QString& file : dialog.ChosenFiles())
-        fWindows.Open(file, this);
+    OpenFiles(dialog.ChosenFiles());
+}
+
+void TPaletteWindow::OpenFiles(const QStringList& Files) {
+    bool pictureOpened = false;
+    for (const QString& file : Files)
+        if (!isPicture(file))
+            fWindows.Open(file, this);
+        else if (!std::exchange(pictureOpened, true))
+            OpenImageDialog(file);
 }
 
 void TPaletteWindow::SetFileName(const QString& FileName, TPaletteFormat Format) {
@@ -200,6 +217,5 @@ void TPaletteWindow::dropEvent(QDropEvent* Event) {
         Event->mimeData() ? LocalFilesOfMimeData(*Event->mimeData()) : QStringList();
     if (files.isEmpty()) return;
     Event->acceptProposedAction();
-    for (const QString& file : files)
-        fWindows.Open(file, this);
+    OpenFiles(files);
 }

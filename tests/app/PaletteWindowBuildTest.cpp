@@ -12,6 +12,7 @@
 #include <colorwheel/app/ColorMime.h>
 #include <colorwheel/app/CopyFormats.h>
 #include <colorwheel/app/PaletteDragDrop.h>
+#include <colorwheel/app/PaletteImageDialog.h>
 #include <colorwheel/app/PaletteRunDialogs.h>
 #include <colorwheel/app/SchemeEngine.h>
 #include <colorwheel/app/SchemeHistory.h>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -138,6 +140,30 @@ TEST_F(PaletteWindowTest, DroppedPaletteFilesOpen) {
     EXPECT_TRUE(dropOn(*Window->findChild<QToolBar*>(), more, QPoint(2, 2)));
     ASSERT_EQ(Palettes->Windows().size(), 2u);
     EXPECT_EQ(Palettes->Windows().back()->FileName(), QString::fromStdString(next));
+}
+
+TEST_F(PaletteWindowTest, APictureDroppedOnTheWindowOpensTheImageStep) {
+    Fill(ThreeColors);
+    // Known by its content, whatever its name says.
+    const QString picture = QString::fromStdString(Folder.File("picture.pal"));
+    QImage pixels(2, 1, QImage::Format_RGB32);
+    pixels.fill(qRgb(1, 2, 3));
+    ASSERT_TRUE(pixels.save(picture, "PNG"));
+    const QString second = QString::fromStdString(Folder.File("second.png"));
+    ASSERT_TRUE(pixels.save(second));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(picture), QUrl::fromLocalFile(second)});
+    EXPECT_TRUE(dropOn(Palette(), files, QPoint(5, 5)));
+    // The first picture only; no error, no other window, the palette as it was.
+    const QList<TPaletteImageDialog*> dialogs = Window->findChildren<TPaletteImageDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.front()->windowTitle(), QStringLiteral("Colors from picture.pal"));
+    EXPECT_EQ(Window->findChild<QMessageBox*>(), nullptr);
+    EXPECT_EQ(Palettes->Windows().size(), 1u);
+    EXPECT_EQ(Window->Entries(), ThreeColors);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.front()->Colors().empty(); }));
+    dialogs.front()->accept();
+    EXPECT_EQ(Colors().back(), TColor(0x030201));
 }
 
 TEST_F(PaletteWindowTest, CellsDragOutWithTheirColorCodeAndNameAndSetTheBaseWhereDropped) {
