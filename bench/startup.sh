@@ -91,7 +91,7 @@ for name in "${names[@]}"; do
   cpu[$name]=$(field "$name" main_cpu_ms)
   rss[$name]=$(field "$name" rss_kb)
   pss[$name]=$(field "$name" pss_kb)
-  printf '  %-24s %9.1f ms %7.1f ms %7.1f ms %9d kB %9d kB\n' "${title[$name]}" \
+  printf '  %-24s %9.1f ms %7.1f ms %7.1f ms %9.0f kB %9.0f kB\n' "${title[$name]}" \
     "${paint[$name]}" "$(values "$name" first_paint_ms | sort -n | head -n1)" "${cpu[$name]}" \
     "${rss[$name]}" "${pss[$name]}"
 done
