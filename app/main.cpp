@@ -53,6 +53,8 @@ int main(int argc, char* argv[]) {
     StartLoadingFontConfiguration();
     QApplication application(argc, argv);
     display.Close();
+    // Filled while the window is built.
+    StartLoadingFontDatabase();
     QApplication::setApplicationName(QStringLiteral("colorwheel"));
     QApplication::setApplicationVersion(QString::fromLatin1(cw::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(cw::kAppId));

@@ -13,9 +13,25 @@
 namespace {
 
 // The configuration that StartLoadingFontConfiguration reads.
-std::future<void>& fontConfiguration() {
-    static std::future<void> loading;
+std::shared_future<void>& fontConfiguration() {
+    static std::shared_future<void> loading;
     return loading;
+}
+
+// The registration and the filling of the database that
+// StartLoadingFontDatabase starts.
+std::future<bool>& toolkitFontsRegistered() {
+    static std::future<bool> registered;
+    return registered;
+}
+std::future<void>& fontDatabase() {
+    static std::future<void> filling;
+    return filling;
+}
+
+bool addToolkitFonts() {
+    const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
 }
 
 } // namespace
@@ -41,14 +57,30 @@ void StartLoadingFontConfiguration() {
     // Fontconfig is thread-safe; Qt's first font call finds the configuration
     // loaded instead of parsing it on the user-interface thread.
     if (!fontConfiguration().valid())
-        fontConfiguration() = std::async(std::launch::async, [] { FcInit(); });
+        fontConfiguration() = std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+void StartLoadingFontDatabase() {
+    if (fontDatabase().valid()) return;
+    std::promise<bool> registration;
+    toolkitFontsRegistered() = registration.get_future();
+    // Qt's font database is thread-safe: it holds its lock while it fills
+    // itself, so a font that the window looks up meanwhile waits. The
+    // toolkit fonts are registered first, before the window can look one up.
+    fontDatabase() =
+        std::async(std::launch::async, [registration = std::move(registration),
+                                        configuration = fontConfiguration()]() mutable {
+            if (configuration.valid()) configuration.wait();
+            registration.set_value(addToolkitFonts());
+            QFontDatabase::families();
+        });
 }
 
 void RegisterToolkitFonts() {
     static const bool registered = [] {
+        if (toolkitFontsRegistered().valid()) return toolkitFontsRegistered().get();
         if (fontConfiguration().valid()) fontConfiguration().wait();
-        const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-        return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+        return addToolkitFonts();
     }();
     (void)registered;
 }
