@@ -51,6 +51,9 @@ void HandleEndingSignalsInEventLoop(QObject* Context, std::function<void()> OnEn
                          // The earlier handling is back: it ends the program.
                          ::raise(number);
                      });
+    // Once nothing reads the pipe (the program is ending), the signals end
+    // it at once again.
+    QObject::connect(notifier, &QObject::destroyed, [] { restoreEarlierHandling(); });
 
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
