@@ -180,10 +180,15 @@ wait_focus() {
 }
 
 # focus_window WINDOW WHAT: gives WINDOW the keyboard focus, as a window
-# manager would, and waits until it has it.
+# manager would, until it has it: the program may meanwhile activate another
+# of its windows, as it does the Palette window that it opens at start.
 focus_window() {
-  xdotool windowfocus "$1" 2>/dev/null || true
-  wait_focus "$@"
+  focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    xdotool windowfocus "$1" 2>/dev/null || true
+    return 1
+  }
+  poll 30 focused "$1" || fail "$2 did not get the keyboard focus"
 }
 
 # Prints the client area of window $1 on screen: "X Y WIDTH HEIGHT".
