@@ -367,6 +367,11 @@ void printSummary(bool withMagick) {
         std::printf("\n");
     }
 
+    // The lines from here on are the program's figures (bench/run-all
+    // gathers them).
+    double load[3] = {0, 0, 0};
+    std::printf("\nFigures per set and count, the goals on the held-out set (load average %.2f):\n",
+                getloadavg(load, 3) == 3 ? load[0] : 0.0);
     bool worstMet = true, meanMet = true, speedMet = true, largeMet = true;
     bool anyHeldOut = false;
     for (const Set set : {Set::Tuning, Set::HeldOut}) {

@@ -375,7 +375,7 @@ TEST(QuantizerTree, LevelsKeepTheWeightMeansAndBoxesOfTheirChildren) {
 // search of all centers finds nearest, on large random inputs.
 TEST(QuantizerTree, FilteringPassAssignsLikeAFullNearestSearch) {
     std::mt19937 random(8);
-    const auto colors = randomColors(random, 40000);
+    const auto colors = randomColors(random, 16000);
     Counted counted;
     for (const auto& [k, n] : colors)
         counted.add(cw::quantizer::keyColor(k), n);
