@@ -6,7 +6,8 @@
 # the API reference of the libraries to build/docs/html, `make package`
 # builds the three Debian packages (libraries, development files, programs)
 # in build-deb/ and checks them with lintian, `make package-test` also
-# installs them on a fresh Debian 12 and starts both programs,
+# installs them on a fresh Debian 12, starts both programs and builds and
+# starts the examples against the development package,
 # `make bench` builds the Release benchmarks and runs them all, printing every
 # ratio to its anchor, `make fuzz` builds the libFuzzer targets with clang and
 # runs each for FUZZ_SECONDS, then `make monkey`: random input on the real
