@@ -9,29 +9,73 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace {
-
-// The configuration that StartLoadingFontConfiguration reads.
-std::shared_future<void>& fontConfiguration() {
-    static std::shared_future<void> loading;
-    return loading;
-}
-
-// The registration and the filling of the database that
-// StartLoadingFontDatabase starts.
-std::future<bool>& toolkitFontsRegistered() {
-    static std::future<bool> registered;
-    return registered;
-}
-std::future<void>& fontDatabase() {
-    static std::future<void> filling;
-    return filling;
-}
 
 bool addToolkitFonts() {
     const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+}
+
+// The fonts' share of a program's start, on one worker thread: it reads the
+// system's font configuration and then, once told that the application
+// exists, registers the toolkit fonts and fills Qt's font database. (One
+// thread rather than one per step: what it allocates stays in one of the C
+// library's memory arenas.)
+class TFontLoading {
+public:
+    ~TFontLoading() {
+        Tell(false);
+        if (fWorker.joinable()) fWorker.join();
+    }
+
+    void Start() {
+        if (fWorker.joinable()) return;
+        std::promise<void> configured;
+        std::promise<bool> registered;
+        fConfigured = configured.get_future();
+        fRegistered = registered.get_future();
+        fWorker = std::thread([application = fApplication.get_future(),
+                               configured = std::move(configured),
+                               registered = std::move(registered)]() mutable {
+            FcInit();
+            configured.set_value();
+            if (!application.get()) return;
+            registered.set_value(addToolkitFonts());
+            QFontDatabase::families();
+        });
+    }
+
+    // Lets the worker go on with the database (Application) or end.
+    void Tell(bool Application) {
+        std::call_once(fTold, [&] {
+            fFillsDatabase = Application && fWorker.joinable();
+            fApplication.set_value(Application);
+        });
+    }
+
+    bool RegisterToolkitFonts() {
+        if (!fWorker.joinable()) return addToolkitFonts();
+        Tell(false);
+        if (fFillsDatabase) return fRegistered.get();
+        fConfigured.wait();
+        return addToolkitFonts();
+    }
+
+private:
+    std::promise<bool> fApplication;
+    std::once_flag fTold;
+    bool fFillsDatabase{false};
+    std::future<void> fConfigured;
+    std::future<bool> fRegistered;
+    std::thread fWorker;
+};
+
+TFontLoading& fontLoading() {
+    static TFontLoading loading;
+    return loading;
 }
 
 } // namespace
@@ -56,32 +100,18 @@ QFont WithFontStyles(QFont Font, TFontStyles Styles) {
 void StartLoadingFontConfiguration() {
     // Fontconfig is thread-safe; Qt's first font call finds the configuration
     // loaded instead of parsing it on the user-interface thread.
-    if (!fontConfiguration().valid())
-        fontConfiguration() = std::async(std::launch::async, [] { FcInit(); }).share();
+    fontLoading().Start();
 }
 
 void StartLoadingFontDatabase() {
-    if (fontDatabase().valid()) return;
-    std::promise<bool> registration;
-    toolkitFontsRegistered() = registration.get_future();
     // Qt's font database is thread-safe: it holds its lock while it fills
     // itself, so a font that the window looks up meanwhile waits. The
     // toolkit fonts are registered first, before the window can look one up.
-    fontDatabase() =
-        std::async(std::launch::async, [registration = std::move(registration),
-                                        configuration = fontConfiguration()]() mutable {
-            if (configuration.valid()) configuration.wait();
-            registration.set_value(addToolkitFonts());
-            QFontDatabase::families();
-        });
+    fontLoading().Tell(true);
 }
 
 void RegisterToolkitFonts() {
-    static const bool registered = [] {
-        if (toolkitFontsRegistered().valid()) return toolkitFontsRegistered().get();
-        if (fontConfiguration().valid()) fontConfiguration().wait();
-        return addToolkitFonts();
-    }();
+    static const bool registered = fontLoading().RegisterToolkitFonts();
     (void)registered;
 }
 

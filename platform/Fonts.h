@@ -25,12 +25,12 @@ CW_PLATFORM_EXPORT QFont WithFontStyles(QFont Font, TFontStyles Styles);
 /// the display. For a program's start, before its QApplication exists; the
 /// first RegisterToolkitFonts waits for it.
 CW_PLATFORM_EXPORT void StartLoadingFontConfiguration();
-/// Starts registering the toolkit fonts and filling Qt's font database with
-/// the system's fonts on a worker thread, so that the database is filled
-/// while the program builds its first window. For a program's start, once
-/// its QApplication exists; the first RegisterToolkitFonts waits for the
-/// registration only, and a font looked up before the database is filled
-/// waits for it.
+/// Lets the worker of StartLoadingFontConfiguration go on to register the
+/// toolkit fonts and to fill Qt's font database with the system's fonts, so
+/// that the database is filled while the program builds its first window.
+/// For a program's start, once its QApplication exists; the first
+/// RegisterToolkitFonts waits for the registration only, and a font looked
+/// up before the database is filled waits for it.
 CW_PLATFORM_EXPORT void StartLoadingFontDatabase();
 
 /// Registers the Tahoma face that Debian's fonts-wine ships (fontconfig does
