@@ -29,6 +29,10 @@ constexpr int CutPasses = 16;
 constexpr int FinePasses = 4;
 // Up to this many colors the splits start twice, in both orders.
 constexpr int TwoStartColors = 64;
+// Where the finest level is small, k-means restarts from new seedings, as
+// many as about this many distance computations allow, at most MostRestarts.
+constexpr double RestartWork = 1 << 20;
+constexpr int MostRestarts = 8;
 
 // The means of the boxes that the splits of a copy of the points give.
 std::vector<std::array<float, 3>> splitCenters(std::vector<Point> points, int maxColors,
@@ -60,6 +64,13 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             splitCenters(cut, maxColors, SplitOrder::LargestError);
         if (lloyd(levels, 0, true, other, CutPasses).error < error) centers = std::move(other);
     }
+    const std::vector<Point>& leaves = levels.front().points;
+    const double restartWork = double{MostRestartPasses} * static_cast<double>(leaves.size()) *
+                               static_cast<double>(centers.size());
+    if (const int restarts =
+            static_cast<int>(std::min<double>(MostRestarts, RestartWork / restartWork));
+        restarts > 0)
+        restartSmallSet(leaves, centers, restarts);
     const std::vector<double> weights = lloyd(levels, 0, false, centers, FinePasses).weights;
 
     // Most used first; centers that round to the same color merge.

@@ -207,4 +207,14 @@ CW_QUANTIZER_EXPORT LloydResult lloyd(const std::vector<Level>& levels, std::siz
                                       bool cutOnly, std::vector<std::array<float, 3>>& centers,
                                       int maxPasses);
 
+// k-means from `restarts` seedings (k-means++, the same every time), each
+// by full nearest searches on the points until its error settles (at most
+// MostRestartPasses passes); the
+// centers become the best of them where it has a smaller error than theirs.
+// For small sets of points, whose k-means optima differ most. Returns
+// whether the centers changed.
+inline constexpr int MostRestartPasses = 40;
+CW_QUANTIZER_EXPORT bool restartSmallSet(const std::vector<Point>& points,
+                                         std::vector<std::array<float, 3>>& centers, int restarts);
+
 } // namespace cw::quantizer

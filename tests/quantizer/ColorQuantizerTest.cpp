@@ -3,8 +3,9 @@
 
 // The color quantizer: exact colors when there are few, the count bound,
 // determinism, clusters found where they are, and the exact counts and
-// octree codes of the histogram, and the tree of colors that the k-means
-// passes filter, against full searches on random colors.
+// octree codes of the histogram, the tree of colors that the k-means
+// passes filter, against full searches on random colors, and the restarts
+// on small sets of colors.
 #include <colorwheel/quantizer/ColorQuantizer.h>
 #include <colorwheel/quantizer/ColorQuantizer_p.h>
 
@@ -437,4 +438,36 @@ TEST(QuantizerTree, CutHoldsAllTheWeightInEnoughPoints) {
         EXPECT_GE(cut.size(), std::min(size, colors.size())) << size;
         EXPECT_LE(cut.size(), std::min(size + 7, colors.size())) << size;
     }
+}
+
+// Four tight clouds of colors, and k-means stuck where two centers share the
+// first cloud and one sits between the last two: restarts find the clouds,
+// and again the same on a second run.
+TEST(QuantizerRestarts, LeaveAPoorLocalOptimumForTheClouds) {
+    const std::array<std::array<float, 3>, 4> clouds{
+        {{30, 30, 30}, {220, 30, 30}, {30, 220, 30}, {30, 30, 220}}};
+    std::vector<cw::quantizer::Point> points;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> offset(-4, 4), count(1, 30);
+    for (const auto& cloud : clouds)
+        for (int i = 0; i < 40; ++i) {
+            cw::quantizer::Point p{};
+            for (int a = 0; a < 3; ++a)
+                p.c[a] = cloud[static_cast<std::size_t>(a)] + static_cast<float>(offset(random));
+            p.w = static_cast<float>(count(random));
+            points.push_back(p);
+        }
+    const std::vector<std::array<float, 3>> stuck{
+        {26, 30, 30}, {34, 30, 30}, {220, 30, 30}, {30, 125, 125}};
+    std::vector<std::array<float, 3>> centers = stuck;
+    EXPECT_TRUE(cw::quantizer::restartSmallSet(points, centers, 4));
+    for (const auto& cloud : clouds) {
+        float nearest = 1e9f;
+        for (const auto& c : centers)
+            nearest = std::min(nearest, cw::quantizer::dist2(c, cloud[0], cloud[1], cloud[2]));
+        EXPECT_LT(nearest, 4.0f) << cloud[0] << " " << cloud[1] << " " << cloud[2];
+    }
+    std::vector<std::array<float, 3>> again = stuck;
+    cw::quantizer::restartSmallSet(points, again, 4);
+    EXPECT_EQ(again, centers);
 }
