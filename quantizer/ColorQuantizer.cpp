@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 using namespace cw::quantizer;
@@ -27,8 +28,13 @@ constexpr std::size_t MostLeaves = std::size_t{1} << 16;
 // earlier once the error settles.
 constexpr int CutPasses = 16;
 constexpr int FinePasses = 4;
-// Up to this many colors the splits start twice, in both orders.
+// Above SeededStartColors and up to TwoStartColors the splits start twice,
+// in both orders; up to SeededStartColors the second start is instead
+// SeededStarts k-means++ seedings on every SeedStride-th point of the cut.
 constexpr int TwoStartColors = 64;
+constexpr int SeededStartColors = 16;
+constexpr int SeededStarts = 2;
+constexpr std::size_t SeedStride = 8;
 // Where the finest level is small, k-means restarts from new seedings, as
 // many as about this many distance computations allow, at most MostRestarts.
 constexpr double RestartWork = 1 << 20;
@@ -56,10 +62,23 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
     std::vector<std::array<float, 3>> centers =
         splitCenters(cut, maxColors, SplitOrder::LargestGain);
-    const double error = lloyd(levels, 0, true, centers, CutPasses).error;
-    // Few colors get two starts, one per split order, and keep the better:
-    // their k-means optima differ most.
-    if (maxColors <= TwoStartColors) {
+    double error = lloyd(levels, 0, true, centers, CutPasses).error;
+    // Few colors get more starts and keep the best: their k-means optima
+    // differ most.
+    if (maxColors <= SeededStartColors) {
+        std::vector<Point> seedPoints;
+        for (std::size_t i = 0; i < cut.size(); i += SeedStride)
+            seedPoints.push_back(cut[i]);
+        for (int s = 0; s < SeededStarts; ++s) {
+            std::vector<std::array<float, 3>> other =
+                seedCenters(seedPoints, centers.size(), static_cast<std::uint64_t>(s));
+            if (other.size() < centers.size()) break;
+            if (const double e = lloyd(levels, 0, true, other, CutPasses).error; e < error) {
+                centers = std::move(other);
+                error = e;
+            }
+        }
+    } else if (maxColors <= TwoStartColors) {
         std::vector<std::array<float, 3>> other =
             splitCenters(cut, maxColors, SplitOrder::LargestError);
         if (lloyd(levels, 0, true, other, CutPasses).error < error) centers = std::move(other);

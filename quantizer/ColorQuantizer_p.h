@@ -217,4 +217,10 @@ inline constexpr int MostRestartPasses = 40;
 CW_QUANTIZER_EXPORT bool restartSmallSet(const std::vector<Point>& points,
                                          std::vector<std::array<float, 3>>& centers, int restarts);
 
+// k centers from a greedy k-means++ seeding of the points, the same for the
+// same seedNumber everywhere; fewer where the points have fewer distinct
+// places.
+CW_QUANTIZER_EXPORT std::vector<std::array<float, 3>>
+seedCenters(const std::vector<Point>& points, std::size_t k, std::uint64_t seedNumber);
+
 } // namespace cw::quantizer

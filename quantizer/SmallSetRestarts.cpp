@@ -144,6 +144,12 @@ std::vector<std::array<float, 3>> seed(const std::vector<Point>& points, std::si
 
 } // namespace
 
+std::vector<std::array<float, 3>> seedCenters(const std::vector<Point>& points, std::size_t k,
+                                              std::uint64_t seedNumber) {
+    Random random(seedNumber);
+    return seed(points, k, random);
+}
+
 bool restartSmallSet(const std::vector<Point>& points, std::vector<std::array<float, 3>>& centers,
                      int restarts) {
     double best = errorOf(points, centers);
