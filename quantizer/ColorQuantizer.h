@@ -18,12 +18,13 @@
 /// refine the palette on the cut and then on the finest level, handing each
 /// cell to a center whole once that center is the nearest for all of its box
 /// (Kanungo's filtering), so that a pass reads only the cells on the borders
-/// between colors. Up to 64 colors the splits run in two orders and the start
-/// with the smaller error is kept; where the finest level holds few colors,
-/// k-means also restarts from a few k-means++ seedings and keeps the best. Images above about a
-/// million pixels are sampled once they show more than the wanted number of colors. Deterministic
-/// and single-threaded; the memory grows with the cells the colors occupy,
-/// never with the number of pixels.
+/// between colors. Up to 16 colors k-means also starts from two k-means++
+/// seedings on the cut, and up to 64 the splits run in a second order; the
+/// start with the smallest error is kept. Where the finest level holds few
+/// colors, k-means also restarts from a few seedings on it and keeps the best.
+/// Images above about a million pixels are sampled once they show more than
+/// the wanted number of colors. Deterministic and single-threaded; the memory
+/// grows with the cells the colors occupy, never with the number of pixels.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/quantizer/QuantizerExport.h>

@@ -471,3 +471,34 @@ TEST(QuantizerRestarts, LeaveAPoorLocalOptimumForTheClouds) {
     cw::quantizer::restartSmallSet(points, again, 4);
     EXPECT_EQ(again, centers);
 }
+
+// Seeding four far-apart clouds puts one center in each, the same way for the
+// same seed; where there are fewer places than centers, it gives fewer.
+TEST(QuantizerRestarts, SeedingPutsACenterInEachCloud) {
+    const std::array<std::array<float, 3>, 4> clouds{
+        {{30, 30, 30}, {220, 30, 30}, {30, 220, 30}, {30, 30, 220}}};
+    std::vector<cw::quantizer::Point> points;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> offset(-3, 3), count(1, 30);
+    for (const auto& cloud : clouds)
+        for (int i = 0; i < 50; ++i) {
+            cw::quantizer::Point p{};
+            for (int a = 0; a < 3; ++a)
+                p.c[a] = cloud[static_cast<std::size_t>(a)] + static_cast<float>(offset(random));
+            p.w = static_cast<float>(count(random));
+            points.push_back(p);
+        }
+    const auto centers = cw::quantizer::seedCenters(points, 4, 1);
+    ASSERT_EQ(centers.size(), 4u);
+    for (const auto& cloud : clouds) {
+        int inside = 0;
+        for (const auto& c : centers)
+            inside += cw::quantizer::dist2(c, cloud[0], cloud[1], cloud[2]) < 30.0f;
+        EXPECT_EQ(inside, 1) << cloud[0] << " " << cloud[1] << " " << cloud[2];
+    }
+    EXPECT_EQ(cw::quantizer::seedCenters(points, 4, 1), centers);
+
+    const std::vector<cw::quantizer::Point> twoPlaces{points.front(), points.front(),
+                                                      points.back()};
+    EXPECT_EQ(cw::quantizer::seedCenters(twoPlaces, 3, 0).size(), 2u);
+}
