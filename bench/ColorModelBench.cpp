@@ -6,6 +6,7 @@
 // the text forms that palette lines and hints use. The colors come in a
 // random order, so that neither the branch predictor nor the caches see a
 // pattern that real palettes would not have.
+#include "RandomColors.h"
 #include <colorwheel/app/SchemeEngine.h>
 #include <colorwheel/color/Color.h>
 
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,15 +21,8 @@ namespace {
 
 constexpr std::size_t Count = 1 << 16;
 
-// Random plain colors, 0x00BBGGRR.
 const std::vector<TColor>& randomColors() {
-    static const std::vector<TColor> colors = [] {
-        std::mt19937 random(23);
-        std::vector<TColor> list(Count);
-        for (TColor& c : list)
-            c = static_cast<TColor>(random() & 0xFFFFFF);
-        return list;
-    }();
+    static const std::vector<TColor> colors = cw::bench::RandomPlainColors(Count, 23);
     return colors;
 }
 

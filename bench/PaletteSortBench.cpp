@@ -4,12 +4,12 @@
 // Sorting a million colors by every key in both directions against
 // std::sort of a million plain integers, on the same random values.
 #include "BenchFigures.h"
+#include "RandomColors.h"
 #include <colorwheel/controls/ColorCompare.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,13 +18,7 @@ namespace {
 constexpr std::size_t Count = 1'000'000;
 
 const std::vector<TColor>& randomColors() {
-    static const std::vector<TColor> colors = [] {
-        std::mt19937 random(42);
-        std::vector<TColor> c(Count);
-        for (TColor& v : c)
-            v = static_cast<TColor>(random() & 0xFFFFFF);
-        return c;
-    }();
+    static const std::vector<TColor> colors = cw::bench::RandomPlainColors(Count, 42);
     return colors;
 }
 
