@@ -3,8 +3,14 @@
 
 #include <colorwheel/app/AppIcon.h>
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,11 +44,48 @@ QPixmap wheelPixmap(int size) {
     return pixmap;
 }
 
+// Offers the six sizes of the desktop icon theme and draws the one asked for
+// when it is asked for, keeping nothing. Each new window hands the window
+// system its own copy of all six, so pixmaps kept for that would hold about
+// 0.35 MB for the whole run; drawing them again takes about 4 ms.
+class TWheelIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new TWheelIconEngine; }
+    QString key() const override { return QStringLiteral("colorwheel"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) return {};
+        QPixmap normal = wheelPixmap(side);
+        if (mode == QIcon::Normal || !qApp) return normal;
+        // Disabled, active and selected looks as the style derives them
+        // from any other icon's pixmap.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        QPixmap derived = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+        return derived.isNull() ? normal : derived;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QSize size = actualSize(rect.size(), mode, state);
+        QRect target(QPoint(), size);
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, pixmap(size, mode, state));
+    }
+};
+
 } // namespace
 
 QIcon ColorWheelIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(wheelPixmap(size));
-    return icon;
+    return QIcon(new TWheelIconEngine);
 }

@@ -7,5 +7,6 @@
 
 #include <QIcon>
 
-/// The icon at the six sizes of the desktop icon theme, 16 to 256 pixels.
+/// The icon at the six sizes of the desktop icon theme, 16 to 256 pixels,
+/// each drawn when it is asked for.
 QIcon ColorWheelIcon();
