@@ -52,35 +52,70 @@ constexpr std::uint32_t KeptOnCarry = 0x8000;
 // Histograms count every pixel up to this many, and sample larger images.
 constexpr std::uint64_t FullSampleLimit = std::uint64_t{1} << 20;
 
-// The tables of block offsets, one entry per grid cell, are a megabyte
-// each: a histogram takes a zeroed one from these spares and gives it back
-// cleared, so that a quantization neither zeroes nor faults in a megabyte.
+// An entry of the table of recent colors: a pixel's bytes and its entry in
+// the counts.
+struct Recent {
+    std::uint32_t word{~0u};
+    std::uint32_t entry{0};
+};
+constexpr int RecentBits = 12;
+
+// What a histogram counts into: per grid cell the offset of its block of
+// counts (a megabyte of them), a bit per cell that has one, the counts and
+// the table of recent colors. Histograms take them from a few kept spares
+// and give them back cleared, so that a quantization neither zeroes nor
+// faults in fresh memory; counts above MostKeptCounts are not kept.
+struct Tables {
+    std::unique_ptr<std::uint32_t[]> blockOffset = std::make_unique<std::uint32_t[]>(CellCount);
+    std::vector<std::uint64_t> cellBits = std::vector<std::uint64_t>(CellCount / 64);
+    std::vector<std::uint16_t> counts;
+    std::vector<Recent> recent;
+
+    static constexpr std::size_t MostKeptCounts = std::size_t{1} << 21;
+
+    // Zeroes the offsets and bits of the cells that have blocks.
+    void clear() {
+        for (std::size_t word = 0; word < cellBits.size(); ++word) {
+            for (std::uint64_t bits = cellBits[word]; bits != 0; bits &= bits - 1)
+                blockOffset[64 * word + static_cast<std::size_t>(std::countr_zero(bits))] = 0;
+            cellBits[word] = 0;
+        }
+        if (counts.capacity() > MostKeptCounts) counts = {};
+    }
+};
+
 class SpareTables {
 public:
     static SpareTables& instance() {
         static SpareTables spares;
         return spares;
     }
-    std::unique_ptr<std::uint32_t[]> take() {
+    // Tables with no blocks, the counts holding only the first block, which
+    // no cell uses, and no recent colors.
+    std::unique_ptr<Tables> take() {
+        std::unique_ptr<Tables> tables;
         {
             const std::lock_guard lock(fMutex);
             if (!fTables.empty()) {
-                std::unique_ptr<std::uint32_t[]> table = std::move(fTables.back());
+                tables = std::move(fTables.back());
                 fTables.pop_back();
-                return table;
             }
         }
-        return std::make_unique<std::uint32_t[]>(CellCount);
+        if (!tables) tables = std::make_unique<Tables>();
+        tables->counts.assign(BlockSize, 0);
+        tables->recent.assign(std::size_t{1} << RecentBits, Recent{});
+        return tables;
     }
-    void giveBack(std::unique_ptr<std::uint32_t[]> table) {
+    void giveBack(std::unique_ptr<Tables> tables) {
+        tables->clear();
         const std::lock_guard lock(fMutex);
-        if (fTables.size() < MostSpares) fTables.push_back(std::move(table));
+        if (fTables.size() < MostSpares) fTables.push_back(std::move(tables));
     }
 
 private:
     static constexpr std::size_t MostSpares = 4;
     std::mutex fMutex;
-    std::vector<std::unique_ptr<std::uint32_t[]>> fTables;
+    std::vector<std::unique_ptr<Tables>> fTables;
 };
 
 // The counts themselves, internal to this file so that the hot loops call
@@ -88,12 +123,7 @@ private:
 class Counter {
 public:
     explicit Counter(int maxColors) : fMaxColors(static_cast<std::size_t>(maxColors)) {}
-    ~Counter() {
-        for (std::size_t word = 0; word < fCellBits.size(); ++word)
-            for (std::uint64_t bits = fCellBits[word]; bits != 0; bits &= bits - 1)
-                fTable[64 * word + static_cast<std::size_t>(std::countr_zero(bits))] = 0;
-        SpareTables::instance().giveBack(std::move(fTable));
-    }
+    ~Counter() { SpareTables::instance().giveBack(std::move(fTables)); }
     Counter(const Counter&) = delete;
     Counter& operator=(const Counter&) = delete;
 
@@ -112,7 +142,7 @@ public:
     }
 
     HistogramCounts counts() const {
-        return HistogramCounts{fTable.get(), fCellBits.data(), fCounts.data(), fCarries};
+        return HistogramCounts{fTable, fCellBits.data(), fCounts.data(), fCarries};
     }
     std::vector<TRGB> exactColors() const;
 
@@ -156,26 +186,20 @@ private:
         fCarries.push_back(std::uint64_t{entry} << 32 | (CountLimit + 1 - KeptOnCarry));
     }
 
-    // Per grid cell the offset of its block in fCounts, a bit per cell that
-    // has one, the counts after a first block that stands for none, and the
+    // The tables, the names this class uses for their parts, and the
     // carries past 16 bits (entry << 32 | pixels).
-    std::unique_ptr<std::uint32_t[]> fTable = SpareTables::instance().take();
-    std::vector<std::uint64_t> fCellBits = std::vector<std::uint64_t>(CellCount / 64);
-    std::vector<std::uint16_t> fCounts = std::vector<std::uint16_t>(BlockSize);
+    std::unique_ptr<Tables> fTables = SpareTables::instance().take();
+    std::uint32_t* const fTable = fTables->blockOffset.get();
+    std::vector<std::uint64_t>& fCellBits = fTables->cellBits;
+    std::vector<std::uint16_t>& fCounts = fTables->counts;
+    std::vector<Recent>& fRecent = fTables->recent;
     std::vector<std::uint64_t> fCarries;
-    // While exact: the colors' codes in the order of first sight, the run
-    // of pixels of one color not counted yet (its bytes, entry and length),
-    // and a table of the entries of recent colors by their bytes.
-    struct Recent {
-        std::uint32_t word{~0u};
-        std::uint32_t entry{0};
-    };
-    static constexpr int RecentBits = 12;
+    // While exact: the colors' codes in the order of first sight and the run
+    // of pixels of one color not counted yet (its bytes, entry and length).
     std::vector<std::uint32_t> fOrder;
     std::uint32_t fRunWord{~0u};
     std::uint32_t fRunEntry{0};
     std::uint32_t fRun{0};
-    std::vector<Recent> fRecent = std::vector<Recent>(std::size_t{1} << RecentBits);
     std::size_t fSkip{0}; ///< pixels to pass over before the next sample
     unsigned fJitter{0};  ///< varies the step so that sampling does not follow columns
 };
@@ -212,7 +236,6 @@ const std::uint8_t* Counter::countExactly(const std::uint8_t* from, const std::u
                 fExact = false;
                 fRun = 0;
                 fOrder = {};
-                fRecent = {};
                 return p;
             }
             recent = Recent{word, entry};
@@ -243,7 +266,7 @@ std::uint32_t Counter::firstEntry(std::uint32_t code) {
 void Counter::addEvery(const std::uint8_t* bytes, std::size_t n) {
     const std::uint8_t* const end = bytes + 3 * n;
     while (bytes != end) {
-        const std::uint32_t* const table = fTable.get();
+        const std::uint32_t* const table = fTable;
         std::uint16_t* const counts = fCounts.data();
         std::uint32_t code = 0;
         for (; bytes != end; bytes += 3) {
@@ -273,7 +296,7 @@ void Counter::addSampled(const std::uint8_t* bytes, std::size_t n) {
     std::size_t at = 3 * fSkip;
     unsigned jitter = fJitter;
     while (at < end) {
-        const std::uint32_t* const table = fTable.get();
+        const std::uint32_t* const table = fTable;
         std::uint16_t* const counts = fCounts.data();
         std::uint32_t code = 0;
         for (; at < end; jitter = jitter == 2 ? 0 : jitter + 1, at += stride + 3 * jitter) {

@@ -134,6 +134,27 @@ TEST(ColorQuantizer, DeterministicAndIndependentOfRowSplitting) {
     }
 }
 
+// Histograms count into tables that earlier ones gave back; those must come
+// back as new, after few cells or very many, and two histograms at once
+// must not share them.
+TEST(ColorQuantizer, TablesGivenBackCountLikeNewOnes) {
+    const std::vector<TRGB> photo = photoLike(80, 60, 5);
+    std::mt19937 random(11);
+    std::vector<TRGB> noise(60000);
+    for (TRGB& p : noise)
+        p = MakeRGB(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                    static_cast<std::uint8_t>(random()));
+    const std::vector<TRGB> first = QuantizeColors(photo, 32);
+    const std::vector<TRGB> noisePalette = QuantizeColors(noise, 32);
+    EXPECT_EQ(QuantizeColors(photo, 32), first);
+    TColorHistogram a(32), b(32);
+    a.Add(std::span(noise).first(30000));
+    b.Add(photo);
+    a.Add(std::span(noise).subspan(30000));
+    EXPECT_EQ(b.Quantize(), first);
+    EXPECT_EQ(a.Quantize(), noisePalette);
+}
+
 TEST(ColorQuantizer, FindsTheCentersOfSeparateClusters) {
     // Three clouds of different sizes around known centers; three colors
     // must land on them.
