@@ -6,64 +6,62 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <queue>
 
 namespace cw::quantizer {
 
 namespace {
 
+// The marginal sums of a box's points per byte value on each axis.
+struct Bin {
+    double w, s0, s1, s2;
+};
+using Bins = std::array<std::array<Bin, 256>, 3>;
+
 // Sums the box and finds its best cut: on each axis, the marginal sums per
 // byte value give the error of every cut plane at once (Wu's criterion:
-// maximise |S_left|^2 / w_left + |S_right|^2 / w_right).
-void measureBox(Box& box, const std::vector<Point>& points) {
-    struct Bin {
-        double w, s0, s1, s2;
-    };
-    std::array<std::array<Bin, 256>, 3> bins;
+// maximise |S_left|^2 / w_left + |S_right|^2 / w_right). The bins are zero
+// before and after.
+void measureBox(Box& box, const std::vector<Point>& points, Bins& bins) {
     std::array<int, 3> lo{255, 255, 255};
     std::array<int, 3> hi{0, 0, 0};
-    box.w = 0;
-    box.s = {0, 0, 0};
-    box.q = 0;
+    double w = 0, q = 0;
+    std::array<double, 3> sum{0, 0, 0};
     for (std::uint32_t i = box.begin; i < box.end; ++i) {
         const Point& p = points[i];
-        box.w += p.w;
-        box.q += double{p.w} *
-                 (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
+        const double pw = p.w;
+        const std::array<double, 3> ps{pw * p.c[0], pw * p.c[1], pw * p.c[2]};
+        w += pw;
+        q += pw * (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
         for (int a = 0; a < 3; ++a) {
-            box.s[a] += double{p.w} * p.c[a];
+            sum[a] += ps[a];
             lo[a] = std::min<int>(lo[a], p.key[a]);
             hi[a] = std::max<int>(hi[a], p.key[a]);
-        }
-    }
-    box.gain = 0;
-    if (box.end - box.begin < 2) return;
-    for (int a = 0; a < 3; ++a)
-        std::fill(bins[a].begin() + lo[a], bins[a].begin() + hi[a] + 1, Bin{0, 0, 0, 0});
-    for (std::uint32_t i = box.begin; i < box.end; ++i) {
-        const Point& p = points[i];
-        const double w = p.w;
-        const double s0 = w * p.c[0], s1 = w * p.c[1], s2 = w * p.c[2];
-        for (int a = 0; a < 3; ++a) {
             Bin& b = bins[a][p.key[a]];
-            b.w += w;
-            b.s0 += s0;
-            b.s1 += s1;
-            b.s2 += s2;
+            b.w += pw;
+            b.s0 += ps[0];
+            b.s1 += ps[1];
+            b.s2 += ps[2];
         }
     }
-    const double whole = norm2(box.s) / box.w;
+    box.w = w;
+    box.s = sum;
+    box.q = q;
+    box.gain = 0;
+    const double whole = box.end > box.begin ? norm2(box.s) / box.w : 0;
     for (int a = 0; a < 3; ++a) {
         double wl = 0;
         std::array<double, 3> sl{0, 0, 0};
-        for (int t = lo[a]; t < hi[a]; ++t) {
-            const Bin& b = bins[a][t];
+        for (int t = lo[a]; t <= hi[a]; ++t) {
+            Bin& b = bins[a][t];
             wl += b.w;
             sl[0] += b.s0;
             sl[1] += b.s1;
             sl[2] += b.s2;
+            b = Bin{0, 0, 0, 0};
             const double wr = box.w - wl;
-            if (wl <= 0 || wr <= 0) continue;
+            if (t == hi[a] || wl <= 0 || wr <= 0) continue;
             const std::array<double, 3> sr{box.s[0] - sl[0], box.s[1] - sl[1], box.s[2] - sl[2]};
             const double gain = norm2(sl) / wl + norm2(sr) / wr - whole;
             if (gain > box.gain) {
@@ -81,7 +79,8 @@ std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrde
     std::vector<Box> boxes;
     boxes.reserve(static_cast<std::size_t>(maxColors));
     boxes.push_back(Box{0, static_cast<std::uint32_t>(points.size())});
-    measureBox(boxes[0], points);
+    auto bins = std::make_unique<Bins>();
+    measureBox(boxes[0], points, *bins);
     auto priority = [&boxes, order](std::uint32_t x) {
         const Box& b = boxes[x];
         return order == SplitOrder::LargestGain || b.gain <= 0 ? b.gain : b.error();
@@ -105,8 +104,8 @@ std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrde
                                         [axis, cut](const Point& p) { return p.key[axis] <= cut; });
         Box right{static_cast<std::uint32_t>(mid - points.begin()), box.end};
         box.end = right.begin;
-        measureBox(box, points);
-        measureBox(right, points);
+        measureBox(box, points, *bins);
+        measureBox(right, points, *bins);
         boxes.push_back(right);
         queue.push(top);
         queue.push(static_cast<std::uint32_t>(boxes.size() - 1));

@@ -29,8 +29,9 @@ constexpr std::size_t MostLeaves = std::size_t{1} << 16;
 constexpr int CutPasses = 16;
 constexpr int FinePasses = 4;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
-// in both orders; up to SeededStartColors the second start is instead
-// SeededStarts k-means++ seedings on every SeedStride-th point of the cut.
+// in both orders; up to SeededStartColors the second start is instead the
+// best of SeededStarts k-means++ seedings on every SeedStride-th point of
+// the cut, each settled on those points.
 constexpr int TwoStartColors = 64;
 constexpr int SeededStartColors = 16;
 constexpr int SeededStarts = 2;
@@ -66,18 +67,25 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
     // Few colors get more starts and keep the best: their k-means optima
     // differ most.
     if (maxColors <= SeededStartColors) {
+        // The seedings settle on the points they were drawn from, and only
+        // the best of them goes on to the whole cut.
         std::vector<Point> seedPoints;
         for (std::size_t i = 0; i < cut.size(); i += SeedStride)
             seedPoints.push_back(cut[i]);
+        std::vector<std::array<float, 3>> seeded;
+        double seededError = 0;
         for (int s = 0; s < SeededStarts; ++s) {
             std::vector<std::array<float, 3>> other =
                 seedCenters(seedPoints, centers.size(), static_cast<std::uint64_t>(s));
             if (other.size() < centers.size()) break;
-            if (const double e = lloyd(levels, 0, true, other, CutPasses).error; e < error) {
-                centers = std::move(other);
-                error = e;
+            if (const double e = settleCenters(seedPoints, other, MostRestartPasses);
+                seeded.empty() || e < seededError) {
+                seeded = std::move(other);
+                seededError = e;
             }
         }
+        if (!seeded.empty() && lloyd(levels, 0, true, seeded, CutPasses).error < error)
+            centers = std::move(seeded);
     } else if (maxColors <= TwoStartColors) {
         std::vector<std::array<float, 3>> other =
             splitCenters(cut, maxColors, SplitOrder::LargestError);

@@ -188,7 +188,8 @@ enum class SplitOrder { LargestGain, LargestError };
 
 // Greedy splits until there are MaxColors boxes or no box can be cut.
 // Reorders points so that each box is a contiguous run.
-std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrder order);
+CW_QUANTIZER_EXPORT std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors,
+                                                SplitOrder order);
 
 // Weighted k-means (Lloyd) passes over the tree from the given centers, each
 // pass assigning every cell of level `leaves` to its nearest center (or,
@@ -216,6 +217,12 @@ CW_QUANTIZER_EXPORT LloydResult lloyd(const std::vector<Level>& levels, std::siz
 inline constexpr int MostRestartPasses = 40;
 CW_QUANTIZER_EXPORT bool restartSmallSet(const std::vector<Point>& points,
                                          std::vector<std::array<float, 3>>& centers, int restarts);
+
+// Lloyd passes by full nearest searches on the points until the error
+// settles, at most maxPasses; returns the squared error of the points
+// against the final centers.
+CW_QUANTIZER_EXPORT double settleCenters(const std::vector<Point>& points,
+                                         std::vector<std::array<float, 3>>& centers, int maxPasses);
 
 // k centers from a greedy k-means++ seeding of the points, the same for the
 // same seedNumber everywhere; fewer where the points have fewer distinct

@@ -43,39 +43,101 @@ double distance2(const Point& p, const std::array<float, 3>& c) {
     return dx * dx + dy * dy + dz * dz;
 }
 
-// The nearest center of p, the first of the nearest ones, and its distance.
-std::size_t nearestCenter(const Point& p, const std::vector<std::array<float, 3>>& centers,
-                          double& best) {
-    std::size_t nearest = 0;
-    best = std::numeric_limits<double>::infinity();
-    for (std::size_t c = 0; c < centers.size(); ++c)
-        if (const double d = distance2(p, centers[c]); d < best) {
-            best = d;
-            nearest = c;
+// Columns past the centers sit this far away, never the nearest.
+constexpr float FarAway = 1e15f;
+
+// The centers as columns of coordinates padded to a multiple of four, for a
+// full nearest search four at a time.
+class CenterColumns {
+public:
+    explicit CenterColumns(const std::vector<std::array<float, 3>>& centers)
+        : fStride((centers.size() + 3) / 4 * 4), fColumns(3 * fStride, FarAway) {
+        for (std::size_t c = 0; c < centers.size(); ++c)
+            for (std::size_t a = 0; a < 3; ++a)
+                fColumns[a * fStride + c] = centers[c][a];
+    }
+
+    // The nearest center of p, the first of the nearest ones, and its
+    // squared distance.
+    std::size_t nearest(const Point& p, float& best) const {
+        const float* xs = fColumns.data();
+        const float* ys = xs + fStride;
+        const float* zs = ys + fStride;
+#if defined(__SSE2__)
+        const __m128 x = _mm_set1_ps(p.c[0]), y = _mm_set1_ps(p.c[1]), z = _mm_set1_ps(p.c[2]);
+        __m128 first = _mm_set1_ps(std::numeric_limits<float>::infinity());
+        __m128i firstIndex = _mm_setzero_si128();
+        __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i four = _mm_set1_epi32(4);
+        for (std::size_t i = 0; i < fStride; i += 4) {
+            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(xs + i), x);
+            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(ys + i), y);
+            const __m128 dz = _mm_sub_ps(_mm_loadu_ps(zs + i), z);
+            const __m128 d =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+            const __m128i nearer = _mm_castps_si128(_mm_cmplt_ps(d, first));
+            first = _mm_min_ps(d, first);
+            firstIndex =
+                _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, firstIndex));
+            index = _mm_add_epi32(index, four);
         }
-    return nearest;
-}
+        alignas(16) float firsts[4];
+        alignas(16) std::int32_t indices[4];
+        _mm_store_ps(firsts, first);
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), firstIndex);
+        // Each lane holds its first nearest; of equal ones the lowest wins.
+        int lane = 0;
+        for (int other = 1; other < 4; ++other)
+            if (firsts[other] < firsts[lane] ||
+                (firsts[other] == firsts[lane] && indices[other] < indices[lane]))
+                lane = other;
+        best = firsts[lane];
+        return static_cast<std::size_t>(indices[lane]);
+#else
+        std::size_t result = 0;
+        best = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < fStride; ++i) {
+            const float dx = xs[i] - p.c[0], dy = ys[i] - p.c[1], dz = zs[i] - p.c[2];
+            if (const float d = dx * dx + dy * dy + dz * dz; d < best) {
+                best = d;
+                result = i;
+            }
+        }
+        return result;
+#endif
+    }
+
+private:
+    std::size_t fStride;
+    std::vector<float> fColumns;
+};
 
 // The weighted squared error of the points against their nearest centers.
 double errorOf(const std::vector<Point>& points, const std::vector<std::array<float, 3>>& centers) {
-    double error = 0, d = 0;
+    const CenterColumns columns(centers);
+    double error = 0;
+    float d = 0;
     for (const Point& p : points) {
-        nearestCenter(p, centers, d);
-        error += p.w * d;
+        columns.nearest(p, d);
+        error += double{p.w} * d;
     }
     return error;
 }
 
-// Lloyd passes by a full search until the error settles; returns the error.
-double settle(const std::vector<Point>& points, std::vector<std::array<float, 3>>& centers) {
+} // namespace
+
+double settleCenters(const std::vector<Point>& points, std::vector<std::array<float, 3>>& centers,
+                     int maxPasses) {
     std::vector<std::array<double, 4>> sums(centers.size());
     double previous = std::numeric_limits<double>::infinity();
-    for (int pass = 0; pass < MostRestartPasses; ++pass) {
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        const CenterColumns columns(centers);
         sums.assign(centers.size(), {0, 0, 0, 0});
-        double error = 0, d = 0;
+        double error = 0;
+        float d = 0;
         for (const Point& p : points) {
-            auto& s = sums[nearestCenter(p, centers, d)];
-            error += p.w * d;
+            auto& s = sums[columns.nearest(p, d)];
+            error += double{p.w} * d;
             s[0] += p.w;
             for (int a = 0; a < 3; ++a)
                 s[a + 1] += double{p.w} * p.c[a];
@@ -89,6 +151,8 @@ double settle(const std::vector<Point>& points, std::vector<std::array<float, 3>
     }
     return errorOf(points, centers);
 }
+
+namespace {
 
 // The point that a draw in [0, 1) picks, each by its share of the total of
 // weight times reach.
@@ -158,7 +222,7 @@ bool restartSmallSet(const std::vector<Point>& points, std::vector<std::array<fl
         Random random(static_cast<std::uint64_t>(r));
         std::vector<std::array<float, 3>> trial = seed(points, centers.size(), random);
         if (trial.size() < centers.size()) return improved;
-        if (const double error = settle(points, trial); error < best) {
+        if (const double error = settleCenters(points, trial, MostRestartPasses); error < best) {
             best = error;
             centers = std::move(trial);
             improved = true;

@@ -4,8 +4,8 @@
 // The color quantizer: exact colors when there are few, the count bound,
 // determinism, clusters found where they are, and the exact counts and
 // octree codes of the histogram, the tree of colors that the k-means
-// passes filter, against full searches on random colors, and the restarts
-// on small sets of colors.
+// passes filter and the box splits, against full searches on random colors,
+// and the restarts on small sets of colors.
 #include <colorwheel/quantizer/ColorQuantizer.h>
 #include <colorwheel/quantizer/ColorQuantizer_p.h>
 
@@ -522,4 +522,125 @@ TEST(QuantizerRestarts, SeedingPutsACenterInEachCloud) {
     const std::vector<cw::quantizer::Point> twoPlaces{points.front(), points.front(),
                                                       points.back()};
     EXPECT_EQ(cw::quantizer::seedCenters(twoPlaces, 3, 0).size(), 2u);
+}
+
+// Random points in clouds with random weights, for the stages that work on a
+// flat set of points.
+std::vector<cw::quantizer::Point> randomPoints(std::mt19937& random, int n) {
+    std::vector<cw::quantizer::Point> points;
+    std::uniform_int_distribution<int> byte(0, 255), count(1, 1000);
+    std::normal_distribution<float> offset(0, 12);
+    std::array<float, 3> cloud{};
+    for (int i = 0; i < n; ++i) {
+        if (i % 100 == 0)
+            for (float& c : cloud)
+                c = static_cast<float>(byte(random));
+        cw::quantizer::Point p{};
+        for (int a = 0; a < 3; ++a) {
+            p.c[a] = std::clamp(cloud[static_cast<std::size_t>(a)] + offset(random), 0.0f, 255.0f);
+            p.key[a] = cw::quantizer::toByte(p.c[a]);
+        }
+        p.w = static_cast<float>(count(random));
+        points.push_back(p);
+    }
+    return points;
+}
+
+// The greedy splits cut every box where a search of every axis and byte
+// value finds that the cut gains most, and sum each box exactly.
+TEST(QuantizerSplits, EachBoxHasItsSumsAndTheBestCutOfAFullSearch) {
+    std::mt19937 random(12);
+    for (const int k : {1, 2, 16, 256}) {
+        std::vector<cw::quantizer::Point> points = randomPoints(random, 3000);
+        points.push_back(points.front()); // two points with one key
+        const auto boxes =
+            cw::quantizer::splitBoxes(points, k, cw::quantizer::SplitOrder::LargestGain);
+        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(k));
+        for (const auto& box : boxes) {
+            double w = 0, q = 0;
+            std::array<double, 3> s{0, 0, 0};
+            for (std::uint32_t i = box.begin; i < box.end; ++i) {
+                const auto& p = points[i];
+                w += p.w;
+                for (int a = 0; a < 3; ++a) {
+                    s[a] += double{p.w} * p.c[a];
+                    q += double{p.w} * p.c[a] * p.c[a];
+                }
+            }
+            ASSERT_NEAR(box.w, w, 1e-9 * w);
+            for (int a = 0; a < 3; ++a)
+                ASSERT_NEAR(box.s[a], s[a], 1e-9 * w * 255);
+            ASSERT_NEAR(box.q, q, 1e-9 * q);
+            double best = 0;
+            for (int a = 0; a < 3; ++a)
+                for (int t = 0; t < 255; ++t) {
+                    double wl = 0;
+                    std::array<double, 3> sl{0, 0, 0};
+                    for (std::uint32_t i = box.begin; i < box.end; ++i)
+                        if (points[i].key[a] <= t) {
+                            wl += points[i].w;
+                            for (int b = 0; b < 3; ++b)
+                                sl[b] += double{points[i].w} * points[i].c[b];
+                        }
+                    if (wl <= 0 || wl >= w) continue;
+                    const std::array<double, 3> sr{s[0] - sl[0], s[1] - sl[1], s[2] - sl[2]};
+                    best = std::max(best, cw::quantizer::norm2(sl) / wl +
+                                              cw::quantizer::norm2(sr) / (w - wl) -
+                                              cw::quantizer::norm2(s) / w);
+                }
+            ASSERT_NEAR(box.gain, best, 1e-6 * best + 1e-6) << k << " boxes";
+        }
+    }
+}
+
+// Settling by full searches moves each center to the mean of the points
+// nearest to it, pass by pass, as a plain search of every center does, and
+// gives the error of the points against the centers it ends with.
+TEST(QuantizerRestarts, SettlingMovesCentersLikeAPlainFullSearch) {
+    std::mt19937 random(31);
+    const auto points = randomPoints(random, 2000);
+    std::uniform_real_distribution<float> channel(0, 255);
+    for (const int k : {1, 3, 16, 61}) {
+        std::vector<std::array<float, 3>> centers(static_cast<std::size_t>(k));
+        for (auto& c : centers)
+            c = {channel(random), channel(random), channel(random)};
+        auto nearestOf = [](const std::vector<std::array<float, 3>>& cs,
+                            const cw::quantizer::Point& p, float& best) {
+            std::size_t nearest = 0;
+            best = cw::quantizer::dist2(cs[0], p.c[0], p.c[1], p.c[2]);
+            for (std::size_t c = 1; c < cs.size(); ++c)
+                if (const float d = cw::quantizer::dist2(cs[c], p.c[0], p.c[1], p.c[2]); d < best) {
+                    best = d;
+                    nearest = c;
+                }
+            return nearest;
+        };
+        std::vector<std::array<float, 3>> expected = centers;
+        for (int pass = 1; pass <= 2; ++pass) {
+            std::vector<std::array<double, 4>> sums(expected.size(), {0, 0, 0, 0});
+            float d = 0;
+            for (const auto& p : points) {
+                auto& s = sums[nearestOf(expected, p, d)];
+                s[0] += p.w;
+                for (int a = 0; a < 3; ++a)
+                    s[a + 1] += double{p.w} * p.c[a];
+            }
+            for (std::size_t c = 0; c < expected.size(); ++c)
+                if (sums[c][0] > 0)
+                    for (int a = 0; a < 3; ++a)
+                        expected[c][a] = static_cast<float>(sums[c][a + 1] / sums[c][0]);
+            double error = 0;
+            for (const auto& p : points) {
+                nearestOf(expected, p, d);
+                error += double{p.w} * d;
+            }
+            std::vector<std::array<float, 3>> settled = centers;
+            EXPECT_NEAR(cw::quantizer::settleCenters(points, settled, pass), error, 1e-9 * error)
+                << k << " centers, " << pass << " passes";
+            for (std::size_t c = 0; c < expected.size(); ++c)
+                for (int a = 0; a < 3; ++a)
+                    EXPECT_NEAR(settled[c][a], expected[c][a], 1e-3)
+                        << k << " centers, " << pass << " passes, center " << c;
+        }
+    }
 }
