@@ -13,6 +13,20 @@
 #include <QStyle>
 #include <QStyleOption>
 
+namespace {
+
+// Styles keep what they draw in the pixmap cache under the palette's cache
+// key, and each widget's resolved palette has a key of its own even when it
+// holds the same colors as another's. Drawing with one shared copy of equal
+// palettes lets a control reuse what another control drew.
+const QPalette& sharedPalette(const QPalette& Palette) {
+    static QPalette shared;
+    if (!(shared == Palette)) shared = Palette;
+    return shared;
+}
+
+} // namespace
+
 bool StyleServicesEnabled(const TCustomControl& Control) {
     return IEGlobalSettings().EnableTheming() && Control.style() != nullptr;
 }
@@ -47,6 +61,7 @@ void DrawToolBarElement(TCanvas& Canvas, const TCustomControl& Control, TThemedT
     }
     QStyleOption opt;
     opt.initFrom(&Control);
+    opt.palette = sharedPalette(opt.palette);
     opt.state = state;
     opt.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
     opt.direction = Qt::LeftToRight;
