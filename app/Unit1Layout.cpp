@@ -104,8 +104,11 @@ void TForm1::CreateControls() {
     lstColorCombinations->SetBounds(496, 24, 179, 128);
     lstColorCombinations->SetAnchors(akLeft | akTop | akRight);
     lstColorCombinations->SetEnabled(false);
+    // One change for all items: the list rebuilds its rows once.
+    lstColorCombinations->Items().BeginUpdate();
     for (std::string_view item : CombinationNames)
         lstColorCombinations->Items().Add(std::string(item));
+    lstColorCombinations->Items().EndUpdate();
     lstColorCombinations->OnClick = [this](TObject* sender) { lstColorCombinationsClick(sender); };
     // Narrower than an item, the list wraps it rather than hiding its end.
     lstColorCombinations->setUniformItemSizes(false);
