@@ -99,6 +99,7 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         restarts > 0)
         restartSmallSet(leaves, centers, restarts);
     const std::vector<double> weights = lloyd(levels, 0, false, centers, FinePasses).weights;
+    recycleLevels(std::move(levels));
 
     // Most used first; centers that round to the same color merge.
     struct Entry {

@@ -25,6 +25,8 @@
 /// Images above about a million pixels are sampled once they show more than
 /// the wanted number of colors. Deterministic and single-threaded; the memory
 /// grows with the cells the colors occupy, never with the number of pixels.
+/// The tables of a finished quantization (a few megabytes at most) are kept
+/// for the next one, which then neither allocates nor faults them in anew.
 
 #include <colorwheel/color/ColorTypes.h>
 #include <colorwheel/quantizer/QuantizerExport.h>

@@ -176,6 +176,9 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors);
 // larger cells.
 CW_QUANTIZER_EXPORT std::vector<Level> histogramLevels(const HistogramCounts& histogram,
                                                        std::size_t mostLeaves);
+// Gives the vectors of a finished tree's finer levels to the trees built
+// next, which then neither allocate nor fault in fresh memory for them.
+CW_QUANTIZER_EXPORT void recycleLevels(std::vector<Level>&& levels);
 
 // A set of at least `size` points that stand for all colors (or all the
 // finest level's when it has fewer): cells of the tree, opened up from the

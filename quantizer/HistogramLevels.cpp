@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
 #include <utility>
 
 namespace cw::quantizer {
@@ -170,13 +171,57 @@ private:
     bool fStarted{false};
 };
 
+// The vectors of the finer levels of finished trees, empty but with their
+// room, so that building the next tree neither allocates nor faults in
+// fresh memory; one tree's worth is kept, each level of at most
+// MostKeptPoints.
+class SpareLevels {
+public:
+    static SpareLevels& instance() {
+        static SpareLevels spares;
+        return spares;
+    }
+    // A level with no points, the spare with the most room if there is one.
+    Level take() {
+        const std::lock_guard lock(fMutex);
+        const auto roomiest =
+            std::max_element(fLevels.begin(), fLevels.end(), [](const Level& a, const Level& b) {
+                return a.points.capacity() < b.points.capacity();
+            });
+        if (roomiest == fLevels.end()) return {};
+        Level level = std::move(*roomiest);
+        fLevels.erase(roomiest);
+        return level;
+    }
+    void giveBack(std::vector<Level>& levels) {
+        for (Level& level : levels) {
+            if (level.bits < GridBits || level.points.capacity() > MostKeptPoints) continue;
+            level.points.clear();
+            level.firstChild.clear();
+            level.opened.clear();
+            const std::lock_guard lock(fMutex);
+            if (fLevels.size() < MostSpares) fLevels.push_back(std::move(level));
+        }
+    }
+
+private:
+    static constexpr int GridBits = 8 - LowBits;
+    static constexpr std::size_t MostSpares = 3;
+    static constexpr std::size_t MostKeptPoints = std::size_t{1} << 16;
+    std::mutex fMutex;
+    std::vector<Level> fLevels;
+};
+
 } // namespace
 
 std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t mostLeaves) {
     CellCounts cells(histogram);
     const bool halvesFit = cells.halves() <= mostLeaves;
     const int finest = cells.colors() <= mostLeaves ? 8 : halvesFit ? 7 : 6;
-    Level exact, halves, grid;
+    SpareLevels& spares = SpareLevels::instance();
+    Level exact = finest == 8 ? spares.take() : Level{};
+    Level halves = finest >= 7 ? spares.take() : Level{};
+    Level grid = spares.take();
     exact.bits = 8;
     halves.bits = 7;
     grid.bits = 6;
@@ -242,6 +287,10 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
     levels.push_back(std::move(grid));
     coarse.finish(static_cast<std::uint32_t>(cells.size()), levels);
     return levels;
+}
+
+void recycleLevels(std::vector<Level>&& levels) {
+    SpareLevels::instance().giveBack(levels);
 }
 
 // Cells opened from the top, the one whose weight times the square of its

@@ -345,7 +345,7 @@ std::map<std::uint32_t, std::uint32_t> randomColors(std::mt19937& random, int n)
 }
 
 // Every level of the tree holds all the weight, each cell the exact mean of
-// its children, and a box that holds them.
+// its children and the smallest box that holds them.
 TEST(QuantizerTree, LevelsKeepTheWeightMeansAndBoxesOfTheirChildren) {
     std::mt19937 random(21);
     const auto colors = randomColors(random, 60000);
@@ -375,21 +375,56 @@ TEST(QuantizerTree, LevelsKeepTheWeightMeansAndBoxesOfTheirChildren) {
             for (std::size_t j = 0; j < level.points.size(); ++j) {
                 const auto& p = level.points[j];
                 std::array<double, 4> sums{0, 0, 0, 0};
+                std::array<std::uint8_t, 3> lo{255, 255, 255}, hi{0, 0, 0};
                 for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c) {
                     const auto& q = finer.points[c];
                     sums[0] += q.w;
                     for (int a = 0; a < 3; ++a) {
                         sums[a + 1] += double{q.w} * q.c[a];
-                        ASSERT_LE(p.lo[a], q.lo[a]);
-                        ASSERT_GE(p.hi[a], q.hi[a]);
+                        lo[a] = std::min(lo[a], q.lo[a]);
+                        hi[a] = std::max(hi[a], q.hi[a]);
                     }
                 }
+                ASSERT_EQ(p.lo, lo);
+                ASSERT_EQ(p.hi, hi);
                 ASSERT_NEAR(p.w, sums[0], 1e-6 * sums[0]);
                 for (int a = 0; a < 3; ++a)
                     ASSERT_NEAR(p.c[a], sums[a + 1] / sums[0], 1e-3);
             }
         }
         EXPECT_NEAR(levels.back().points[0].w, weight, 1e-6 * weight);
+    }
+}
+
+// A tree built into the vectors of a finished one, larger and of other
+// colors, is the tree built into new vectors.
+TEST(QuantizerTree, RecycledLevelsBuildTheSameTree) {
+    std::mt19937 random(5);
+    Counted small, large;
+    for (const auto& [k, n] : randomColors(random, 3000))
+        small.add(cw::quantizer::keyColor(k), n);
+    for (const auto& [k, n] : randomColors(random, 50000))
+        large.add(cw::quantizer::keyColor(k), n);
+    const auto first = cw::quantizer::histogramLevels(small.view(), std::size_t{1} << 16);
+    for (const std::size_t mostLeaves : {std::size_t{1} << 16, std::size_t{2000}}) {
+        auto levels = cw::quantizer::histogramLevels(large.view(), mostLeaves);
+        cw::quantizer::treeCut(levels, 4096);
+        cw::quantizer::recycleLevels(std::move(levels));
+        const auto again = cw::quantizer::histogramLevels(small.view(), std::size_t{1} << 16);
+        ASSERT_EQ(again.size(), first.size());
+        for (std::size_t l = 0; l < first.size(); ++l) {
+            EXPECT_EQ(again[l].bits, first[l].bits);
+            EXPECT_EQ(again[l].firstChild, first[l].firstChild) << l;
+            EXPECT_TRUE(again[l].opened.empty()) << l;
+            ASSERT_EQ(again[l].points.size(), first[l].points.size()) << l;
+            for (std::size_t j = 0; j < first[l].points.size(); ++j) {
+                const auto& p = again[l].points[j];
+                const auto& q = first[l].points[j];
+                ASSERT_TRUE(p.c == q.c && p.w == q.w && p.key == q.key && p.lo == q.lo &&
+                            p.hi == q.hi)
+                    << "level " << l << ", point " << j;
+            }
+        }
     }
 }
 
