@@ -24,10 +24,13 @@ constexpr std::size_t MinSplitPoints = 4096;
 // The tree's finest level: the exact colors up to this many, else cells of
 // 2 x 2 x 2 or 4 x 4 x 4 colors.
 constexpr std::size_t MostLeaves = std::size_t{1} << 16;
-// Lloyd passes at most on the cut, then on the finest level; both stop
-// earlier once the error settles.
+// Lloyd passes at most on the cut, then on the finest level; each stops
+// earlier once a pass lowers the error by no more than this part of it (a
+// thousandth is about 0.004 dB).
 constexpr int CutPasses = 16;
+constexpr double CutSettledGain = 3e-4;
 constexpr int FinePasses = 4;
+constexpr double FineSettledGain = 1e-3;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
 // in both orders; up to SeededStartColors the second start is instead the
 // best of SeededStarts k-means++ seedings on every SeedStride-th point of
@@ -63,7 +66,7 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
     std::vector<std::array<float, 3>> centers =
         splitCenters(cut, maxColors, SplitOrder::LargestGain);
-    double error = lloyd(levels, 0, true, centers, CutPasses).error;
+    double error = lloyd(levels, 0, true, centers, CutPasses, CutSettledGain).error;
     // Few colors get more starts and keep the best: their k-means optima
     // differ most.
     if (maxColors <= SeededStartColors) {
@@ -84,12 +87,14 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
                 seededError = e;
             }
         }
-        if (!seeded.empty() && lloyd(levels, 0, true, seeded, CutPasses).error < error)
+        if (!seeded.empty() &&
+            lloyd(levels, 0, true, seeded, CutPasses, CutSettledGain).error < error)
             centers = std::move(seeded);
     } else if (maxColors <= TwoStartColors) {
         std::vector<std::array<float, 3>> other =
             splitCenters(cut, maxColors, SplitOrder::LargestError);
-        if (lloyd(levels, 0, true, other, CutPasses).error < error) centers = std::move(other);
+        if (lloyd(levels, 0, true, other, CutPasses, CutSettledGain).error < error)
+            centers = std::move(other);
     }
     const std::vector<Point>& leaves = levels.front().points;
     const double restartWork = double{MostRestartPasses} * static_cast<double>(leaves.size()) *
@@ -98,7 +103,8 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             static_cast<int>(std::min<double>(MostRestarts, RestartWork / restartWork));
         restarts > 0)
         restartSmallSet(leaves, centers, restarts);
-    const std::vector<double> weights = lloyd(levels, 0, false, centers, FinePasses).weights;
+    const std::vector<double> weights =
+        lloyd(levels, 0, false, centers, FinePasses, FineSettledGain).weights;
     recycleLevels(std::move(levels));
 
     // Most used first; centers that round to the same color merge.

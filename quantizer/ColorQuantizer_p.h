@@ -197,7 +197,8 @@ CW_QUANTIZER_EXPORT std::vector<Box> splitBoxes(std::vector<Point>& points, int 
 // Weighted k-means (Lloyd) passes over the tree from the given centers, each
 // pass assigning every cell of level `leaves` to its nearest center (or,
 // with cutOnly, every cell of the cut that treeCut made); up to
-// maxPasses, fewer once the error has stopped falling. A cell goes to one
+// maxPasses, fewer once a pass lowers the error by no more than settledGain
+// of it. A cell goes to one
 // center whole once that center is nearer than every other to all of its
 // box (Kanungo's filtering), so that a pass reads only the cells that lie
 // across the borders between centers. Returns the squared error of the
@@ -209,7 +210,7 @@ struct LloydResult {
 };
 CW_QUANTIZER_EXPORT LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves,
                                       bool cutOnly, std::vector<std::array<float, 3>>& centers,
-                                      int maxPasses);
+                                      int maxPasses, double settledGain);
 
 // k-means from `restarts` seedings (k-means++, the same every time), each
 // by full nearest searches on the points until its error settles (at most

@@ -17,10 +17,6 @@ namespace cw::quantizer {
 
 namespace {
 
-// A pass stops the refinement when it lowers the error by less than this
-// part of it.
-constexpr double SettledGain = 1e-4;
-
 // The centers that may be nearest somewhere in a cell, as columns of
 // coordinates and squared norms, in the order of their numbers. The columns
 // hold a multiple of four entries; those past the size are not candidates.
@@ -261,7 +257,7 @@ private:
 } // namespace
 
 LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cutOnly,
-                  std::vector<std::array<float, 3>>& centers, int maxPasses) {
+                  std::vector<std::array<float, 3>>& centers, int maxPasses, double settledGain) {
     const std::size_t k = centers.size();
     LloydResult result;
     result.weights.assign(k, 0);
@@ -283,7 +279,7 @@ LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cut
                 centers[c][a] = static_cast<float>(s[a] / sums[c][0]);
         }
         result.error = std::max(0.0, squares - explained);
-        if (pass > 0 && previous - result.error <= SettledGain * result.error) break;
+        if (pass > 0 && previous - result.error <= settledGain * result.error) break;
         previous = result.error;
     }
     return result;

@@ -459,7 +459,7 @@ TEST(QuantizerTree, FilteringPassAssignsLikeAFullNearestSearch) {
                 sums[best][a + 1] += double{p.w} * p.c[a];
         }
         std::vector<std::array<float, 3>> moved = centers;
-        const auto result = cw::quantizer::lloyd(levels, 0, false, moved, 1);
+        const auto result = cw::quantizer::lloyd(levels, 0, false, moved, 1, 0);
         for (std::size_t c = 0; c < centers.size(); ++c) {
             ASSERT_EQ(result.weights[c], sums[c][0]) << k << " centers, center " << c;
             if (sums[c][0] == 0) {
