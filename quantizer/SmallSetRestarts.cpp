@@ -38,11 +38,6 @@ private:
     std::uint64_t fState;
 };
 
-double distance2(const Point& p, const std::array<float, 3>& c) {
-    const double dx = double{p.c[0]} - c[0], dy = double{p.c[1]} - c[1], dz = double{p.c[2]} - c[2];
-    return dx * dx + dy * dy + dz * dz;
-}
-
 // Columns past the centers sit this far away, never the nearest.
 constexpr float FarAway = 1e15f;
 
@@ -154,15 +149,45 @@ double settleCenters(const std::vector<Point>& points, std::vector<std::array<fl
 
 namespace {
 
+// The points as columns of doubles: weights and coordinates.
+struct PointColumns {
+    explicit PointColumns(const std::vector<Point>& points)
+        : w(points.size()), x(points.size()), y(points.size()), z(points.size()) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            w[i] = points[i].w;
+            x[i] = points[i].c[0];
+            y[i] = points[i].c[1];
+            z[i] = points[i].c[2];
+        }
+    }
+    std::vector<double> w, x, y, z;
+};
+
 // The point that a draw in [0, 1) picks, each by its share of the total of
 // weight times reach.
-std::size_t draw(const std::vector<Point>& points, const std::vector<double>& reach, double total,
+std::size_t draw(const PointColumns& points, const std::vector<double>& reach, double total,
                  Random& random) {
     double pick = random.next() * total;
     std::size_t chosen = 0;
-    for (; chosen + 1 < points.size() && pick >= points[chosen].w * reach[chosen]; ++chosen)
-        pick -= points[chosen].w * reach[chosen];
+    for (; chosen + 1 < points.w.size() && pick >= points.w[chosen] * reach[chosen]; ++chosen)
+        pick -= points.w[chosen] * reach[chosen];
     return chosen;
+}
+
+// The squared distances of the points to point c where they are nearer than
+// their reach, else the reach, and the sum of those by weight.
+double reachWith(const PointColumns& points, std::size_t c, const std::vector<double>& reach,
+                 std::vector<double>& trial) {
+    const double cx = points.x[c], cy = points.y[c], cz = points.z[c];
+    const std::size_t n = reach.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double dx = points.x[i] - cx, dy = points.y[i] - cy, dz = points.z[i] - cz;
+        trial[i] = std::min(reach[i], dx * dx + dy * dy + dz * dz);
+    }
+    double left = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        left += points.w[i] * trial[i];
+    return left;
 }
 
 // Greedy k-means++ seeding: each next center the best of a few points drawn
@@ -171,37 +196,34 @@ std::size_t draw(const std::vector<Point>& points, const std::vector<double>& re
 std::vector<std::array<float, 3>> seed(const std::vector<Point>& points, std::size_t k,
                                        Random& random) {
     const int tries = 2 + static_cast<int>(std::log(static_cast<double>(k)));
+    const PointColumns columns(points);
     std::vector<std::array<float, 3>> centers;
-    std::vector<double> reach(points.size(), 1.0), trial(points.size());
+    std::vector<double> reach(points.size(), 1.0), trial(points.size()), bestReach(points.size());
     double total = 0;
     for (const Point& p : points)
         total += p.w;
-    centers.push_back(points[draw(points, reach, total, random)].c);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        reach[i] = distance2(points[i], centers.back());
+    const std::size_t first = draw(columns, reach, total, random);
+    centers.push_back(points[first].c);
+    std::fill(reach.begin(), reach.end(), std::numeric_limits<double>::infinity());
+    reachWith(columns, first, reach, trial);
+    reach.swap(trial);
     while (centers.size() < k) {
         total = 0;
         for (std::size_t i = 0; i < points.size(); ++i)
-            total += points[i].w * reach[i];
+            total += columns.w[i] * reach[i];
         if (!(total > 0)) break;
         double bestTotal = std::numeric_limits<double>::infinity();
-        std::vector<double> bestReach;
         std::size_t best = 0;
         for (int t = 0; t < tries; ++t) {
-            const std::size_t candidate = draw(points, reach, total, random);
-            double left = 0;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                trial[i] = std::min(reach[i], distance2(points[i], points[candidate].c));
-                left += points[i].w * trial[i];
-            }
-            if (left < bestTotal) {
+            const std::size_t candidate = draw(columns, reach, total, random);
+            if (const double left = reachWith(columns, candidate, reach, trial); left < bestTotal) {
                 bestTotal = left;
                 best = candidate;
-                bestReach = trial;
+                bestReach.swap(trial);
             }
         }
         centers.push_back(points[best].c);
-        reach = std::move(bestReach);
+        reach.swap(bestReach);
     }
     return centers;
 }
