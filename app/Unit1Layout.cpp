@@ -110,10 +110,6 @@ void TForm1::CreateControls() {
         lstColorCombinations->Items().Add(std::string(item));
     lstColorCombinations->Items().EndUpdate();
     lstColorCombinations->OnClick = [this](TObject* sender) { lstColorCombinationsClick(sender); };
-    // Narrower than an item, the list wraps it rather than hiding its end.
-    lstColorCombinations->setUniformItemSizes(false);
-    lstColorCombinations->setWordWrap(true);
-    lstColorCombinations->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     lblShades = makeControl<TLabel>(this, "lblShades");
     lblShades->SetAlign(alTop);
