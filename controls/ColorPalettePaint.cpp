@@ -1,24 +1,22 @@
 // SPDX-FileCopyrightText: 2026 the colorwheel authors
 // SPDX-License-Identifier: MIT
 
-// TIEColorPalette: the paint pass. The client area is composed in one
-// client-sized 32-bit image and copied to the control in one draw; only the
-// visible rows are walked.
+// TIEColorPalette: the paint pass. The client area is drawn straight into
+// the control's canvas, the image of the pass that reaches the screen in one
+// draw (no second client-sized image per pass); only the visible rows are
+// walked.
 #include <colorwheel/controls/iexColorPalette.h>
 
 #include <colorwheel/platform/StyleServices.h>
-
-#include <QImage>
 
 #include <algorithm>
 
 void TIEColorPalette::Paint() {
     if (ClientWidth() <= 0 || ClientHeight() <= 0) return;
-    QImage bitmap(ClientWidth(), ClientHeight(), QImage::Format_RGB32);
-    TCanvas c(bitmap);
+    TCanvas& c = Canvas();
     PaintBackground(c);
     c.Brush.Color = Color();
-    if (!ParentBackground()) c.FillRect(Rect(0, 0, bitmap.width(), bitmap.height()));
+    if (!ParentBackground()) c.FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
 
     // Before the first layout there are no columns; GetCellRect assumes one.
     const int cols = std::max(fColCount, 1);
@@ -34,7 +32,6 @@ void TIEColorPalette::Paint() {
         PaintCell(c, index, ClientCellRect(index));
     }
     if (fFocusFrame && Focused()) PaintFocusFrame(c);
-    Canvas().Draw(0, 0, bitmap);
 }
 
 void TIEColorPalette::PaintFocusFrame(TCanvas& ACanvas) {

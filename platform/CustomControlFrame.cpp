@@ -68,7 +68,12 @@ void TCustomControl::paintEvent(QPaintEvent* e) {
     const TRect clip{dirty.left() - f, dirty.top() - f, dirty.right() + 1 - f,
                      dirty.bottom() + 1 - f};
     // A pass that fails copies nothing to the screen.
-    if (d->guard([&] { d->paintPass(clip); })) p.drawImage(QPoint(f, f), d->image);
+    if (d->guard([&] { d->paintPass(clip); }))
+        p.drawImage(dirty.topLeft(), d->image, dirty.translated(-f, -f));
+    // The pass painted all that it showed, so the image is not kept for the
+    // next one: each control would hold a client-sized image for the whole
+    // run (0.18 MB for a palette of the main window).
+    if (!d->idleCanvas) d->image = QImage();
 }
 
 int TCustomControl::ClientWidth() const {

@@ -249,6 +249,37 @@ TEST(CustomControl, OnScreenTheFrameSurroundsTheClientImage) {
                                         "HHHHHHHH"}));
 }
 
+TEST(CustomControl, APartialPaintShowsItsPartOfTheClientAndAFullOneAllOfIt) {
+    FixedSysColors colors;
+    QWidget host;
+    ProbeControl c(&host);
+    c.fExStyle = WS_EX_CLIENTEDGE;
+    c.SetBounds(0, 0, 8, 6);
+    c.SetColor(clRed);
+    c.fPaint = [&] {
+        c.Canvas().Brush.Color = clBlue;
+        c.Canvas().FillRect({0, 0, 1, 2});
+    };
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QImage shot(c.size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    // Client columns 0 and 1 of the client's two rows, inside the 2-pixel edge.
+    c.render(&shot, QPoint(2, 2), QRegion(2, 2, 2, 2));
+    EXPECT_EQ(pixelGrid(shot, {{clBlack, 'k'}, {clRed, 'r'}, {clBlue, 'b'}}),
+              (std::vector<std::string>{"kkkkkkkk", "kkkkkkkk", "kkbrkkkk", "kkbrkkkk", "kkkkkkkk",
+                                        "kkkkkkkk"}));
+    c.render(&shot);
+    EXPECT_EQ(pixelGrid(shot, {{clRed, 'r'},
+                               {clBlue, 'b'},
+                               {FixedHighlight, 'H'},
+                               {FixedLight, 'L'},
+                               {FixedShadow, 'S'},
+                               {FixedDarkShadow, 'D'}}),
+              (std::vector<std::string>{"SSSSSSSH", "SDDDDDLH", "SDbrrrLH", "SDbrrrLH", "SLLLLLLH",
+                                        "HHHHHHHH"}));
+}
+
 TEST(CustomControl, AnErrorInPaintGoesToTheApplicationAndCopiesNothing) {
     QWidget host;
     ProbeControl c(&host);
