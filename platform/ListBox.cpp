@@ -76,6 +76,9 @@ void TListBox::ItemsChanged() {
     fCurrentSet = false;
     fPressed = -1;
     fLayoutWidth = -1;
+    // Emptied for a moment, the list has no scroll bar: the new lines are
+    // laid out on the whole width first.
+    verticalScrollBar()->setRange(0, 0);
     RequestLayout();
     NotifyListBoxLinesChanged(*this);
     SetItemIndex(keep);
@@ -217,11 +220,13 @@ void TListBox::UpdateLayout() {
     // few rounds settle it.
     for (int round = 0; round < 3; ++round) {
         fLayoutAgain = false;
-        int width = maximumViewportSize().width();
-        if (verticalScrollBar()->isVisible())
-            width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-        LayoutLines(width);
+        // The bar shows while its range is not empty, as soon as the scroll
+        // area lays its children out.
         QScrollBar& bar = *verticalScrollBar();
+        int width = maximumViewportSize().width();
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar.maximum() > bar.minimum())
+            width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+        LayoutLines(width);
         const int page = PageLines();
         bar.setPageStep(page);
         bar.setRange(0, std::max(count() - page, 0));
