@@ -29,7 +29,7 @@ constexpr std::size_t MostLeaves = std::size_t{1} << 16;
 // thousandth is about 0.004 dB).
 constexpr int CutPasses = 16;
 constexpr double CutSettledGain = 3e-4;
-constexpr int FinePasses = 4;
+constexpr int FinePasses = 3;
 constexpr double FineSettledGain = 1e-3;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
 // in both orders; up to SeededStartColors the second start is instead the
