@@ -34,11 +34,13 @@ constexpr double FineSettledGain = 1e-3;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
 // in both orders; up to SeededStartColors the second start is instead the
 // best of SeededStarts k-means++ seedings on every SeedStride-th point of
-// the cut, each settled on those points.
+// the cut, each settled on those points. Where there are two starts, both
+// settle on the cut to StartSettledGain only, and the better one goes on.
 constexpr int TwoStartColors = 64;
 constexpr int SeededStartColors = 16;
 constexpr int SeededStarts = 2;
 constexpr std::size_t SeedStride = 8;
+constexpr double StartSettledGain = 2e-3;
 // Where the finest level is small, k-means restarts from new seedings, as
 // many as about this many distance computations allow, at most MostRestarts.
 constexpr double RestartWork = 1 << 20;
@@ -66,7 +68,10 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
     std::vector<std::array<float, 3>> centers =
         splitCenters(cut, maxColors, SplitOrder::LargestGain);
-    double error = lloyd(levels, 0, true, centers, CutPasses, CutSettledGain).error;
+    const bool twoStarts = maxColors <= TwoStartColors;
+    double error =
+        lloyd(levels, 0, true, centers, CutPasses, twoStarts ? StartSettledGain : CutSettledGain)
+            .error;
     // Few colors get more starts and keep the best: their k-means optima
     // differ most.
     if (maxColors <= SeededStartColors) {
@@ -88,14 +93,15 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             }
         }
         if (!seeded.empty() &&
-            lloyd(levels, 0, true, seeded, CutPasses, CutSettledGain).error < error)
+            lloyd(levels, 0, true, seeded, CutPasses, StartSettledGain).error < error)
             centers = std::move(seeded);
     } else if (maxColors <= TwoStartColors) {
         std::vector<std::array<float, 3>> other =
             splitCenters(cut, maxColors, SplitOrder::LargestError);
-        if (lloyd(levels, 0, true, other, CutPasses, CutSettledGain).error < error)
+        if (lloyd(levels, 0, true, other, CutPasses, StartSettledGain).error < error)
             centers = std::move(other);
     }
+    if (twoStarts) lloyd(levels, 0, true, centers, CutPasses, CutSettledGain);
     const std::vector<Point>& leaves = levels.front().points;
     const double restartWork = double{MostRestartPasses} * static_cast<double>(leaves.size()) *
                                static_cast<double>(centers.size());
