@@ -7,54 +7,43 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The design of the desktop icon (packaging/colorwheel.svg), drawn at one
-// size: a dark disc, twelve hues 30 degrees apart with red at the top turning
-// clockwise, an inner ring of the same hues paler, and a white hub.
-QPixmap wheelPixmap(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 256.0, size / 256.0);
-    const QColor rim(0x2E, 0x34, 0x36);
-    p.setPen(Qt::NoPen);
-    p.setBrush(rim);
-    p.drawEllipse(QPointF(128, 128), 124, 124);
-    p.setPen(QPen(rim, 3));
-    // Qt angles count counter-clockwise from three o'clock in 1/16 degree.
-    const auto ring = [&p](double radius, int saturation) {
-        for (int i = 0; i < 12; ++i) {
-            p.setBrush(QColor::fromHsv(i * 30, saturation, 255));
-            p.drawPie(QRectF(128 - radius, 128 - radius, 2 * radius, 2 * radius),
-                      (75 - 30 * i) * 16, 30 * 16);
-        }
-    };
-    ring(118, 255);
-    ring(74, 115);
-    p.setPen(QPen(rim, 6));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(128, 128), 40, 40);
-    return pixmap;
+// The sizes of the desktop icon theme, drawn when the program was built
+// (AppIconPixels.cpp) and kept in its resources.
+constexpr std::array builtSizes{16, 32, 48, 64, 128, 256};
+
+QImage builtIcon(int size) {
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/icon/%1.argb").arg(size)).uncompressedData();
+    if (pixels.size() != qsizetype{size} * size * 4) return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
 }
 
-// Offers the six sizes of the desktop icon theme and draws the one asked for
-// when it is asked for, keeping nothing. Each new window hands the window
-// system its own copy of all six, so pixmaps kept for that would hold about
-// 0.35 MB for the whole run; drawing them again takes about 4 ms.
+// Offers the six sizes and makes the one asked for when it is asked for,
+// keeping nothing. Each new window hands the window system its own copy of
+// all six, so pixmaps kept for that would hold about 0.35 MB for the whole
+// run. The pixels were drawn when the program was built: drawing the arcs
+// and their outlines here would bring in about 0.3 MB of the math library.
 class TWheelIconEngine final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new TWheelIconEngine; }
     QString key() const override { return QStringLiteral("colorwheel"); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QList<QSize> sizes;
+        for (const int size : builtSizes)
+            sizes.append({size, size});
+        return sizes;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -65,7 +54,15 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
         if (side <= 0) return {};
-        QPixmap normal = wheelPixmap(side);
+        // Another size is scaled from the nearest larger one, or the largest.
+        const auto larger = std::find_if(builtSizes.begin(), builtSizes.end(),
+                                         [side](int built) { return built >= side; });
+        const int from = larger == builtSizes.end() ? builtSizes.back() : *larger;
+        QImage image = builtIcon(from);
+        if (image.isNull()) return {};
+        if (from != side)
+            image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmap normal = QPixmap::fromImage(std::move(image));
         if (mode == QIcon::Normal || !qApp) return normal;
         // Disabled, active and selected looks as the style derives them
         // from any other icon's pixmap.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The window icon: the sizes it offers the window system and what each looks
-// like, drawn anew for every request.
+// like, made anew for every request from the pixels drawn at build time.
 #include <colorwheel/app/AppIcon.h>
 
 #include <gtest/gtest.h>
@@ -32,8 +32,20 @@ TEST(AppIcon, EachSizeShowsTheWheelOnATransparentSquare) {
         EXPECT_GT(top.red(), 200);
         EXPECT_LT(top.green(), 100);
         EXPECT_LT(top.blue(), 100);
-        // Drawn again for the next window, the same pixels.
+        // Made again for the next window, the same pixels.
         EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), image);
+    }
+}
+
+TEST(AppIcon, AnotherSizeIsScaledFromALargerOne) {
+    const QIcon icon = ColorWheelIcon();
+    for (const int side : {24, 300}) {
+        SCOPED_TRACE(side);
+        const QImage image =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(side, side));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner";
+        EXPECT_EQ(image.pixel(side / 2, side / 2), qRgb(255, 255, 255)) << "hub";
     }
 }
 
