@@ -19,9 +19,9 @@ namespace {
 // key, and each widget's resolved palette has a key of its own even when it
 // holds the same colors as another's. Drawing with one shared copy of equal
 // palettes lets a control reuse what another control drew.
-const QPalette& sharedPalette(const QPalette& Palette) {
+const QPalette& sharedPalette(const QPalette& palette) {
     static QPalette shared;
-    if (!(shared == Palette)) shared = Palette;
+    if (!(shared == palette)) shared = palette;
     return shared;
 }
 
