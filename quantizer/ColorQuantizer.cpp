@@ -34,12 +34,14 @@ constexpr double FineSettledGain = 1e-3;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
 // in both orders; up to SeededStartColors the second start is instead the
 // best of SeededStarts k-means++ seedings on every SeedStride-th point of
-// the cut, each settled on those points. Where there are two starts, both
-// settle on the cut to StartSettledGain only, and the better one goes on.
+// the cut, each settled on those points by at most SeedSettlePasses
+// passes. Where there are two starts, both settle on the cut to
+// StartSettledGain only, and the better one goes on.
 constexpr int TwoStartColors = 64;
 constexpr int SeededStartColors = 16;
 constexpr int SeededStarts = 2;
 constexpr std::size_t SeedStride = 8;
+constexpr int SeedSettlePasses = 8;
 constexpr double StartSettledGain = 2e-3;
 // Where the finest level is small, k-means restarts from new seedings, as
 // many as about this many distance computations allow, at most MostRestarts.
@@ -86,7 +88,7 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             std::vector<std::array<float, 3>> other =
                 seedCenters(seedPoints, centers.size(), static_cast<std::uint64_t>(s));
             if (other.size() < centers.size()) break;
-            if (const double e = settleCenters(seedPoints, other, MostRestartPasses);
+            if (const double e = settleCenters(seedPoints, other, SeedSettlePasses);
                 seeded.empty() || e < seededError) {
                 seeded = std::move(other);
                 seededError = e;
