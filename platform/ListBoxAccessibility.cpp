@@ -11,8 +11,11 @@
 
 #include <vector>
 
-// One line of a list box; valid while the list lives and has the line.
-class TListBoxLineAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// One line of a list box, a cell of its one-column table; valid while the
+// list lives and has the line.
+class TListBoxLineAccessible : public QAccessibleInterface,
+                               public QAccessibleActionInterface,
+                               public QAccessibleTableCellInterface {
 public:
     TListBoxLineAccessible(TListBox* List, int Row) : fList(List), fRow(Row) {}
 
@@ -48,9 +51,21 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void* interface_cast(QAccessible::InterfaceType Type) override {
-        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
+        if (Type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (Type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
     }
+
+    bool isSelected() const override { return isValid() && fList->ItemIndex() == fRow; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return fRow; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
     // Assistive technology picks the line as the user does; the selection
     // is never emptied.
@@ -67,9 +82,10 @@ private:
 
 namespace {
 
-// The list box as a list of its lines. The line interfaces are kept so that
-// each line has one id for as long as the list lives.
-class TListBoxAccessible : public QAccessibleWidget {
+// The list box as a list of its lines, and as a table of one column. The line
+// interfaces are kept so that each line has one id for as long as the list
+// lives.
+class TListBoxAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TListBoxAccessible(TListBox* List) : QAccessibleWidget(List, QAccessible::List) {}
     ~TListBoxAccessible() override {
@@ -99,6 +115,49 @@ public:
     QAccessibleInterface* focusChild() const override {
         return List()->hasFocus() ? child(List()->currentRow()) : nullptr;
     }
+    // A list offers no actions of its own; its lines do.
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return Type == QAccessible::ActionInterface ? nullptr
+                                                    : QAccessibleWidget::interface_cast(Type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int Row, int Column) const override {
+        return Column == 0 ? child(Row) : nullptr;
+    }
+    int selectedCellCount() const override { return List()->ItemIndex() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if (List()->ItemIndex() < 0) return {};
+        return {child(List()->ItemIndex())};
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return selectedCellCount(); }
+    int columnCount() const override { return 1; }
+    int rowCount() const override { return childCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override {
+        if (List()->ItemIndex() < 0) return {};
+        return {List()->ItemIndex()};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int Row) const override { return Row >= 0 && Row == List()->ItemIndex(); }
+    // Selecting a row picks its line as the user does; nothing empties the
+    // selection.
+    bool selectRow(int Row) override {
+        QAccessibleInterface* line = child(Row);
+        if (!line || !List()->isEnabled()) return false;
+        line->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        return true;
+    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     TListBox* List() const { return static_cast<TListBox*>(widget()); }

@@ -219,6 +219,21 @@ TEST_F(ListBoxLines, AssistiveTechnologySeesAListOfItsLines) {
     EXPECT_EQ(List.ItemIndex(), 5);
     EXPECT_EQ(picks, (std::vector<int>{5}));
 
+    // As a table it has one column; selecting a row picks it, unselecting
+    // is refused.
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 7);
+    EXPECT_EQ(table->columnCount(), 1);
+    EXPECT_EQ(table->cellAt(3, 0), line);
+    EXPECT_EQ(line->tableCellInterface()->rowIndex(), 3);
+    EXPECT_EQ(table->selectedRows(), QList<int>{5});
+    EXPECT_TRUE(table->selectRow(2));
+    EXPECT_FALSE(table->unselectRow(2));
+    EXPECT_EQ(List.ItemIndex(), 2);
+    EXPECT_EQ(picks, (std::vector<int>{5, 2}));
+    EXPECT_EQ(list->actionInterface(), nullptr);
+
     QAccessibleInterface* last = list->child(6);
     List.Items().Delete(6);
     EXPECT_FALSE(last->isValid());
