@@ -96,6 +96,12 @@ export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb
 # Qt keeps some allocations until exit by design; leaks are not this test's subject.
 export ASAN_OPTIONS=detect_leaks=0
+# No session bus. Without an address, the accessibility bridge starts
+# dbus-launch from a fork of the program, whose other threads are busy at that
+# moment; under AddressSanitizer such a child can spin forever on a lock one of
+# them held, and the program waits for it before its window opens. An address
+# that leads nowhere fails at once, without a fork.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
 # succeeds, for at most SECONDS; fails when time runs out. The waits are
