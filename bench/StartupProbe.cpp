@@ -6,10 +6,12 @@
 // main window painted (the wheel's cell 0 red at its place in the centred
 // window; the bare anchor windows are red all over), then the resident and
 // the proportional memory once start-up has settled. Prints one line:
-//   first_paint_ms=<ms> main_cpu_ms=<ms> rss_kb=<kB> pss_kb=<kB>
+//   first_paint_ms=<ms> main_cpu_ms=<ms> rss_kb=<kB> pss_kb=<kB> private_kb=<kB>
 // where main_cpu_ms is the processor time its main thread had used by the
 // first frame, a figure that a busy machine disturbs less than the time on
-// the clock, and ends the program.
+// the clock, and private_kb the resident memory that no other process
+// shares (the part of PSS that does not depend on what else runs), and ends
+// the program.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
     const std::string proc = "/proc/" + std::to_string(pid);
     const long rss = kibField(proc + "/status", "VmRSS:");
     const long pss = kibField(proc + "/smaps_rollup", "Pss:");
+    const long privateKib = kibField(proc + "/smaps_rollup", "Private_Clean:") +
+                            kibField(proc + "/smaps_rollup", "Private_Dirty:");
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: the window was not painted within 20 s\n");
         return 1;
     }
-    std::printf("first_paint_ms=%.1f main_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld\n", ms, mainCpu, rss,
-                pss);
+    std::printf("first_paint_ms=%.1f main_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld private_kb=%ld\n", ms,
+                mainCpu, rss, pss, privateKib);
     return 0;
 }

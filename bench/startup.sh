@@ -5,11 +5,12 @@
 # Start-up of colorwheel beside two anchors measured in the same run: a bare
 # Qt Widgets window and the same window with one label (bench/BareWindow.cpp),
 # started in turn on a private X server. For each program: the time from
-# process start to its first painted frame, and the resident (RSS) and
-# proportional (PSS) memory once start-up has settled, and the processor time
-# its main thread used by the first frame (which a busy machine disturbs less
-# than the time on the clock); then the medians over all rounds and colorwheel's ratios to the
-# anchors.
+# process start to its first painted frame, the resident (RSS) and
+# proportional (PSS) memory once start-up has settled, with the private part
+# of it (which, unlike PSS, does not depend on what else the machine runs),
+# and the processor time its main thread used by the first frame (which a
+# busy machine disturbs less than the time on the clock); then the medians
+# over all rounds and colorwheel's ratios to the anchors.
 #
 #   bench/startup.sh [BUILD_DIR [ROUNDS]]
 #
@@ -82,18 +83,20 @@ done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 values() { sed "s/.*$2=\([0-9.]*\).*/\1/" "$work/$1"; }
 field() { values "$1" "$2" | median; }
-declare -A paint cpu rss pss
+declare -A paint cpu rss pss private
 echo "Start-up, medians of $rounds rounds ($(cut -d' ' -f1-3 /proc/loadavg | sed 's/^/load average /') on $(nproc) cores):"
 # The quickest run beside the median shows how much a busy machine slowed the others.
-printf '  %-24s %12s %10s %10s %12s %12s\n' program "first paint" quickest "main CPU" RSS PSS
+printf '  %-24s %12s %10s %10s %12s %12s %12s\n' program "first paint" quickest "main CPU" RSS PSS \
+  private
 for name in "${names[@]}"; do
   paint[$name]=$(field "$name" first_paint_ms)
   cpu[$name]=$(field "$name" main_cpu_ms)
   rss[$name]=$(field "$name" rss_kb)
   pss[$name]=$(field "$name" pss_kb)
-  printf '  %-24s %9.1f ms %7.1f ms %7.1f ms %9.0f kB %9.0f kB\n' "${title[$name]}" \
+  private[$name]=$(field "$name" private_kb)
+  printf '  %-24s %9.1f ms %7.1f ms %7.1f ms %9.0f kB %9.0f kB %9.0f kB\n' "${title[$name]}" \
     "${paint[$name]}" "$(values "$name" first_paint_ms | sort -n | head -n1)" "${cpu[$name]}" \
-    "${rss[$name]}" "${pss[$name]}"
+    "${rss[$name]}" "${pss[$name]}" "${private[$name]}"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "NOT MET" }'; }
@@ -102,8 +105,9 @@ for anchor in bare label; do
   r=$(ratio "${rss[colorwheel]}" "${rss[$anchor]}")
   s=$(ratio "${pss[colorwheel]}" "${pss[$anchor]}")
   c=$(ratio "${cpu[colorwheel]}" "${cpu[$anchor]}")
-  echo "  colorwheel / ${title[$anchor]}: first paint ${p}x, RSS ${r}x, PSS ${s}x;" \
-    "main thread's CPU by the first frame ${c}x"
+  v=$(ratio "${private[colorwheel]}" "${private[$anchor]}")
+  echo "  colorwheel / ${title[$anchor]}: first paint ${p}x, RSS ${r}x, PSS ${s}x" \
+    "(private ${v}x); main thread's CPU by the first frame ${c}x"
 done
 p=$(ratio "${paint[colorwheel]}" "${paint[bare]}")
 r=$(ratio "${rss[colorwheel]}" "${rss[bare]}")
