@@ -35,8 +35,9 @@ constexpr double FineSettledGain = 1e-3;
 // in both orders; up to SeededStartColors the second start is instead the
 // best of SeededStarts k-means++ seedings on every SeedStride-th point of
 // the cut, each settled on those points by at most SeedSettlePasses
-// passes. Where there are two starts, both settle on the cut to
-// StartSettledGain only, and the better one goes on.
+// passes. Each start settles on the cut to StartSettledGain only (the fine
+// passes go on from there); where there are two, the better one goes on to
+// CutSettledGain.
 constexpr int TwoStartColors = 64;
 constexpr int SeededStartColors = 16;
 constexpr int SeededStarts = 2;
@@ -70,10 +71,7 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
     std::vector<std::array<float, 3>> centers =
         splitCenters(cut, maxColors, SplitOrder::LargestGain);
-    const bool twoStarts = maxColors <= TwoStartColors;
-    double error =
-        lloyd(levels, 0, true, centers, CutPasses, twoStarts ? StartSettledGain : CutSettledGain)
-            .error;
+    double error = lloyd(levels, 0, true, centers, CutPasses, StartSettledGain).error;
     // Few colors get more starts and keep the best: their k-means optima
     // differ most.
     if (maxColors <= SeededStartColors) {
@@ -103,7 +101,7 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         if (lloyd(levels, 0, true, other, CutPasses, StartSettledGain).error < error)
             centers = std::move(other);
     }
-    if (twoStarts) lloyd(levels, 0, true, centers, CutPasses, CutSettledGain);
+    if (maxColors <= TwoStartColors) lloyd(levels, 0, true, centers, CutPasses, CutSettledGain);
     const std::vector<Point>& leaves = levels.front().points;
     const double restartWork = double{MostRestartPasses} * static_cast<double>(leaves.size()) *
                                static_cast<double>(centers.size());
