@@ -78,17 +78,8 @@ std::size_t nearest(const Candidates& list, float px, float py, float pz) {
                 _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, bestIndex));
             index = _mm_add_epi32(index, four);
         }
-        // Each lane holds its first nearest; of equal ones the lowest wins.
-        alignas(16) float distances[4];
-        alignas(16) std::int32_t indices[4];
-        _mm_store_ps(distances, best);
-        _mm_store_si128(reinterpret_cast<__m128i*>(indices), bestIndex);
-        int lane = 0;
-        for (int other = 1; other < 4; ++other)
-            if (distances[other] < distances[lane] ||
-                (distances[other] == distances[lane] && indices[other] < indices[lane]))
-                lane = other;
-        return static_cast<std::size_t>(indices[lane]);
+        float nearestDistance = 0;
+        return nearestOfLanes(best, bestIndex, nearestDistance);
     }
 #endif
     std::size_t result = 0;

@@ -76,18 +76,7 @@ public:
                 _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, firstIndex));
             index = _mm_add_epi32(index, four);
         }
-        alignas(16) float firsts[4];
-        alignas(16) std::int32_t indices[4];
-        _mm_store_ps(firsts, first);
-        _mm_store_si128(reinterpret_cast<__m128i*>(indices), firstIndex);
-        // Each lane holds its first nearest; of equal ones the lowest wins.
-        int lane = 0;
-        for (int other = 1; other < 4; ++other)
-            if (firsts[other] < firsts[lane] ||
-                (firsts[other] == firsts[lane] && indices[other] < indices[lane]))
-                lane = other;
-        best = firsts[lane];
-        return static_cast<std::size_t>(indices[lane]);
+        return nearestOfLanes(first, firstIndex, best);
 #else
         std::size_t result = 0;
         best = std::numeric_limits<float>::infinity();
