@@ -7,6 +7,7 @@
 #include <colorwheel/color/ColorText.h>
 #include <colorwheel/controls/iexColorButton.h>
 #include <colorwheel/controls/iexColorPalette.h>
+#include <colorwheel/platform/AccessibleChildren.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -79,25 +80,13 @@ class TPaletteAccessible : public QAccessibleWidget {
 public:
     explicit TPaletteAccessible(TIEColorPalette* Palette)
         : QAccessibleWidget(Palette, QAccessible::List) {}
-    ~TPaletteAccessible() override {
-        for (QAccessible::Id id : fCells)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return Palette()->ColorCount(); }
     QAccessibleInterface* child(int Index) const override {
         if (Index < 0 || Index >= childCount()) return nullptr;
-        while (static_cast<int>(fCells.size()) <= Index) {
-            auto* cell = new TCellAccessible(Palette(), static_cast<int>(fCells.size()));
-            fCells.push_back(QAccessible::registerAccessibleInterface(cell));
-        }
-        return QAccessible::accessibleInterface(fCells[static_cast<std::size_t>(Index)]);
+        return fCells.At(Index, [this](int Cell) { return new TCellAccessible(Palette(), Cell); });
     }
     int indexOfChild(const QAccessibleInterface* Child) const override {
-        for (std::size_t i = 0; i < fCells.size(); ++i)
-            if (QAccessible::accessibleInterface(fCells[i]) == Child)
-                return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
-        return -1;
+        return fCells.IndexOf(Child, childCount());
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const TPoint origin = Palette()->ClientOrigin();
@@ -115,7 +104,7 @@ public:
 private:
     TIEColorPalette* Palette() const { return static_cast<TIEColorPalette*>(widget()); }
 
-    mutable std::vector<QAccessible::Id> fCells;
+    mutable TAccessibleChildren fCells;
 };
 
 class TButtonAccessible : public QAccessibleWidget {

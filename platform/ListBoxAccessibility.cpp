@@ -3,13 +3,12 @@
 
 #include "ListBoxAccessibility_p.h"
 
+#include <colorwheel/platform/AccessibleChildren.h>
 #include <colorwheel/platform/ListBox.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-
-#include <vector>
 
 // One line of a list box, a cell of its one-column table; valid while the
 // list lives and has the line.
@@ -88,25 +87,14 @@ namespace {
 class TListBoxAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TListBoxAccessible(TListBox* List) : QAccessibleWidget(List, QAccessible::List) {}
-    ~TListBoxAccessible() override {
-        for (QAccessible::Id id : fLines)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return List()->count(); }
     QAccessibleInterface* child(int Index) const override {
         if (Index < 0 || Index >= childCount()) return nullptr;
-        while (static_cast<int>(fLines.size()) <= Index) {
-            auto* line = new TListBoxLineAccessible(List(), static_cast<int>(fLines.size()));
-            fLines.push_back(QAccessible::registerAccessibleInterface(line));
-        }
-        return QAccessible::accessibleInterface(fLines[static_cast<std::size_t>(Index)]);
+        return fLines.At(Index,
+                         [this](int Row) { return new TListBoxLineAccessible(List(), Row); });
     }
     int indexOfChild(const QAccessibleInterface* Child) const override {
-        for (std::size_t i = 0; i < fLines.size(); ++i)
-            if (QAccessible::accessibleInterface(fLines[i]) == Child)
-                return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
-        return -1;
+        return fLines.IndexOf(Child, childCount());
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const QPoint pos = List()->viewport()->mapFromGlobal(QPoint(X, Y));
@@ -162,7 +150,7 @@ public:
 private:
     TListBox* List() const { return static_cast<TListBox*>(widget()); }
 
-    mutable std::vector<QAccessible::Id> fLines;
+    mutable TAccessibleChildren fLines;
 };
 
 QAccessibleInterface* factory(const QString&, QObject* Object) {
