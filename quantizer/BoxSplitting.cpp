@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <queue>
 
@@ -13,47 +15,124 @@ namespace cw::quantizer {
 
 namespace {
 
-// The marginal sums of a box's points per byte value on each axis.
-struct Bin {
-    double w, s0, s1, s2;
+// The weight and weighted coordinates of points: a box's, or its points'
+// per byte value on one axis.
+struct alignas(16) Bin {
+    double s0, s1, s2, w;
 };
 using Bins = std::array<std::array<Bin, 256>, 3>;
+
+#if defined(__SSE2__)
+// A point's weighted coordinates and weight as a bin adds them, two lanes
+// at a time, and its weighted squared norm in the low lane of q.
+struct Weighted {
+    __m128d s01, s2w, q;
+};
+inline Weighted weighted(const Point& p) {
+    static_assert(offsetof(Point, w) == offsetof(Point, c) + 3 * sizeof(float));
+    const __m128 cw = _mm_loadu_ps(p.c.data());
+    const __m128d c01 = _mm_cvtps_pd(cw);
+    const __m128d c2w = _mm_cvtps_pd(_mm_movehl_ps(cw, cw));
+    const __m128d w = _mm_unpackhi_pd(c2w, c2w);
+    const __m128d squares = _mm_mul_pd(c01, c01);
+    const __m128d norm =
+        _mm_add_sd(_mm_add_sd(squares, _mm_unpackhi_pd(squares, squares)), _mm_mul_sd(c2w, c2w));
+    return {_mm_mul_pd(c01, w), _mm_mul_pd(c2w, _mm_move_sd(_mm_set1_pd(1), w)),
+            _mm_mul_sd(w, norm)};
+}
+inline void add(Bin& b, const Weighted& v) {
+    _mm_store_pd(&b.s0, _mm_add_pd(_mm_load_pd(&b.s0), v.s01));
+    _mm_store_pd(&b.s2, _mm_add_pd(_mm_load_pd(&b.s2), v.s2w));
+}
+inline void addSquares(double& q, const Weighted& v) {
+    q += _mm_cvtsd_f64(v.q);
+}
+
+// The smallest and the largest key byte on each axis of the points added.
+class KeyRange {
+public:
+    void add(const Point& p) {
+        static_assert(offsetof(Point, key) + sizeof(std::uint32_t) <= sizeof(Point));
+        std::uint32_t bytes = 0; // the key and one byte past it
+        std::memcpy(&bytes, reinterpret_cast<const char*>(&p) + offsetof(Point, key), sizeof bytes);
+        const __m128i key = _mm_cvtsi32_si128(static_cast<int>(bytes));
+        fLo = _mm_min_epu8(fLo, key);
+        fHi = _mm_max_epu8(fHi, key);
+    }
+    int lo(int a) const { return byteOf(fLo, a); }
+    int hi(int a) const { return byteOf(fHi, a); }
+
+private:
+    static int byteOf(__m128i bytes, int a) {
+        return static_cast<int>(static_cast<unsigned>(_mm_cvtsi128_si32(bytes)) >> (8 * a) & 255);
+    }
+    __m128i fLo{_mm_set1_epi8(-1)};
+    __m128i fHi{_mm_setzero_si128()};
+};
+#else
+struct Weighted {
+    Bin b;
+    double q;
+};
+inline Weighted weighted(const Point& p) {
+    const double w = p.w;
+    return {{w * p.c[0], w * p.c[1], w * p.c[2], w},
+            w * (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2])};
+}
+inline void add(Bin& b, const Weighted& v) {
+    b.s0 += v.b.s0;
+    b.s1 += v.b.s1;
+    b.s2 += v.b.s2;
+    b.w += v.b.w;
+}
+inline void addSquares(double& q, const Weighted& v) {
+    q += v.q;
+}
+
+class KeyRange {
+public:
+    void add(const Point& p) {
+        for (int a = 0; a < 3; ++a) {
+            fLo[a] = std::min(fLo[a], p.key[a]);
+            fHi[a] = std::max(fHi[a], p.key[a]);
+        }
+    }
+    int lo(int a) const { return fLo[a]; }
+    int hi(int a) const { return fHi[a]; }
+
+private:
+    std::array<std::uint8_t, 3> fLo{255, 255, 255};
+    std::array<std::uint8_t, 3> fHi{0, 0, 0};
+};
+#endif
 
 // Sums the box and finds its best cut: on each axis, the marginal sums per
 // byte value give the error of every cut plane at once (Wu's criterion:
 // maximise |S_left|^2 / w_left + |S_right|^2 / w_right). The bins are zero
 // before and after.
 void measureBox(Box& box, const std::vector<Point>& points, Bins& bins) {
-    std::array<int, 3> lo{255, 255, 255};
-    std::array<int, 3> hi{0, 0, 0};
-    double w = 0, q = 0;
-    std::array<double, 3> sum{0, 0, 0};
+    KeyRange range;
+    double q = 0;
+    Bin sum{0, 0, 0, 0};
     for (std::uint32_t i = box.begin; i < box.end; ++i) {
         const Point& p = points[i];
-        const double pw = p.w;
-        const std::array<double, 3> ps{pw * p.c[0], pw * p.c[1], pw * p.c[2]};
-        w += pw;
-        q += pw * (double{p.c[0]} * p.c[0] + double{p.c[1]} * p.c[1] + double{p.c[2]} * p.c[2]);
-        for (int a = 0; a < 3; ++a) {
-            sum[a] += ps[a];
-            lo[a] = std::min<int>(lo[a], p.key[a]);
-            hi[a] = std::max<int>(hi[a], p.key[a]);
-            Bin& b = bins[a][p.key[a]];
-            b.w += pw;
-            b.s0 += ps[0];
-            b.s1 += ps[1];
-            b.s2 += ps[2];
-        }
+        const Weighted v = weighted(p);
+        add(sum, v);
+        addSquares(q, v);
+        range.add(p);
+        for (int a = 0; a < 3; ++a)
+            add(bins[a][p.key[a]], v);
     }
-    box.w = w;
-    box.s = sum;
+    box.w = sum.w;
+    box.s = {sum.s0, sum.s1, sum.s2};
     box.q = q;
     box.gain = 0;
     const double whole = box.end > box.begin ? norm2(box.s) / box.w : 0;
     for (int a = 0; a < 3; ++a) {
         double wl = 0;
         std::array<double, 3> sl{0, 0, 0};
-        for (int t = lo[a]; t <= hi[a]; ++t) {
+        const int hi = range.hi(a);
+        for (int t = range.lo(a); t <= hi; ++t) {
             Bin& b = bins[a][t];
             wl += b.w;
             sl[0] += b.s0;
@@ -61,7 +140,7 @@ void measureBox(Box& box, const std::vector<Point>& points, Bins& bins) {
             sl[2] += b.s2;
             b = Bin{0, 0, 0, 0};
             const double wr = box.w - wl;
-            if (t == hi[a] || wl <= 0 || wr <= 0) continue;
+            if (t == hi || wl <= 0 || wr <= 0) continue;
             const std::array<double, 3> sr{box.s[0] - sl[0], box.s[1] - sl[1], box.s[2] - sl[2]};
             const double gain = norm2(sl) / wl + norm2(sr) / wr - whole;
             if (gain > box.gain) {
