@@ -44,6 +44,9 @@ constexpr int SeededStarts = 2;
 constexpr std::size_t SeedStride = 8;
 constexpr int SeedSettlePasses = 8;
 constexpr double StartSettledGain = 2e-3;
+// Above SeededStartColors, the two starts race for this many passes only:
+// the order of their errors is the same by then, and the loser stops.
+constexpr int RacePasses = 3;
 // Where the finest level is small, k-means restarts from new seedings, as
 // many as about this many distance computations allow, at most MostRestarts.
 constexpr double RestartWork = 1 << 20;
@@ -71,7 +74,9 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
     std::vector<std::array<float, 3>> centers =
         splitCenters(cut, maxColors, SplitOrder::LargestGain);
-    double error = lloyd(levels, 0, true, centers, CutPasses, StartSettledGain).error;
+    const int startPasses =
+        maxColors > SeededStartColors && maxColors <= TwoStartColors ? RacePasses : CutPasses;
+    double error = lloyd(levels, 0, true, centers, startPasses, StartSettledGain).error;
     // Few colors get more starts and keep the best: their k-means optima
     // differ most.
     if (maxColors <= SeededStartColors) {
@@ -93,12 +98,12 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             }
         }
         if (!seeded.empty() &&
-            lloyd(levels, 0, true, seeded, CutPasses, StartSettledGain).error < error)
+            lloyd(levels, 0, true, seeded, startPasses, StartSettledGain).error < error)
             centers = std::move(seeded);
     } else if (maxColors <= TwoStartColors) {
         std::vector<std::array<float, 3>> other =
             splitCenters(cut, maxColors, SplitOrder::LargestError);
-        if (lloyd(levels, 0, true, other, CutPasses, StartSettledGain).error < error)
+        if (lloyd(levels, 0, true, other, startPasses, StartSettledGain).error < error)
             centers = std::move(other);
     }
     if (maxColors <= TwoStartColors) lloyd(levels, 0, true, centers, CutPasses, CutSettledGain);
