@@ -38,9 +38,10 @@ template <typename T> struct Sums {
         const double w = p.w;
         add(w, {w * p.c[0], w * p.c[1], w * p.c[2]}, p.lo, p.hi);
     }
-    // The cell as a point; base is added to the box and to the mean.
-    Point point(const std::array<std::uint8_t, 3>& base = {0, 0, 0}) const {
-        Point q{};
+    // Writes the cell as a point in place (a point returned and copied
+    // would be read back whole right after its fields were written one by
+    // one, which stalls); base is added to the box and to the mean.
+    void writePoint(Point& q, const std::array<std::uint8_t, 3>& base = {0, 0, 0}) const {
         q.w = static_cast<float>(w);
         for (int a = 0; a < 3; ++a) {
             q.c[a] =
@@ -49,7 +50,6 @@ template <typename T> struct Sums {
             q.lo[a] = static_cast<std::uint8_t>(base[a] | lo[a]);
             q.hi[a] = static_cast<std::uint8_t>(base[a] | hi[a]);
         }
-        return q;
     }
 };
 
@@ -79,20 +79,19 @@ public:
     std::size_t colors() const { return fColors; }
     std::size_t halves() const { return fHalves; }
 
-    // The counts of cell i, valid where its occupied bits are.
-    const std::uint64_t* of(std::size_t i) {
+    // The 64 counts of cell i, with the carries (a histogram counts at most
+    // 2^30 pixels, so that its sums fit 32 bits).
+    const std::array<std::uint32_t, BlockSize>& of(std::size_t i) {
         const std::uint32_t offset = fHistogram.blockOffset[fCells[i]];
         const std::uint16_t* counts = fHistogram.counts + offset;
-        for (std::uint64_t bits = fOccupied[i]; bits != 0; bits &= bits - 1) {
-            const int low = std::countr_zero(bits);
-            fCounts[static_cast<std::size_t>(low)] = counts[low];
-        }
+        for (std::size_t low = 0; low < BlockSize; ++low)
+            fCounts[low] = counts[low];
         if (!fCarries.empty())
             for (auto c = std::lower_bound(fCarries.begin(), fCarries.end(),
                                            std::uint64_t{offset} << 32);
                  c != fCarries.end() && (*c >> 32) < offset + BlockSize; ++c)
-                fCounts[(*c >> 32) - offset] += *c & 0xFFFFFFFFu;
-        return fCounts.data();
+                fCounts[(*c >> 32) - offset] += static_cast<std::uint32_t>(*c);
+        return fCounts;
     }
 
 private:
@@ -110,8 +109,59 @@ private:
     std::vector<std::uint64_t> fOccupied;
     std::size_t fColors{0};
     std::size_t fHalves{0};
-    std::array<std::uint64_t, BlockSize> fCounts{};
+    std::array<std::uint32_t, BlockSize> fCounts{};
 };
+
+// For the bits of the occupied colors of a 2 x 2 x 2 cell (octree order:
+// red, green, blue bit of each color's index): the smallest and the largest
+// bit of red, green and blue among them.
+constexpr std::array<std::array<std::uint8_t, 6>, 256> HalfBox = [] {
+    std::array<std::array<std::uint8_t, 6>, 256> t{};
+    for (unsigned occupied = 1; occupied < 256; ++occupied) {
+        t[occupied] = {1, 1, 1, 0, 0, 0};
+        for (unsigned j = 0; j < 8; ++j)
+            if (occupied >> j & 1)
+                for (unsigned a = 0; a < 3; ++a) {
+                    const auto bit = static_cast<std::uint8_t>(j >> (2 - a) & 1);
+                    t[occupied][a] = std::min(t[occupied][a], bit);
+                    t[occupied][3 + a] = std::max(t[occupied][3 + a], bit);
+                }
+    }
+    return t;
+}();
+
+// The sums of the 2 x 2 x 2 cell `half` of a grid cell, from its eight
+// counts and the bits of those that are not zero. Its colors' low bits are
+// twice the cell's place in the grid cell plus their place in it.
+Sums<std::int64_t> sumsOfHalf(const std::uint32_t* n, unsigned half, unsigned occupied) {
+    // The counts of the colors whose own bit of red, green or blue is 1.
+    const std::uint32_t n04 = n[0] + n[4], n15 = n[1] + n[5], n26 = n[2] + n[6], n37 = n[3] + n[7];
+    const std::uint32_t w = n04 + n15 + n26 + n37;
+    const std::array<std::uint32_t, 3> ones{n[4] + n[5] + n[6] + n[7], n26 + n37, n15 + n37};
+    const std::array<std::uint8_t, 6>& box = HalfBox[occupied];
+    Sums<std::int64_t> sums;
+    sums.w = w;
+    for (unsigned a = 0; a < 3; ++a) {
+        const auto at = static_cast<std::uint8_t>(2 * (half >> (2 - a) & 1));
+        sums.s[a] = std::int64_t{at} * w + ones[a];
+        sums.lo[a] = static_cast<std::uint8_t>(at + box[a]);
+        sums.hi[a] = static_cast<std::uint8_t>(at + box[3 + a]);
+    }
+    return sums;
+}
+
+// Writes an exact color of the grid cell at base, its low bits and its
+// count, in place.
+void writeColorPoint(Point& p, const std::array<std::uint8_t, 3>& base,
+                     const std::array<std::uint8_t, 3>& low, std::uint32_t count) {
+    for (int a = 0; a < 3; ++a) {
+        p.key[a] = static_cast<std::uint8_t>(base[a] | low[a]);
+        p.c[a] = p.key[a];
+    }
+    p.w = static_cast<float>(count);
+    p.lo = p.key;
+    p.hi = p.key;
+}
 
 // The levels coarser than the grid, built as the grid's cells come in
 // octree order: one open cell per level, closed into its level once a cell
@@ -156,8 +206,7 @@ private:
     void close(int bits) {
         for (int b = GridBits - 1; b >= bits; --b) {
             auto& sums = fSums[static_cast<std::size_t>(b)];
-            const Point p = sums.point();
-            fLevels[static_cast<std::size_t>(b)].points.push_back(p);
+            sums.writePoint(fLevels[static_cast<std::size_t>(b)].points.emplace_back());
             if (b > 0) fSums[static_cast<std::size_t>(b) - 1].add(sums);
             sums = {};
         }
@@ -225,7 +274,9 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
     exact.bits = 8;
     halves.bits = 7;
     grid.bits = 6;
-    if (finest == 8) exact.points.reserve(cells.colors());
+    // Every exact color has its point: written in place, with no checks of room.
+    if (finest == 8) exact.points.resize(cells.colors());
+    Point* exactPoint = exact.points.data();
     if (finest >= 7) {
         halves.points.reserve(cells.halves());
         halves.firstChild.reserve(cells.halves() + 1);
@@ -235,44 +286,31 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
     CoarseLevels coarse;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::uint32_t cell = cells.cell(i);
-        const std::uint64_t* n = cells.of(i);
+        const std::array<std::uint32_t, BlockSize>& n = cells.of(i);
         const TRGB base = mortonColor(cell << (3 * LowBits));
         const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
         if (finest >= 7)
             grid.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
         // The colors in octree order, each run of eight a cell of 2 x 2 x 2.
-        Sums<std::uint64_t> cellSums;
+        Sums<std::int64_t> cellSums;
         cellSums.lo = {3, 3, 3};
         for (std::uint64_t occupied = cells.occupied(i); occupied != 0;) {
             const auto half = static_cast<unsigned>(std::countr_zero(occupied)) >> 3;
-            std::uint64_t inHalf = occupied & (std::uint64_t{0xFF} << (8 * half));
-            occupied &= ~inHalf;
-            if (finest == 8)
-                halves.firstChild.push_back(static_cast<std::uint32_t>(exact.points.size()));
-            Sums<std::uint64_t> halfSums;
-            halfSums.lo = {3, 3, 3};
-            for (; inHalf != 0; inHalf &= inHalf - 1) {
-                const auto low = static_cast<unsigned>(std::countr_zero(inHalf));
-                const std::array<std::uint8_t, 3>& l = LowOf[low];
-                const std::uint64_t count = n[low];
-                halfSums.add(count, {count * l[0], count * l[1], count * l[2]}, l, l);
-                if (finest == 8) {
-                    const std::array<std::uint8_t, 3> key{static_cast<std::uint8_t>(b[0] | l[0]),
-                                                          static_cast<std::uint8_t>(b[1] | l[1]),
-                                                          static_cast<std::uint8_t>(b[2] | l[2])};
-                    exact.points.push_back(
-                        Point{{static_cast<float>(key[0]), static_cast<float>(key[1]),
-                               static_cast<float>(key[2])},
-                              static_cast<float>(count),
-                              key,
-                              key,
-                              key});
+            const auto inHalf = static_cast<unsigned>(occupied >> (8 * half) & 0xFF);
+            occupied &= ~(std::uint64_t{0xFF} << (8 * half));
+            const Sums<std::int64_t> halfSums = sumsOfHalf(&n[8 * half], half, inHalf);
+            cellSums.add(halfSums);
+            if (finest >= 7) halfSums.writePoint(halves.points.emplace_back(), b);
+            if (finest == 8) {
+                halves.firstChild.push_back(
+                    static_cast<std::uint32_t>(exactPoint - exact.points.data()));
+                for (unsigned bits = inHalf; bits != 0; bits &= bits - 1) {
+                    const auto low = 8 * half + static_cast<unsigned>(std::countr_zero(bits));
+                    writeColorPoint(*exactPoint++, b, LowOf[low], n[low]);
                 }
             }
-            cellSums.add(halfSums);
-            if (finest >= 7) halves.points.push_back(halfSums.point(b));
         }
-        grid.points.push_back(cellSums.point(b));
+        cellSums.writePoint(grid.points.emplace_back(), b);
         coarse.add(cell, grid.points.back(), static_cast<std::uint32_t>(i));
     }
     std::vector<Level> levels;

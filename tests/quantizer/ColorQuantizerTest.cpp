@@ -396,6 +396,62 @@ TEST(QuantizerTree, LevelsKeepTheWeightMeansAndBoxesOfTheirChildren) {
     }
 }
 
+// The exact colors, the 2 x 2 x 2 cells and the grid's cells are the points
+// that plain sums over their colors give, to the bit: the weight, the mean
+// from the sums of the colors' low bits added to the grid cell's corner, its
+// byte and the smallest box.
+TEST(QuantizerTree, FinerLevelsAreThePlainSumsOfTheirColors) {
+    std::mt19937 random(34);
+    const auto colors = randomColors(random, 60000);
+    Counted counted;
+    for (const auto& [k, n] : colors)
+        counted.add(cw::quantizer::keyColor(k), n);
+    struct Cell {
+        std::int64_t w{0};
+        std::array<std::int64_t, 3> s{};
+        std::array<std::uint8_t, 3> corner{}, lo{255, 255, 255}, hi{0, 0, 0};
+    };
+    // The cells of each size by octree code, which is the levels' order.
+    std::map<int, std::map<std::uint32_t, Cell>> cells;
+    for (const auto& [k, n] : colors) {
+        const TRGB color = cw::quantizer::keyColor(k);
+        const std::array<std::uint8_t, 3> c{color.r, color.g, color.b};
+        for (const int bits : {8, 7, 6}) {
+            Cell& cell = cells[bits][cw::quantizer::mortonCode(color) >> (3 * (8 - bits))];
+            cell.w += n;
+            for (int a = 0; a < 3; ++a) {
+                cell.corner[a] = static_cast<std::uint8_t>(c[a] & ~3);
+                cell.s[a] += std::int64_t{n} * (c[a] & 3);
+                cell.lo[a] = std::min(cell.lo[a], c[a]);
+                cell.hi[a] = std::max(cell.hi[a], c[a]);
+            }
+        }
+    }
+    for (const std::size_t mostLeaves :
+         {std::size_t{1} << 20, std::size_t{40000}, std::size_t{1000}}) {
+        const auto levels = cw::quantizer::histogramLevels(counted.view(), mostLeaves);
+        for (const auto& level : levels) {
+            if (level.bits < 6) break;
+            const auto& expected = cells[level.bits];
+            ASSERT_EQ(level.points.size(), expected.size()) << level.bits;
+            std::size_t j = 0;
+            for (const auto& [code, cell] : expected) {
+                const auto& p = level.points[j++];
+                std::array<float, 3> mean{};
+                std::array<std::uint8_t, 3> key{};
+                for (int a = 0; a < 3; ++a) {
+                    mean[a] = static_cast<float>(cell.corner[a] + static_cast<double>(cell.s[a]) /
+                                                                      static_cast<double>(cell.w));
+                    key[a] = cw::quantizer::toByte(mean[a]);
+                }
+                ASSERT_TRUE(p.w == static_cast<float>(cell.w) && p.c == mean && p.key == key &&
+                            p.lo == cell.lo && p.hi == cell.hi)
+                    << "level " << level.bits << ", cell " << code << " of " << mostLeaves;
+            }
+        }
+    }
+}
+
 // A tree built into the vectors of a finished one, larger and of other
 // colors, is the tree built into new vectors.
 TEST(QuantizerTree, RecycledLevelsBuildTheSameTree) {
