@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <queue>
+#include <span>
+#include <utility>
 
 namespace cw::quantizer {
 
@@ -152,16 +154,58 @@ void measureBox(Box& box, const std::vector<Point>& points, Bins& bins) {
     }
 }
 
-} // namespace
+// The boxes that cuts of the points can give, each cut where it gains most:
+// a box's cut and its halves are the same whichever order of splits asks
+// for them first, so that the orders share the boxes they have in common.
+class SplitTree {
+public:
+    explicit SplitTree(std::vector<Point>& points)
+        : fPoints(points), fBins(std::make_unique<Bins>()) {
+        fNodes.push_back(Node{Box{0, static_cast<std::uint32_t>(points.size())}});
+        measureBox(fNodes[0].box, fPoints, *fBins);
+    }
 
-std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrder order) {
-    std::vector<Box> boxes;
-    boxes.reserve(static_cast<std::size_t>(maxColors));
-    boxes.push_back(Box{0, static_cast<std::uint32_t>(points.size())});
-    auto bins = std::make_unique<Bins>();
-    measureBox(boxes[0], points, *bins);
-    auto priority = [&boxes, order](std::uint32_t x) {
-        const Box& b = boxes[x];
+    const Box& box(std::uint32_t node) const { return fNodes[node].box; }
+
+    // The two halves of a box that has a cut, the lower one first.
+    std::array<std::uint32_t, 2> halves(std::uint32_t node) {
+        if (fNodes[node].lower == 0) {
+            const Box& box = fNodes[node].box;
+            const int axis = box.axis;
+            const int cut = box.cut;
+            const auto mid =
+                std::partition(fPoints.begin() + box.begin, fPoints.begin() + box.end,
+                               [axis, cut](const Point& p) { return p.key[axis] <= cut; });
+            const auto at = static_cast<std::uint32_t>(mid - fPoints.begin());
+            const Box lower{box.begin, at};
+            const Box upper{at, box.end};
+            fNodes[node].lower = static_cast<std::uint32_t>(fNodes.size());
+            for (const Box& half : {lower, upper}) {
+                fNodes.push_back(Node{half});
+                measureBox(fNodes.back().box, fPoints, *fBins);
+            }
+        }
+        const std::uint32_t lower = fNodes[node].lower;
+        return {lower, lower + 1};
+    }
+
+private:
+    struct Node {
+        Box box;
+        std::uint32_t lower{0}; // the lower half's node once cut (never the root's 0)
+    };
+    std::vector<Point>& fPoints;
+    std::unique_ptr<Bins> fBins;
+    std::vector<Node> fNodes;
+};
+
+// Greedy splits in one order: the box whose priority is highest is cut
+// next, and its lower half keeps its place.
+std::vector<Box> splitInOrder(SplitTree& tree, int maxColors, SplitOrder order) {
+    std::vector<std::uint32_t> nodes{0}; // each box's node of the tree
+    nodes.reserve(static_cast<std::size_t>(maxColors));
+    auto priority = [&tree, &nodes, order](std::uint32_t x) {
+        const Box& b = tree.box(nodes[x]);
         return order == SplitOrder::LargestGain || b.gain <= 0 ? b.gain : b.error();
     };
     // The lower index wins a tie, which keeps it deterministic.
@@ -172,24 +216,36 @@ std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrde
     std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, decltype(lessGain)> queue(
         lessGain);
     queue.push(0);
-    while (static_cast<int>(boxes.size()) < maxColors && !queue.empty()) {
+    while (static_cast<int>(nodes.size()) < maxColors && !queue.empty()) {
         const std::uint32_t top = queue.top();
         queue.pop();
-        if (boxes[top].gain <= 0) break;
-        Box& box = boxes[top];
-        const int axis = box.axis;
-        const int cut = box.cut;
-        const auto mid = std::partition(points.begin() + box.begin, points.begin() + box.end,
-                                        [axis, cut](const Point& p) { return p.key[axis] <= cut; });
-        Box right{static_cast<std::uint32_t>(mid - points.begin()), box.end};
-        box.end = right.begin;
-        measureBox(box, points, *bins);
-        measureBox(right, points, *bins);
-        boxes.push_back(right);
+        if (tree.box(nodes[top]).gain <= 0) break;
+        const auto [lower, upper] = tree.halves(nodes[top]);
+        nodes[top] = lower;
+        nodes.push_back(upper);
         queue.push(top);
-        queue.push(static_cast<std::uint32_t>(boxes.size() - 1));
+        queue.push(static_cast<std::uint32_t>(nodes.size() - 1));
     }
+    std::vector<Box> boxes;
+    boxes.reserve(nodes.size());
+    for (const std::uint32_t node : nodes)
+        boxes.push_back(tree.box(node));
     return boxes;
+}
+
+} // namespace
+
+std::vector<std::vector<Box>> splitBoxes(std::vector<Point>& points, int maxColors,
+                                         std::span<const SplitOrder> orders) {
+    SplitTree tree(points);
+    std::vector<std::vector<Box>> boxes;
+    for (const SplitOrder order : orders)
+        boxes.push_back(splitInOrder(tree, maxColors, order));
+    return boxes;
+}
+
+std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors, SplitOrder order) {
+    return std::move(splitBoxes(points, maxColors, std::span(&order, 1)).front());
 }
 
 } // namespace cw::quantizer

@@ -212,6 +212,9 @@ enum class SplitOrder { LargestGain, LargestError };
 // Reorders points so that each box is a contiguous run.
 CW_QUANTIZER_EXPORT std::vector<Box> splitBoxes(std::vector<Point>& points, int maxColors,
                                                 SplitOrder order);
+// The same in each of several orders, which cut the boxes they share once.
+CW_QUANTIZER_EXPORT std::vector<std::vector<Box>>
+splitBoxes(std::vector<Point>& points, int maxColors, std::span<const SplitOrder> orders);
 
 // Weighted k-means (Lloyd) passes over the tree from the given centers, each
 // pass assigning every cell of level `leaves` to its nearest center (or,

@@ -637,6 +637,44 @@ std::vector<cw::quantizer::Point> randomPoints(std::mt19937& random, int n) {
     return points;
 }
 
+// Checks that a box holds the sums of its run of points and the gain of the
+// best cut that a search of every axis and byte value finds.
+void expectSumsAndBestCut(const std::vector<cw::quantizer::Point>& points,
+                          const cw::quantizer::Box& box) {
+    double w = 0, q = 0;
+    std::array<double, 3> s{0, 0, 0};
+    for (std::uint32_t i = box.begin; i < box.end; ++i) {
+        const auto& p = points[i];
+        w += p.w;
+        for (int a = 0; a < 3; ++a) {
+            s[a] += double{p.w} * p.c[a];
+            q += double{p.w} * p.c[a] * p.c[a];
+        }
+    }
+    ASSERT_NEAR(box.w, w, 1e-9 * w);
+    for (int a = 0; a < 3; ++a)
+        ASSERT_NEAR(box.s[a], s[a], 1e-9 * w * 255);
+    ASSERT_NEAR(box.q, q, 1e-9 * q);
+    double best = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int t = 0; t < 255; ++t) {
+            double wl = 0;
+            std::array<double, 3> sl{0, 0, 0};
+            for (std::uint32_t i = box.begin; i < box.end; ++i)
+                if (points[i].key[a] <= t) {
+                    wl += points[i].w;
+                    for (int b = 0; b < 3; ++b)
+                        sl[b] += double{points[i].w} * points[i].c[b];
+                }
+            if (wl <= 0 || wl >= w) continue;
+            const std::array<double, 3> sr{s[0] - sl[0], s[1] - sl[1], s[2] - sl[2]};
+            best =
+                std::max(best, cw::quantizer::norm2(sl) / wl + cw::quantizer::norm2(sr) / (w - wl) -
+                                   cw::quantizer::norm2(s) / w);
+        }
+    ASSERT_NEAR(box.gain, best, 1e-6 * best + 1e-6);
+}
+
 // The greedy splits cut every box where a search of every axis and byte
 // value finds that the cut gains most, and sum each box exactly.
 TEST(QuantizerSplits, EachBoxHasItsSumsAndTheBestCutOfAFullSearch) {
@@ -648,38 +686,39 @@ TEST(QuantizerSplits, EachBoxHasItsSumsAndTheBestCutOfAFullSearch) {
             cw::quantizer::splitBoxes(points, k, cw::quantizer::SplitOrder::LargestGain);
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(k));
         for (const auto& box : boxes) {
-            double w = 0, q = 0;
-            std::array<double, 3> s{0, 0, 0};
-            for (std::uint32_t i = box.begin; i < box.end; ++i) {
-                const auto& p = points[i];
-                w += p.w;
-                for (int a = 0; a < 3; ++a) {
-                    s[a] += double{p.w} * p.c[a];
-                    q += double{p.w} * p.c[a] * p.c[a];
-                }
+            expectSumsAndBestCut(points, box);
+            ASSERT_FALSE(HasFatalFailure()) << k << " boxes";
+        }
+    }
+}
+
+// Splitting in both orders at once, which cuts the boxes they share once,
+// gives each order the boxes that it gives alone, to the last bit, and every
+// box of either order is a run of the points with its sums and best cut.
+TEST(QuantizerSplits, BothOrdersAtOnceGiveTheBoxesOfEachOrderAlone) {
+    using cw::quantizer::SplitOrder;
+    std::mt19937 random(13);
+    const SplitOrder orders[] = {SplitOrder::LargestGain, SplitOrder::LargestError};
+    for (const int k : {2, 16, 64}) {
+        const std::vector<cw::quantizer::Point> original = randomPoints(random, 3000);
+        std::vector<cw::quantizer::Point> points = original;
+        const auto both = cw::quantizer::splitBoxes(points, k, orders);
+        ASSERT_EQ(both.size(), 2u);
+        for (std::size_t o = 0; o < 2; ++o) {
+            std::vector<cw::quantizer::Point> alone = original;
+            const auto expected = cw::quantizer::splitBoxes(alone, k, orders[o]);
+            ASSERT_EQ(both[o].size(), expected.size()) << k << " boxes, order " << o;
+            for (std::size_t b = 0; b < expected.size(); ++b) {
+                const auto& box = both[o][b];
+                EXPECT_EQ(box.end - box.begin, expected[b].end - expected[b].begin);
+                EXPECT_EQ(box.w, expected[b].w);
+                EXPECT_EQ(box.s, expected[b].s);
+                EXPECT_EQ(box.q, expected[b].q);
+                EXPECT_EQ(box.gain, expected[b].gain)
+                    << k << " boxes, order " << o << ", box " << b;
+                expectSumsAndBestCut(points, box);
+                ASSERT_FALSE(HasFatalFailure()) << k << " boxes, order " << o << ", box " << b;
             }
-            ASSERT_NEAR(box.w, w, 1e-9 * w);
-            for (int a = 0; a < 3; ++a)
-                ASSERT_NEAR(box.s[a], s[a], 1e-9 * w * 255);
-            ASSERT_NEAR(box.q, q, 1e-9 * q);
-            double best = 0;
-            for (int a = 0; a < 3; ++a)
-                for (int t = 0; t < 255; ++t) {
-                    double wl = 0;
-                    std::array<double, 3> sl{0, 0, 0};
-                    for (std::uint32_t i = box.begin; i < box.end; ++i)
-                        if (points[i].key[a] <= t) {
-                            wl += points[i].w;
-                            for (int b = 0; b < 3; ++b)
-                                sl[b] += double{points[i].w} * points[i].c[b];
-                        }
-                    if (wl <= 0 || wl >= w) continue;
-                    const std::array<double, 3> sr{s[0] - sl[0], s[1] - sl[1], s[2] - sl[2]};
-                    best = std::max(best, cw::quantizer::norm2(sl) / wl +
-                                              cw::quantizer::norm2(sr) / (w - wl) -
-                                              cw::quantizer::norm2(s) / w);
-                }
-            ASSERT_NEAR(box.gain, best, 1e-6 * best + 1e-6) << k << " boxes";
         }
     }
 }
