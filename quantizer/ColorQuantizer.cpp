@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 using namespace cw::quantizer;
@@ -52,15 +53,18 @@ constexpr int RacePasses = 3;
 constexpr double RestartWork = 1 << 20;
 constexpr int MostRestarts = 8;
 
-// The means of the boxes that the splits of a copy of the points give.
-std::vector<std::array<float, 3>> splitCenters(std::vector<Point> points, int maxColors,
-                                               SplitOrder order) {
-    const std::vector<Box> boxes = splitBoxes(points, maxColors, order);
-    std::vector<std::array<float, 3>> centers(boxes.size());
-    for (std::size_t c = 0; c < boxes.size(); ++c)
-        for (int a = 0; a < 3; ++a)
-            centers[c][a] = static_cast<float>(boxes[c].s[a] / boxes[c].w);
-    return centers;
+// The means of the boxes that the splits of a copy of the points give, in
+// each of the orders.
+std::vector<std::vector<std::array<float, 3>>>
+splitCenters(std::vector<Point> points, int maxColors, std::span<const SplitOrder> orders) {
+    std::vector<std::vector<std::array<float, 3>>> starts;
+    for (const std::vector<Box>& boxes : splitBoxes(points, maxColors, orders)) {
+        std::vector<std::array<float, 3>>& centers = starts.emplace_back(boxes.size());
+        for (std::size_t c = 0; c < boxes.size(); ++c)
+            for (int a = 0; a < 3; ++a)
+                centers[c][a] = static_cast<float>(boxes[c].s[a] / boxes[c].w);
+    }
+    return starts;
 }
 
 } // namespace
@@ -72,10 +76,12 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
     std::vector<Level> levels = histogramLevels(histogram, MostLeaves);
     const std::vector<Point> cut =
         treeCut(levels, std::max(MinSplitPoints, SplitPointsPerColor * wanted));
-    std::vector<std::array<float, 3>> centers =
-        splitCenters(cut, maxColors, SplitOrder::LargestGain);
-    const int startPasses =
-        maxColors > SeededStartColors && maxColors <= TwoStartColors ? RacePasses : CutPasses;
+    const bool bothOrders = maxColors > SeededStartColors && maxColors <= TwoStartColors;
+    const SplitOrder orders[] = {SplitOrder::LargestGain, SplitOrder::LargestError};
+    std::vector<std::vector<std::array<float, 3>>> starts =
+        splitCenters(cut, maxColors, std::span(orders, bothOrders ? 2 : 1));
+    std::vector<std::array<float, 3>> centers = std::move(starts[0]);
+    const int startPasses = bothOrders ? RacePasses : CutPasses;
     double error = lloyd(levels, 0, true, centers, startPasses, StartSettledGain).error;
     // Few colors get more starts and keep the best: their k-means optima
     // differ most.
@@ -100,9 +106,8 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         if (!seeded.empty() &&
             lloyd(levels, 0, true, seeded, startPasses, StartSettledGain).error < error)
             centers = std::move(seeded);
-    } else if (maxColors <= TwoStartColors) {
-        std::vector<std::array<float, 3>> other =
-            splitCenters(cut, maxColors, SplitOrder::LargestError);
+    } else if (bothOrders) {
+        std::vector<std::array<float, 3>> other = std::move(starts[1]);
         if (lloyd(levels, 0, true, other, startPasses, StartSettledGain).error < error)
             centers = std::move(other);
     }
