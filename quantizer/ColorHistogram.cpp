@@ -268,10 +268,11 @@ void Counter::addEvery(const std::uint8_t* bytes, std::size_t n) {
     while (bytes != end) {
         const std::uint32_t* const table = fTable;
         std::uint16_t* const counts = fCounts.data();
-        std::uint32_t code = 0;
+        // In size_t, so that the addresses take no conversions.
+        std::size_t code = 0;
         for (; bytes != end; bytes += 3) {
             code = pixelCode(bytes);
-            const std::uint32_t offset = table[code >> (3 * LowBits)];
+            const std::size_t offset = table[code >> (3 * LowBits)];
             if (offset == 0) break;
             std::uint16_t& c = counts[offset + (code & LowMask)];
             if (++c == 0) {
@@ -281,7 +282,7 @@ void Counter::addEvery(const std::uint8_t* bytes, std::size_t n) {
             }
         }
         if (bytes == end) return;
-        countSlowly(code, 1);
+        countSlowly(static_cast<std::uint32_t>(code), 1);
         bytes += 3;
     }
 }
@@ -298,17 +299,17 @@ void Counter::addSampled(const std::uint8_t* bytes, std::size_t n) {
     while (at < end) {
         const std::uint32_t* const table = fTable;
         std::uint16_t* const counts = fCounts.data();
-        std::uint32_t code = 0;
+        std::size_t code = 0;
         for (; at < end; jitter = jitter == 2 ? 0 : jitter + 1, at += stride + 3 * jitter) {
             code = pixelCode(bytes + at);
-            const std::uint32_t offset = table[code >> (3 * LowBits)];
+            const std::size_t offset = table[code >> (3 * LowBits)];
             if (offset == 0) break;
             std::uint16_t& c = counts[offset + (code & LowMask)];
             if (c > CountLimit - weight) break;
             c = static_cast<std::uint16_t>(c + weight);
         }
         if (at >= end) break;
-        countSlowly(code, weight);
+        countSlowly(static_cast<std::uint32_t>(code), weight);
         jitter = jitter == 2 ? 0 : jitter + 1;
         at += stride + 3 * jitter;
     }
