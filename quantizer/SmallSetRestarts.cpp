@@ -194,13 +194,10 @@ std::vector<std::array<float, 3>> seed(const std::vector<Point>& points, std::si
     const std::size_t first = draw(columns, reach, total, random);
     centers.push_back(points[first].c);
     std::fill(reach.begin(), reach.end(), std::numeric_limits<double>::infinity());
-    reachWith(columns, first, reach, trial);
+    // The total of weight times reach, summed in the order that draw() scans.
+    total = reachWith(columns, first, reach, trial);
     reach.swap(trial);
-    while (centers.size() < k) {
-        total = 0;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            total += columns.w[i] * reach[i];
-        if (!(total > 0)) break;
+    while (centers.size() < k && total > 0) {
         double bestTotal = std::numeric_limits<double>::infinity();
         std::size_t best = 0;
         for (int t = 0; t < tries; ++t) {
@@ -213,6 +210,7 @@ std::vector<std::array<float, 3>> seed(const std::vector<Point>& points, std::si
         }
         centers.push_back(points[best].c);
         reach.swap(bestReach);
+        total = bestTotal;
     }
     return centers;
 }
