@@ -136,6 +136,8 @@ void measureBox(Box& box, const std::vector<Point>& points, Bins& bins) {
         const int hi = range.hi(a);
         for (int t = range.lo(a); t <= hi; ++t) {
             Bin& b = bins[a][t];
+            // An empty byte value leaves the sums, and so the gain, as they were.
+            if (b.w == 0) continue;
             wl += b.w;
             sl[0] += b.s0;
             sl[1] += b.s1;
