@@ -108,63 +108,73 @@ private:
 };
 #endif
 
-// Sums the box and finds its best cut: on each axis, the marginal sums per
-// byte value give the error of every cut plane at once (Wu's criterion:
-// maximise |S_left|^2 / w_left + |S_right|^2 / w_right). The bins are zero
-// before and after.
-void measureBox(Box& box, const std::vector<Point>& points, Bins& bins) {
-    KeyRange range;
-    double q = 0;
-    Bin sum{0, 0, 0, 0};
-    for (std::uint32_t i = box.begin; i < box.end; ++i) {
-        const Point& p = points[i];
-        const Weighted v = weighted(p);
-        add(sum, v);
-        addSquares(q, v);
-        range.add(p);
-        for (int a = 0; a < 3; ++a)
-            add(bins[a][p.key[a]], v);
+// A box's marginal sums at one byte value of an axis.
+struct ValueBin {
+    Bin sums;
+    int value;
+};
+
+// Keeps the cut of the box that gains most (Wu's criterion: maximise
+// |S_left|^2 / w_left + |S_right|^2 / w_right), given the sums of the values
+// up to `value` on an axis.
+class BestCut {
+public:
+    explicit BestCut(Box& box) : fBox(box), fWhole(box.w > 0 ? norm2(box.s) / box.w : 0) {
+        box.gain = 0;
     }
-    box.w = sum.w;
-    box.s = {sum.s0, sum.s1, sum.s2};
-    box.q = q;
-    box.gain = 0;
-    const double whole = box.end > box.begin ? norm2(box.s) / box.w : 0;
-    for (int a = 0; a < 3; ++a) {
-        double wl = 0;
-        std::array<double, 3> sl{0, 0, 0};
-        const int hi = range.hi(a);
-        for (int t = range.lo(a); t <= hi; ++t) {
-            Bin& b = bins[a][t];
-            // An empty byte value leaves the sums, and so the gain, as they were.
-            if (b.w == 0) continue;
-            wl += b.w;
-            sl[0] += b.s0;
-            sl[1] += b.s1;
-            sl[2] += b.s2;
-            b = Bin{0, 0, 0, 0};
-            const double wr = box.w - wl;
-            if (t == hi || wl <= 0 || wr <= 0) continue;
-            const std::array<double, 3> sr{box.s[0] - sl[0], box.s[1] - sl[1], box.s[2] - sl[2]};
-            const double gain = norm2(sl) / wl + norm2(sr) / wr - whole;
-            if (gain > box.gain) {
-                box.gain = gain;
-                box.axis = a;
-                box.cut = t;
-            }
+
+    // The sums of the next value on the axis that the box has; the sums up
+    // to its last value leave nothing for the upper side, or a rounding
+    // error where the weights are not whole.
+    void add(int axis, const Bin& sums, int value) {
+        fW += sums.w;
+        fS[0] += sums.s0;
+        fS[1] += sums.s1;
+        fS[2] += sums.s2;
+        const double wr = fBox.w - fW;
+        if (fW <= 0 || wr <= RoundingShare * fBox.w) return;
+        const std::array<double, 3> sr{fBox.s[0] - fS[0], fBox.s[1] - fS[1], fBox.s[2] - fS[2]};
+        const double gain = norm2(fS) / fW + norm2(sr) / wr - fWhole;
+        if (gain > fBox.gain) {
+            fBox.gain = gain;
+            fBox.axis = axis;
+            fBox.cut = value;
         }
     }
-}
+    // The next axis starts from nothing.
+    void nextAxis() {
+        fW = 0;
+        fS = {0, 0, 0};
+    }
+
+private:
+    static constexpr double RoundingShare = 1e-9;
+    Box& fBox;
+    double fWhole;
+    double fW{0};
+    std::array<double, 3> fS{0, 0, 0};
+};
 
 // The boxes that cuts of the points can give, each cut where it gains most:
 // a box's cut and its halves are the same whichever order of splits asks
 // for them first, so that the orders share the boxes they have in common.
+//
+// Each box keeps the sums of the byte values that its points have, axis by
+// axis. Of the two halves of a cut, only the one with fewer points is summed
+// from its points; the other's sums are its box's less those (the weights
+// are pixel counts, whose sums are exact, so a value that it lacks sums to
+// no weight).
 class SplitTree {
 public:
-    explicit SplitTree(std::vector<Point>& points)
+    // Room for up to mostCuts cuts.
+    SplitTree(std::vector<Point>& points, std::size_t mostCuts)
         : fPoints(points), fBins(std::make_unique<Bins>()) {
+        fNodes.reserve(1 + 2 * mostCuts);
+        // Enough for most trees.
+        fSums.reserve(12 * points.size());
         fNodes.push_back(Node{Box{0, static_cast<std::uint32_t>(points.size())}});
-        measureBox(fNodes[0].box, fPoints, *fBins);
+        const KeyRange range = sumPoints(fNodes[0].box);
+        keepSums(fNodes[0], range);
     }
 
     const Box& box(std::uint32_t node) const { return fNodes[node].box; }
@@ -179,13 +189,15 @@ public:
                 std::partition(fPoints.begin() + box.begin, fPoints.begin() + box.end,
                                [axis, cut](const Point& p) { return p.key[axis] <= cut; });
             const auto at = static_cast<std::uint32_t>(mid - fPoints.begin());
-            const Box lower{box.begin, at};
-            const Box upper{at, box.end};
-            fNodes[node].lower = static_cast<std::uint32_t>(fNodes.size());
-            for (const Box& half : {lower, upper}) {
-                fNodes.push_back(Node{half});
-                measureBox(fNodes.back().box, fPoints, *fBins);
-            }
+            const auto lower = static_cast<std::uint32_t>(fNodes.size());
+            fNodes[node].lower = lower;
+            fNodes.push_back(Node{Box{box.begin, at}});
+            fNodes.push_back(Node{Box{at, fNodes[node].box.end}});
+            const bool lowerSmaller = at - fNodes[node].box.begin <= fNodes[node].box.end - at;
+            Node& smaller = fNodes[lowerSmaller ? lower : lower + 1];
+            const KeyRange range = sumPoints(smaller.box);
+            subtractSums(fNodes[node], smaller.box, fNodes[lowerSmaller ? lower + 1 : lower]);
+            keepSums(smaller, range);
         }
         const std::uint32_t lower = fNodes[node].lower;
         return {lower, lower + 1};
@@ -195,10 +207,82 @@ private:
     struct Node {
         Box box;
         std::uint32_t lower{0}; // the lower half's node once cut (never the root's 0)
+        // The kept sums of axis a are fSums[sums[a], sums[a + 1]).
+        std::array<std::uint32_t, 4> sums{};
     };
+
+    // Sums the box's points, into the box and into the bins by value.
+    KeyRange sumPoints(Box& box) {
+        Bins& bins = *fBins;
+        KeyRange range;
+        double q = 0;
+        Bin sum{0, 0, 0, 0};
+        for (std::uint32_t i = box.begin; i < box.end; ++i) {
+            const Point& p = fPoints[i];
+            const Weighted v = weighted(p);
+            add(sum, v);
+            addSquares(q, v);
+            range.add(p);
+            for (int a = 0; a < 3; ++a)
+                add(bins[a][p.key[a]], v);
+        }
+        box.w = sum.w;
+        box.s = {sum.s0, sum.s1, sum.s2};
+        box.q = q;
+        return range;
+    }
+
+    // Keeps the sums of the values that the node's points have from the
+    // bins, which it clears, and finds the node's best cut.
+    void keepSums(Node& node, const KeyRange& range) {
+        Bins& bins = *fBins;
+        BestCut best(node.box);
+        for (int a = 0; a < 3; ++a) {
+            node.sums[a] = static_cast<std::uint32_t>(fSums.size());
+            best.nextAxis();
+            for (int t = range.lo(a); t <= range.hi(a); ++t) {
+                Bin& b = bins[a][t];
+                if (b.w == 0) continue;
+                best.add(a, b, t);
+                fSums.push_back(ValueBin{b, t});
+                b = Bin{0, 0, 0, 0};
+            }
+        }
+        node.sums[3] = static_cast<std::uint32_t>(fSums.size());
+    }
+
+    // The sums of the larger half of a cut box: the box's less the smaller
+    // half's, which are in the bins. They take the box's place among the
+    // kept sums.
+    void subtractSums(Node& cutNode, const Box& smaller, Node& larger) {
+        const Bins& bins = *fBins;
+        const Box& whole = cutNode.box;
+        larger.box.w = whole.w - smaller.w;
+        for (int a = 0; a < 3; ++a)
+            larger.box.s[a] = whole.s[a] - smaller.s[a];
+        larger.box.q = whole.q - smaller.q;
+        BestCut best(larger.box);
+        std::uint32_t kept = cutNode.sums[0];
+        for (int a = 0; a < 3; ++a) {
+            larger.sums[a] = kept;
+            best.nextAxis();
+            for (std::uint32_t i = cutNode.sums[a]; i < cutNode.sums[a + 1]; ++i) {
+                ValueBin v = fSums[i];
+                const Bin& other = bins[a][v.value];
+                v.sums = Bin{v.sums.s0 - other.s0, v.sums.s1 - other.s1, v.sums.s2 - other.s2,
+                             v.sums.w - other.w};
+                if (v.sums.w == 0) continue;
+                best.add(a, v.sums, v.value);
+                fSums[kept++] = v;
+            }
+        }
+        larger.sums[3] = kept;
+    }
+
     std::vector<Point>& fPoints;
     std::unique_ptr<Bins> fBins;
     std::vector<Node> fNodes;
+    std::vector<ValueBin> fSums;
 };
 
 // Greedy splits in one order: the box whose priority is highest is cut
@@ -239,7 +323,7 @@ std::vector<Box> splitInOrder(SplitTree& tree, int maxColors, SplitOrder order) 
 
 std::vector<std::vector<Box>> splitBoxes(std::vector<Point>& points, int maxColors,
                                          std::span<const SplitOrder> orders) {
-    SplitTree tree(points);
+    SplitTree tree(points, orders.size() * static_cast<std::size_t>(std::max(maxColors - 1, 0)));
     std::vector<std::vector<Box>> boxes;
     for (const SplitOrder order : orders)
         boxes.push_back(splitInOrder(tree, maxColors, order));

@@ -676,20 +676,26 @@ void expectSumsAndBestCut(const std::vector<cw::quantizer::Point>& points,
 }
 
 // The greedy splits cut every box where a search of every axis and byte
-// value finds that the cut gains most, and sum each box exactly.
+// value finds that the cut gains most, and sum each box exactly; with
+// weights that are not whole too, where the sums of a half that come from
+// its box's leave rounding errors, and no box may come out empty.
 TEST(QuantizerSplits, EachBoxHasItsSumsAndTheBestCutOfAFullSearch) {
     std::mt19937 random(12);
-    for (const int k : {1, 2, 16, 256}) {
-        std::vector<cw::quantizer::Point> points = randomPoints(random, 3000);
-        points.push_back(points.front()); // two points with one key
-        const auto boxes =
-            cw::quantizer::splitBoxes(points, k, cw::quantizer::SplitOrder::LargestGain);
-        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(k));
-        for (const auto& box : boxes) {
-            expectSumsAndBestCut(points, box);
-            ASSERT_FALSE(HasFatalFailure()) << k << " boxes";
+    for (const float weightScale : {1.0f, 0.37f})
+        for (const int k : {1, 2, 16, 256}) {
+            std::vector<cw::quantizer::Point> points = randomPoints(random, 3000);
+            points.push_back(points.front()); // two points with one key
+            for (auto& p : points)
+                p.w *= weightScale;
+            const auto boxes =
+                cw::quantizer::splitBoxes(points, k, cw::quantizer::SplitOrder::LargestGain);
+            ASSERT_EQ(boxes.size(), static_cast<std::size_t>(k));
+            for (const auto& box : boxes) {
+                ASSERT_LT(box.begin, box.end) << k << " boxes, weights times " << weightScale;
+                expectSumsAndBestCut(points, box);
+                ASSERT_FALSE(HasFatalFailure()) << k << " boxes, weights times " << weightScale;
+            }
         }
-    }
 }
 
 // Splitting in both orders at once, which cuts the boxes they share once,
