@@ -61,17 +61,23 @@ public:
         : fHistogram(histogram), fCarries(histogram.carries.begin(), histogram.carries.end()) {
         std::sort(fCarries.begin(), fCarries.end());
         for (std::uint32_t word = 0; word < CellCount / 64; ++word)
-            for (std::uint64_t bits = histogram.cellBits[word]; bits != 0; bits &= bits - 1) {
-                const std::uint32_t cell =
-                    64 * word + static_cast<std::uint32_t>(std::countr_zero(bits));
-                const std::uint64_t occupied =
-                    nonZeroCounts(histogram.counts + histogram.blockOffset[cell]);
-                if (occupied == 0) continue;
-                fCells.push_back(cell);
-                fOccupied.push_back(occupied);
-                fColors += static_cast<std::size_t>(std::popcount(occupied));
-                fHalves += static_cast<std::size_t>(nonZeroBytes(occupied));
-            }
+            for (std::uint64_t bits = histogram.cellBits[word]; bits != 0; bits &= bits - 1)
+                fCells.push_back(64 * word + static_cast<std::uint32_t>(std::countr_zero(bits)));
+        // The cells whose blocks hold counts.
+        std::size_t kept = 0;
+        fOccupied.resize(fCells.size());
+        for (std::size_t i = 0; i < fCells.size(); ++i) {
+            prefetchAhead(i);
+            const std::uint64_t occupied =
+                nonZeroCounts(histogram.counts + histogram.blockOffset[fCells[i]]);
+            if (occupied == 0) continue;
+            fCells[kept] = fCells[i];
+            fOccupied[kept++] = occupied;
+            fColors += static_cast<std::size_t>(std::popcount(occupied));
+            fHalves += static_cast<std::size_t>(nonZeroBytes(occupied));
+        }
+        fCells.resize(kept);
+        fOccupied.resize(kept);
     }
     std::size_t size() const { return fCells.size(); }
     std::uint32_t cell(std::size_t i) const { return fCells[i]; }
@@ -82,6 +88,7 @@ public:
     // The 64 counts of cell i, with the carries (a histogram counts at most
     // 2^30 pixels, so that its sums fit 32 bits).
     const std::array<std::uint32_t, BlockSize>& of(std::size_t i) {
+        prefetchAhead(i);
         const std::uint32_t offset = fHistogram.blockOffset[fCells[i]];
         const std::uint16_t* counts = fHistogram.counts + offset;
         for (std::size_t low = 0; low < BlockSize; ++low)
@@ -95,6 +102,24 @@ public:
     }
 
 private:
+    // The blocks lie in the order their cells first came, not in the cells'
+    // order, and are more than a core's cache holds on a photo of many
+    // colors: both passes over them fetch the block a few cells ahead.
+    static constexpr std::size_t Ahead = 8;
+    void prefetchAhead(std::size_t i) const {
+#if defined(__SSE2__)
+        if (i + Ahead >= fCells.size()) return;
+        const auto* block = reinterpret_cast<const char*>(
+            fHistogram.counts + fHistogram.blockOffset[fCells[i + Ahead]]);
+        // A block's 128 bytes span two or three cache lines.
+        _mm_prefetch(block, _MM_HINT_T0);
+        _mm_prefetch(block + 64, _MM_HINT_T0);
+        _mm_prefetch(block + 2 * BlockSize - 1, _MM_HINT_T0);
+#else
+        static_cast<void>(i);
+#endif
+    }
+
     // How many bytes of a word are not zero.
     static int nonZeroBytes(std::uint64_t word) {
         word |= word >> 4;
