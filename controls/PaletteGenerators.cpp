@@ -28,6 +28,16 @@ int mulDivRoundHalfUp(int i, int numerator, int denominator) {
     return static_cast<int>((2 * product + denominator) / (2 * std::int64_t{denominator}));
 }
 
+// x rounded to the nearest integer with halves to even, as nearbyint rounds
+// in the default rounding mode, for |x| below 2^52. From 2^52 on, doubles are
+// one apart, so the sum keeps the integer nearest to |x|. (It spares the
+// call into the maths library: the wheel's colors are made at start-up, and
+// that call was the only one that mapped a page of the library's code.)
+double roundHalfToEven(double x) {
+    constexpr double twoToThe52 = 0x1p52;
+    return std::copysign((std::abs(x) + twoToThe52) - twoToThe52, x);
+}
+
 int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
@@ -41,8 +51,8 @@ TIEArrayOfTRGB MakeHuePalette(int ColorCount, int MinHue, int MaxHue, int Satura
     // The difference is taken in double: it can exceed the 32-bit range.
     const double step = (static_cast<double>(MaxHue) - MinHue) / ColorCount;
     for (int i = 0; i < ColorCount; ++i) {
-        // nearbyint rounds half to even in the default rounding mode.
-        const auto offset = static_cast<std::int64_t>(std::nearbyint(i * step));
+        // |i × step| stays below the hue range, under 2^32.
+        const auto offset = static_cast<std::int64_t>(roundHalfToEven(i * step));
         result[static_cast<std::size_t>(i)] =
             HSVToRGB(clampToInt(offset + MinHue), Saturation, Value);
     }

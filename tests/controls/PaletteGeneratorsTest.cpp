@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -36,6 +38,26 @@ TEST(MakeHuePalette, DefaultPaletteRoundsHalfStepsToEven) {
 TEST(MakeHuePalette, TwelveHuesStepThirtyDegrees) {
     EXPECT_EQ(MakeHuePalette(12, 0, 360, 99, 99),
               huePalette({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
+}
+
+TEST(MakeHuePalette, HuesAreTheStepsRoundedAsNearbyintRoundsThem) {
+    struct Range {
+        int Count, MinHue, MaxHue;
+    };
+    // Half steps, negative steps and offsets, and ranges past 32 bits.
+    const Range ranges[] = {
+        {80, 0, 360},      {7, 0, 360},           {360, 0, 180},         {16, 360, 0}, {6, -3, 0},
+        {1000, -720, 720}, {4, INT_MIN, INT_MAX}, {9, INT_MAX, INT_MIN}, {64, 5, -27}};
+    for (const Range& r : ranges) {
+        const double step = (static_cast<double>(r.MaxHue) - r.MinHue) / r.Count;
+        std::vector<int> hues;
+        for (int i = 0; i < r.Count; ++i) {
+            const auto offset = static_cast<long long>(std::nearbyint(i * step)) + r.MinHue;
+            hues.push_back(static_cast<int>(std::clamp<long long>(offset, INT_MIN, INT_MAX)));
+        }
+        EXPECT_EQ(MakeHuePalette(r.Count, r.MinHue, r.MaxHue, 99, 99), huePalette(hues))
+            << r.Count << " hues from " << r.MinHue << " to " << r.MaxHue;
+    }
 }
 
 TEST(MakeHuePalette, SaturationAndValueAreClampedByTheHSVModel) {
