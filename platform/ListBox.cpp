@@ -139,8 +139,8 @@ void TListBox::InitViewItemOption(QStyleOptionViewItem& Option) const {
     Option.showDecorationSelected =
         style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
     Option.features = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay;
+    // The lines are plain text, so the locale has no numbers to format in them.
     Option.locale = locale();
-    Option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
     Option.widget = this;
 }
 
