@@ -38,73 +38,93 @@ private:
     std::uint64_t fState;
 };
 
-// Columns past the centers sit this far away, never the nearest.
-constexpr float FarAway = 1e15f;
-
-// The centers as columns of coordinates padded to a multiple of four, for a
-// full nearest search four at a time.
-class CenterColumns {
+// A fixed set of points as columns of coordinates, padded with copies of
+// the last point to a multiple of four, for nearest searches four points at
+// a time against every center.
+class PointQuads {
 public:
-    explicit CenterColumns(const std::vector<std::array<float, 3>>& centers)
-        : fStride((centers.size() + 3) / 4 * 4), fColumns(3 * fStride, FarAway) {
-        for (std::size_t c = 0; c < centers.size(); ++c)
+    explicit PointQuads(const std::vector<Point>& points)
+        : fSize(points.size()), fColumns(3 * ((points.size() + 3) / 4 * 4)) {
+        const std::size_t stride = fColumns.size() / 3;
+        for (std::size_t i = 0; i < stride; ++i)
             for (std::size_t a = 0; a < 3; ++a)
-                fColumns[a * fStride + c] = centers[c][a];
+                fColumns[a * stride + i] = points.empty() ? 0 : points[std::min(i, fSize - 1)].c[a];
     }
 
-    // The nearest center of p, the first of the nearest ones, and its
-    // squared distance.
-    std::size_t nearest(const Point& p, float& best) const {
+    // Calls visit(i, nearest center, squared distance) for every point i in
+    // turn, with the first of the nearest centers, as a full search finds it.
+    template <class Visit>
+    void visitNearest(const std::vector<std::array<float, 3>>& centers, Visit&& visit) const {
+        const std::size_t stride = fColumns.size() / 3;
         const float* xs = fColumns.data();
-        const float* ys = xs + fStride;
-        const float* zs = ys + fStride;
+        const float* ys = xs + stride;
+        const float* zs = ys + stride;
+        alignas(16) float distance[4];
+        alignas(16) std::int32_t nearest[4];
 #if defined(__SSE2__)
-        const __m128 x = _mm_set1_ps(p.c[0]), y = _mm_set1_ps(p.c[1]), z = _mm_set1_ps(p.c[2]);
-        __m128 first = _mm_set1_ps(std::numeric_limits<float>::infinity());
-        __m128i firstIndex = _mm_setzero_si128();
-        __m128i index = _mm_setr_epi32(0, 1, 2, 3);
-        const __m128i four = _mm_set1_epi32(4);
-        for (std::size_t i = 0; i < fStride; i += 4) {
-            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(xs + i), x);
-            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(ys + i), y);
-            const __m128 dz = _mm_sub_ps(_mm_loadu_ps(zs + i), z);
-            const __m128 d =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-            const __m128i nearer = _mm_castps_si128(_mm_cmplt_ps(d, first));
-            first = _mm_min_ps(d, first);
-            firstIndex =
-                _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, firstIndex));
-            index = _mm_add_epi32(index, four);
-        }
-        return nearestOfLanes(first, firstIndex, best);
-#else
-        std::size_t result = 0;
-        best = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 0; i < fStride; ++i) {
-            const float dx = xs[i] - p.c[0], dy = ys[i] - p.c[1], dz = zs[i] - p.c[2];
-            if (const float d = dx * dx + dy * dy + dz * dz; d < best) {
-                best = d;
-                result = i;
-            }
-        }
-        return result;
+        // Each center's coordinates and index in all four lanes.
+        struct Broadcast {
+            __m128 x, y, z;
+            __m128i index;
+        };
+        std::vector<Broadcast> broadcasts;
+        broadcasts.reserve(centers.size());
+        for (std::size_t c = 0; c < centers.size(); ++c)
+            broadcasts.push_back({_mm_set1_ps(centers[c][0]), _mm_set1_ps(centers[c][1]),
+                                  _mm_set1_ps(centers[c][2]),
+                                  _mm_set1_epi32(static_cast<std::int32_t>(c))});
 #endif
+        for (std::size_t i = 0; i < fSize; i += 4) {
+#if defined(__SSE2__)
+            const __m128 x = _mm_loadu_ps(xs + i), y = _mm_loadu_ps(ys + i),
+                         z = _mm_loadu_ps(zs + i);
+            __m128 best = _mm_set1_ps(std::numeric_limits<float>::infinity());
+            __m128i bestIndex = _mm_setzero_si128();
+            for (const Broadcast& c : broadcasts) {
+                const __m128 dx = _mm_sub_ps(c.x, x);
+                const __m128 dy = _mm_sub_ps(c.y, y);
+                const __m128 dz = _mm_sub_ps(c.z, z);
+                const __m128 d = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)),
+                                            _mm_mul_ps(dz, dz));
+                const __m128i nearer = _mm_castps_si128(_mm_cmplt_ps(d, best));
+                best = _mm_min_ps(d, best);
+                bestIndex = _mm_xor_si128(bestIndex,
+                                          _mm_and_si128(nearer, _mm_xor_si128(bestIndex, c.index)));
+            }
+            _mm_store_ps(distance, best);
+            _mm_store_si128(reinterpret_cast<__m128i*>(nearest), bestIndex);
+#else
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                distance[lane] = std::numeric_limits<float>::infinity();
+                nearest[lane] = 0;
+                for (std::size_t c = 0; c < centers.size(); ++c) {
+                    const float dx = centers[c][0] - xs[i + lane],
+                                dy = centers[c][1] - ys[i + lane],
+                                dz = centers[c][2] - zs[i + lane];
+                    if (const float d = dx * dx + dy * dy + dz * dz; d < distance[lane]) {
+                        distance[lane] = d;
+                        nearest[lane] = static_cast<std::int32_t>(c);
+                    }
+                }
+            }
+#endif
+            for (std::size_t lane = 0; lane < 4 && i + lane < fSize; ++lane)
+                visit(i + lane, static_cast<std::size_t>(nearest[lane]), distance[lane]);
+        }
     }
 
 private:
-    std::size_t fStride;
+    std::size_t fSize;
     std::vector<float> fColumns;
 };
 
 // The weighted squared error of the points against their nearest centers.
-double errorOf(const std::vector<Point>& points, const std::vector<std::array<float, 3>>& centers) {
-    const CenterColumns columns(centers);
+double errorOf(const std::vector<Point>& points, const PointQuads& quads,
+               const std::vector<std::array<float, 3>>& centers) {
     double error = 0;
-    float d = 0;
-    for (const Point& p : points) {
-        columns.nearest(p, d);
-        error += double{p.w} * d;
-    }
+    quads.visitNearest(centers, [&points, &error](std::size_t i, std::size_t, float d) {
+        error += double{points[i].w} * d;
+    });
     return error;
 }
 
@@ -112,20 +132,20 @@ double errorOf(const std::vector<Point>& points, const std::vector<std::array<fl
 
 double settleCenters(const std::vector<Point>& points, std::vector<std::array<float, 3>>& centers,
                      int maxPasses) {
+    const PointQuads quads(points);
     std::vector<std::array<double, 4>> sums(centers.size());
     double previous = std::numeric_limits<double>::infinity();
     for (int pass = 0; pass < maxPasses; ++pass) {
-        const CenterColumns columns(centers);
         sums.assign(centers.size(), {0, 0, 0, 0});
         double error = 0;
-        float d = 0;
-        for (const Point& p : points) {
-            auto& s = sums[columns.nearest(p, d)];
+        quads.visitNearest(centers, [&](std::size_t i, std::size_t c, float d) {
+            const Point& p = points[i];
+            auto& s = sums[c];
             error += double{p.w} * d;
             s[0] += p.w;
             for (int a = 0; a < 3; ++a)
                 s[a + 1] += double{p.w} * p.c[a];
-        }
+        });
         for (std::size_t c = 0; c < centers.size(); ++c)
             if (sums[c][0] > 0)
                 for (int a = 0; a < 3; ++a)
@@ -133,7 +153,7 @@ double settleCenters(const std::vector<Point>& points, std::vector<std::array<fl
         if (previous - error <= SettledGain * error) break;
         previous = error;
     }
-    return errorOf(points, centers);
+    return errorOf(points, quads, centers);
 }
 
 namespace {
@@ -225,7 +245,8 @@ std::vector<std::array<float, 3>> seedCenters(const std::vector<Point>& points, 
 
 bool restartSmallSet(const std::vector<Point>& points, std::vector<std::array<float, 3>>& centers,
                      int restarts) {
-    double best = errorOf(points, centers);
+    const PointQuads quads(points);
+    double best = errorOf(points, quads, centers);
     bool improved = false;
     for (int r = 0; r < restarts; ++r) {
         Random random(static_cast<std::uint64_t>(r));

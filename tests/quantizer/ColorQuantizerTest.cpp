@@ -730,16 +730,24 @@ TEST(QuantizerSplits, BothOrdersAtOnceGiveTheBoxesOfEachOrderAlone) {
 }
 
 // Settling by full searches moves each center to the mean of the points
-// nearest to it, pass by pass, as a plain search of every center does, and
-// gives the error of the points against the centers it ends with.
+// nearest to it, pass by pass, as a plain search of every center does (of
+// two centers in one place, the first takes the points), to the last bit,
+// and gives the error of the points against the centers it ends with; for
+// a number of points that is not a multiple of the four searched at once too.
 TEST(QuantizerRestarts, SettlingMovesCentersLikeAPlainFullSearch) {
     std::mt19937 random(31);
-    const auto points = randomPoints(random, 2000);
     std::uniform_real_distribution<float> channel(0, 255);
-    for (const int k : {1, 3, 16, 61}) {
-        std::vector<std::array<float, 3>> centers(static_cast<std::size_t>(k));
+    struct Case {
+        int points, centers;
+        bool twoInOnePlace;
+    };
+    for (const Case& t : {Case{2000, 1, false}, Case{2000, 3, false}, Case{2000, 16, false},
+                          Case{2000, 61, false}, Case{1999, 16, true}, Case{3, 5, false}}) {
+        const auto points = randomPoints(random, t.points);
+        std::vector<std::array<float, 3>> centers(static_cast<std::size_t>(t.centers));
         for (auto& c : centers)
             c = {channel(random), channel(random), channel(random)};
+        if (t.twoInOnePlace) centers[9] = centers[4];
         auto nearestOf = [](const std::vector<std::array<float, 3>>& cs,
                             const cw::quantizer::Point& p, float& best) {
             std::size_t nearest = 0;
@@ -771,12 +779,10 @@ TEST(QuantizerRestarts, SettlingMovesCentersLikeAPlainFullSearch) {
                 error += double{p.w} * d;
             }
             std::vector<std::array<float, 3>> settled = centers;
-            EXPECT_NEAR(cw::quantizer::settleCenters(points, settled, pass), error, 1e-9 * error)
-                << k << " centers, " << pass << " passes";
-            for (std::size_t c = 0; c < expected.size(); ++c)
-                for (int a = 0; a < 3; ++a)
-                    EXPECT_NEAR(settled[c][a], expected[c][a], 1e-3)
-                        << k << " centers, " << pass << " passes, center " << c;
+            EXPECT_EQ(cw::quantizer::settleCenters(points, settled, pass), error)
+                << t.points << " points, " << t.centers << " centers, " << pass << " passes";
+            EXPECT_EQ(settled, expected)
+                << t.points << " points, " << t.centers << " centers, " << pass << " passes";
         }
     }
 }
