@@ -25,13 +25,19 @@ constexpr std::size_t MinSplitPoints = 4096;
 // The tree's finest level: the exact colors up to this many, else cells of
 // 2 x 2 x 2 or 4 x 4 x 4 colors.
 constexpr std::size_t MostLeaves = std::size_t{1} << 16;
-// Lloyd passes at most on the cut, then on the finest level; each stops
+// Lloyd passes at most on the cut, then on the finer levels; each stops
 // earlier once a pass lowers the error by no more than this part of it (a
 // thousandth is about 0.004 dB).
 constexpr int CutPasses = 16;
-constexpr double CutSettledGain = 3e-4;
-constexpr int FinePasses = 3;
+constexpr double CutSettledGain = 1e-3;
+constexpr int FinePasses = 2;
 constexpr double FineSettledGain = 1e-3;
+// Where the finest level holds the exact colors, the first of the fine
+// passes runs on the cells of 2 x 2 x 2 colors instead, when there are at
+// least this many of those per color: a pass there costs a fraction of one
+// on the colors and moves the centers almost as far. With fewer cells each
+// of them weighs too much for the colors it hides.
+constexpr std::size_t CoarsePassCellsPerColor = 16;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
 // in both orders; up to SeededStartColors the second start is instead the
 // best of SeededStarts k-means++ seedings on every SeedStride-th point of
@@ -44,10 +50,10 @@ constexpr int SeededStartColors = 16;
 constexpr int SeededStarts = 2;
 constexpr std::size_t SeedStride = 8;
 constexpr int SeedSettlePasses = 8;
-constexpr double StartSettledGain = 2e-3;
+constexpr double StartSettledGain = 4e-3;
 // Above SeededStartColors, the two starts race for this many passes only:
 // the order of their errors is the same by then, and the loser stops.
-constexpr int RacePasses = 3;
+constexpr int RacePasses = 2;
 // Where the finest level is small, k-means restarts from new seedings, as
 // many as about this many distance computations allow, at most MostRestarts.
 constexpr double RestartWork = 1 << 20;
@@ -119,8 +125,13 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             static_cast<int>(std::min<double>(MostRestarts, RestartWork / restartWork));
         restarts > 0)
         restartSmallSet(leaves, centers, restarts);
+    const int coarsePasses = levels.front().bits == 8 && levels.size() > 1 &&
+                                     levels[1].points.size() >= CoarsePassCellsPerColor * wanted
+                                 ? 1
+                                 : 0;
+    if (coarsePasses > 0) lloyd(levels, 1, false, centers, coarsePasses, FineSettledGain);
     const std::vector<double> weights =
-        lloyd(levels, 0, false, centers, FinePasses, FineSettledGain).weights;
+        lloyd(levels, 0, false, centers, FinePasses - coarsePasses, FineSettledGain).weights;
     recycleLevels(std::move(levels));
 
     // Most used first; centers that round to the same color merge.

@@ -223,9 +223,14 @@ splitBoxes(std::vector<Point>& points, int maxColors, std::span<const SplitOrder
 // of it. A cell goes to one
 // center whole once that center is nearer than every other to all of its
 // box (Kanungo's filtering), so that a pass reads only the cells that lie
-// across the borders between centers. Returns the squared error of the
-// cells' means against the final centers, and each center's weight; a center
-// that has none keeps its place.
+// across the borders between centers. Each pass but the last moves the
+// centers LloydOvershoot times their step further than the means of their
+// cells (within the cube): the steps of plain passes keep their direction
+// for many passes, and going further reaches a lower error in fewer. The
+// last pass, the one that settles or the maxPasses-th, leaves them at the
+// means. Returns the squared error of the cells against those means, and
+// each center's weight; a center that has none keeps its place.
+inline constexpr double LloydOvershoot = 1.5;
 struct LloydResult {
     double error{0};
     std::vector<double> weights;

@@ -253,6 +253,7 @@ LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cut
     LloydResult result;
     result.weights.assign(k, 0);
     std::vector<std::array<double, 4>> sums(k);
+    std::vector<std::array<double, 3>> means(k);
     FilterPass filter(levels, leaves, cutOnly, k);
     // The error of a pass is these squares less what the means explain.
     const double squares = filter.squares();
@@ -263,14 +264,24 @@ LloydResult lloyd(const std::vector<Level>& levels, std::size_t leaves, bool cut
         double explained = 0;
         for (std::size_t c = 0; c < k; ++c) {
             result.weights[c] = sums[c][0];
-            if (!(sums[c][0] > 0)) continue;
+            if (!(sums[c][0] > 0)) {
+                means[c] = {centers[c][0], centers[c][1], centers[c][2]};
+                continue;
+            }
             const std::array<double, 3> s{sums[c][1], sums[c][2], sums[c][3]};
             explained += norm2(s) / sums[c][0];
             for (int a = 0; a < 3; ++a)
-                centers[c][a] = static_cast<float>(s[a] / sums[c][0]);
+                means[c][a] = s[a] / sums[c][0];
         }
         result.error = std::max(0.0, squares - explained);
-        if (pass > 0 && previous - result.error <= settledGain * result.error) break;
+        const bool last = pass + 1 == maxPasses ||
+                          (pass > 0 && previous - result.error <= settledGain * result.error);
+        const double overshoot = last ? 0.0 : LloydOvershoot;
+        for (std::size_t c = 0; c < k; ++c)
+            for (int a = 0; a < 3; ++a)
+                centers[c][a] = static_cast<float>(std::clamp(
+                    means[c][a] + overshoot * (means[c][a] - centers[c][a]), 0.0, 255.0));
+        if (last) break;
         previous = result.error;
     }
     return result;

@@ -17,9 +17,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -526,6 +528,86 @@ TEST(QuantizerTree, FilteringPassAssignsLikeAFullNearestSearch) {
                 EXPECT_NEAR(moved[c][a], sums[c][a + 1] / sums[c][0], 1e-3) << k << ": " << c;
         }
     }
+}
+
+// Lloyd passes over the finest level and over the next one move the centers
+// as plain passes do that search every center for each cell and go the
+// same overshoot past the means, all but the last; they stop at the same
+// pass, with the same error and weights.
+TEST(QuantizerTree, LloydPassesMoveCentersLikePlainPassesWithFullSearches) {
+    std::mt19937 random(12);
+    Counted counted;
+    for (const auto& [k, n] : randomColors(random, 16000))
+        counted.add(cw::quantizer::keyColor(k), n);
+    const auto levels = cw::quantizer::histogramLevels(counted.view(), std::size_t{1} << 20);
+    ASSERT_GT(levels.size(), 2u);
+    std::uniform_real_distribution<float> channel(0, 255);
+    for (const std::size_t leaves : {std::size_t{0}, std::size_t{1}})
+        for (const int k : {3, 16, 256}) {
+            const auto& cells = levels[leaves].points;
+            std::vector<std::array<float, 3>> start(static_cast<std::size_t>(k));
+            for (auto& c : start)
+                c = {channel(random), channel(random), channel(random)};
+            for (const int maxPasses : {2, 5}) {
+                std::vector<std::array<float, 3>> expected = start;
+                std::vector<double> weights;
+                double error = 0, previous = 0;
+                for (int pass = 0; pass < maxPasses; ++pass) {
+                    std::vector<std::size_t> owner(cells.size());
+                    std::vector<std::array<double, 4>> sums(expected.size(), {0, 0, 0, 0});
+                    for (std::size_t i = 0; i < cells.size(); ++i) {
+                        const auto& p = cells[i];
+                        float best = std::numeric_limits<float>::infinity();
+                        for (std::size_t c = 0; c < expected.size(); ++c)
+                            if (const float d =
+                                    cw::quantizer::dist2(expected[c], p.c[0], p.c[1], p.c[2]);
+                                d < best) {
+                                best = d;
+                                owner[i] = c;
+                            }
+                        sums[owner[i]][0] += p.w;
+                        for (int a = 0; a < 3; ++a)
+                            sums[owner[i]][a + 1] += double{p.w} * p.c[a];
+                    }
+                    std::vector<std::array<double, 3>> means(expected.size());
+                    weights.assign(expected.size(), 0);
+                    for (std::size_t c = 0; c < expected.size(); ++c) {
+                        weights[c] = sums[c][0];
+                        for (int a = 0; a < 3; ++a)
+                            means[c][a] = sums[c][0] > 0 ? sums[c][a + 1] / sums[c][0]
+                                                         : double{expected[c][a]};
+                    }
+                    error = 0;
+                    for (std::size_t i = 0; i < cells.size(); ++i)
+                        for (int a = 0; a < 3; ++a) {
+                            const double d = cells[i].c[a] - means[owner[i]][a];
+                            error += double{cells[i].w} * d * d;
+                        }
+                    const bool last = pass + 1 == maxPasses || (pass > 0 && previous <= error);
+                    const double overshoot = last ? 0 : cw::quantizer::LloydOvershoot;
+                    for (std::size_t c = 0; c < expected.size(); ++c)
+                        for (int a = 0; a < 3; ++a)
+                            expected[c][a] = static_cast<float>(
+                                std::clamp(means[c][a] + overshoot * (means[c][a] - expected[c][a]),
+                                           0.0, 255.0));
+                    if (last) break;
+                    previous = error;
+                }
+                std::vector<std::array<float, 3>> moved = start;
+                const auto result =
+                    cw::quantizer::lloyd(levels, leaves, false, moved, maxPasses, 0);
+                const std::string what = "level " + std::to_string(leaves) + ", " +
+                                         std::to_string(k) + " centers, " +
+                                         std::to_string(maxPasses) + " passes";
+                // The passes sum whole cells by their means, which are floats.
+                EXPECT_NEAR(result.error, error, 1e-5 * error) << what;
+                for (std::size_t c = 0; c < expected.size(); ++c) {
+                    ASSERT_EQ(result.weights[c], weights[c]) << what << ", center " << c;
+                    for (int a = 0; a < 3; ++a)
+                        EXPECT_NEAR(moved[c][a], expected[c][a], 1e-3) << what << ", center " << c;
+                }
+            }
+        }
 }
 
 // A cut of the tree stands for every color once: its weight is the whole,
