@@ -299,15 +299,18 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
     exact.bits = 8;
     halves.bits = 7;
     grid.bits = 6;
-    // Every exact color has its point: written in place, with no checks of room.
+    // Every color, 2 x 2 x 2 cell and grid cell has its point: written in
+    // place, with no checks of room.
     if (finest == 8) exact.points.resize(cells.colors());
-    Point* exactPoint = exact.points.data();
     if (finest >= 7) {
-        halves.points.reserve(cells.halves());
+        halves.points.resize(cells.halves());
         halves.firstChild.reserve(cells.halves() + 1);
         grid.firstChild.reserve(cells.size() + 1);
     }
-    grid.points.reserve(cells.size());
+    grid.points.resize(cells.size());
+    Point* exactPoint = exact.points.data();
+    Point* halfPoint = halves.points.data();
+    Point* gridPoint = grid.points.data();
     CoarseLevels coarse;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::uint32_t cell = cells.cell(i);
@@ -315,7 +318,7 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
         const TRGB base = mortonColor(cell << (3 * LowBits));
         const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
         if (finest >= 7)
-            grid.firstChild.push_back(static_cast<std::uint32_t>(halves.points.size()));
+            grid.firstChild.push_back(static_cast<std::uint32_t>(halfPoint - halves.points.data()));
         // The colors in octree order, each run of eight a cell of 2 x 2 x 2.
         Sums<std::int64_t> cellSums;
         cellSums.lo = {3, 3, 3};
@@ -325,7 +328,7 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
             occupied &= ~(std::uint64_t{0xFF} << (8 * half));
             const Sums<std::int64_t> halfSums = sumsOfHalf(&n[8 * half], half, inHalf);
             cellSums.add(halfSums);
-            if (finest >= 7) halfSums.writePoint(halves.points.emplace_back(), b);
+            if (finest >= 7) halfSums.writePoint(*halfPoint++, b);
             if (finest == 8) {
                 halves.firstChild.push_back(
                     static_cast<std::uint32_t>(exactPoint - exact.points.data()));
@@ -335,8 +338,8 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
                 }
             }
         }
-        cellSums.writePoint(grid.points.emplace_back(), b);
-        coarse.add(cell, grid.points.back(), static_cast<std::uint32_t>(i));
+        cellSums.writePoint(*gridPoint, b);
+        coarse.add(cell, *gridPoint++, static_cast<std::uint32_t>(i));
     }
     std::vector<Level> levels;
     if (finest == 8) {
