@@ -365,40 +365,42 @@ void recycleLevels(std::vector<Level>&& levels) {
 std::vector<Point> treeCut(std::vector<Level>& levels, std::size_t size) {
     for (Level& level : levels)
         level.opened.assign(level.points.size(), 0);
+    // A cell's priority, its weight (a whole number of pixels) times the
+    // square of its box's diagonal (at most 3 * 255^2), is a whole number
+    // far below 2^60: with the level in the four bits below it, one integer
+    // orders the cells, and of equal ones the lower index comes first.
     struct Open {
-        double priority;
-        std::uint32_t level;
+        std::uint64_t key;
         std::uint32_t index;
+        std::uint32_t level() const { return static_cast<std::uint32_t>(key & 15); }
         bool operator<(const Open& o) const {
-            return priority < o.priority ||
-                   (priority == o.priority &&
-                    (level < o.level || (level == o.level && index > o.index)));
+            return key < o.key || (key == o.key && index > o.index);
         }
     };
-    auto priorityOf = [](const Point& p) {
+    auto open = [](const Point& p, std::uint32_t level, std::uint32_t index) {
         int d = 0;
         for (int a = 0; a < 3; ++a)
             d += (p.hi[a] - p.lo[a]) * (p.hi[a] - p.lo[a]);
-        return d * double{p.w};
+        return Open{static_cast<std::uint64_t>(d * double{p.w}) << 4 | level, index};
     };
     std::vector<Open> heap;
     heap.reserve(size + 8);
     std::size_t closed = 0; // cells that cannot be opened further
     const auto top = static_cast<std::uint32_t>(levels.size() - 1);
-    heap.push_back(Open{priorityOf(levels[top].points[0]), top, 0});
+    heap.push_back(open(levels[top].points[0], top, 0));
     while (!heap.empty() && heap.size() + closed < size) {
         std::pop_heap(heap.begin(), heap.end());
         const Open o = heap.back();
         heap.pop_back();
-        if (o.level == 0 || o.priority == 0) {
+        if (o.level() == 0 || o.key >> 4 == 0) {
             ++closed;
             continue;
         }
-        Level& level = levels[o.level];
+        Level& level = levels[o.level()];
         level.opened[o.index] = 1;
-        const Level& finer = levels[o.level - 1];
+        const Level& finer = levels[o.level() - 1];
         for (std::uint32_t c = level.firstChild[o.index]; c < level.firstChild[o.index + 1]; ++c) {
-            heap.push_back(Open{priorityOf(finer.points[c]), o.level - 1, c});
+            heap.push_back(open(finer.points[c], o.level() - 1, c));
             std::push_heap(heap.begin(), heap.end());
         }
     }
