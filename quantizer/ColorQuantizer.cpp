@@ -32,12 +32,16 @@ constexpr int CutPasses = 16;
 constexpr double CutSettledGain = 1e-3;
 constexpr int FinePasses = 2;
 constexpr double FineSettledGain = 1e-3;
-// Where the finest level holds the exact colors, the first of the fine
-// passes runs on the cells of 2 x 2 x 2 colors instead, when there are at
-// least this many of those per color: a pass there costs a fraction of one
-// on the colors and moves the centers almost as far. With fewer cells each
-// of them weighs too much for the colors it hides.
+// Where the finest level holds the exact colors, the fine passes run on the
+// cells of 2 x 2 x 2 colors instead when there are many of those per color:
+// all of them up to TwoStartColors colors with at least
+// CoarseOnlyCellsPerColor cells per color, whose errors are far larger than
+// such a cell, else the first one with at least CoarsePassCellsPerColor. A
+// pass there costs a fraction of one on the colors and moves the centers
+// almost as far; with fewer cells each of them weighs too much for the
+// colors it hides.
 constexpr std::size_t CoarsePassCellsPerColor = 16;
+constexpr std::size_t CoarseOnlyCellsPerColor = 64;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
 // in both orders; up to SeededStartColors the second start is instead the
 // best of SeededStarts k-means++ seedings on every SeedStride-th point of
@@ -125,13 +129,18 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
             static_cast<int>(std::min<double>(MostRestarts, RestartWork / restartWork));
         restarts > 0)
         restartSmallSet(leaves, centers, restarts);
-    const int coarsePasses = levels.front().bits == 8 && levels.size() > 1 &&
-                                     levels[1].points.size() >= CoarsePassCellsPerColor * wanted
-                                 ? 1
-                                 : 0;
-    if (coarsePasses > 0) lloyd(levels, 1, false, centers, coarsePasses, FineSettledGain);
-    const std::vector<double> weights =
-        lloyd(levels, 0, false, centers, FinePasses - coarsePasses, FineSettledGain).weights;
+    const std::size_t cells =
+        levels.front().bits == 8 && levels.size() > 1 ? levels[1].points.size() : 0;
+    const int coarsePasses =
+        maxColors <= TwoStartColors && cells >= CoarseOnlyCellsPerColor * wanted ? FinePasses
+        : cells >= CoarsePassCellsPerColor * wanted                              ? 1
+                                                                                 : 0;
+    std::vector<double> weights;
+    if (coarsePasses > 0)
+        weights = lloyd(levels, 1, false, centers, coarsePasses, FineSettledGain).weights;
+    if (coarsePasses < FinePasses)
+        weights =
+            lloyd(levels, 0, false, centers, FinePasses - coarsePasses, FineSettledGain).weights;
     recycleLevels(std::move(levels));
 
     // Most used first; centers that round to the same color merge.

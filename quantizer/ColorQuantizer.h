@@ -15,8 +15,8 @@
 /// bounding box of its colors. A cut of that tree, opened where cells weigh
 /// most for their extent, gives greedy variance-minimizing splits (Wu's
 /// criterion) enough detail in dense regions; weighted k-means (Lloyd) passes
-/// refine the palette on the cut and then on the finest level (the first of
-/// those on cells of 2 x 2 x 2 colors where there are many), each going
+/// refine the palette on the cut and then on the finest level (some or all
+/// of those on cells of 2 x 2 x 2 colors where there are many), each going
 /// somewhat past the means it finds to converge in fewer passes, handing each
 /// cell to a center whole once that center is the nearest for all of its box
 /// (Kanungo's filtering), so that a pass reads only the cells on the borders
