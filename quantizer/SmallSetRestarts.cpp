@@ -184,53 +184,76 @@ std::size_t draw(const PointColumns& points, const std::vector<double>& reach, d
 }
 
 // The squared distances of the points to point c where they are nearer than
-// their reach, else the reach, and the sum of those by weight.
-double reachWith(const PointColumns& points, std::size_t c, const std::vector<double>& reach,
-                 std::vector<double>& trial) {
+// their reach, else the reach.
+void reachWith(const PointColumns& points, std::size_t c, const std::vector<double>& reach,
+               std::vector<double>& trial) {
     const double cx = points.x[c], cy = points.y[c], cz = points.z[c];
     const std::size_t n = reach.size();
     for (std::size_t i = 0; i < n; ++i) {
         const double dx = points.x[i] - cx, dy = points.y[i] - cy, dz = points.z[i] - cz;
         trial[i] = std::min(reach[i], dx * dx + dy * dy + dz * dz);
     }
-    double left = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        left += points.w[i] * trial[i];
-    return left;
+}
+
+// The sum by weight of each of `count` trials, each summed in point order:
+// four of them side by side, so that no sum waits on another's additions.
+void sumsByWeight(const std::vector<double>& w, const std::vector<std::vector<double>>& trials,
+                  std::size_t count, std::vector<double>& sums) {
+    for (std::size_t t = 0; t < count; t += 4) {
+        const double* a = trials[t].data();
+        const double* b = trials[std::min(t + 1, count - 1)].data();
+        const double* c = trials[std::min(t + 2, count - 1)].data();
+        const double* d = trials[std::min(t + 3, count - 1)].data();
+        double sa = 0, sb = 0, sc = 0, sd = 0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            sa += w[i] * a[i];
+            sb += w[i] * b[i];
+            sc += w[i] * c[i];
+            sd += w[i] * d[i];
+        }
+        const double four[] = {sa, sb, sc, sd};
+        for (std::size_t j = 0; j < 4 && t + j < count; ++j)
+            sums[t + j] = four[j];
+    }
 }
 
 // Greedy k-means++ seeding: each next center the best of a few points drawn
 // by their weight times their squared distance to the centers so far, the
-// one that leaves the smallest such total.
+// one that leaves the smallest such total. The draws of one center all
+// weigh by the same distances, so its trials are drawn first and measured
+// together.
 std::vector<std::array<float, 3>> seed(const std::vector<Point>& points, std::size_t k,
                                        Random& random) {
-    const int tries = 2 + static_cast<int>(std::log(static_cast<double>(k)));
+    const auto tries = static_cast<std::size_t>(2 + std::log(static_cast<double>(k)));
     const PointColumns columns(points);
     std::vector<std::array<float, 3>> centers;
-    std::vector<double> reach(points.size(), 1.0), trial(points.size()), bestReach(points.size());
+    std::vector<double> reach(points.size(), 1.0);
+    std::vector<std::vector<double>> trials(tries, std::vector<double>(points.size()));
+    std::vector<std::size_t> drawn(tries);
+    std::vector<double> totals(tries);
     double total = 0;
     for (const Point& p : points)
         total += p.w;
     const std::size_t first = draw(columns, reach, total, random);
     centers.push_back(points[first].c);
     std::fill(reach.begin(), reach.end(), std::numeric_limits<double>::infinity());
+    reachWith(columns, first, reach, trials[0]);
     // The total of weight times reach, summed in the order that draw() scans.
-    total = reachWith(columns, first, reach, trial);
-    reach.swap(trial);
+    sumsByWeight(columns.w, trials, 1, totals);
+    total = totals[0];
+    reach.swap(trials[0]);
     while (centers.size() < k && total > 0) {
-        double bestTotal = std::numeric_limits<double>::infinity();
+        for (std::size_t t = 0; t < tries; ++t)
+            drawn[t] = draw(columns, reach, total, random);
+        for (std::size_t t = 0; t < tries; ++t)
+            reachWith(columns, drawn[t], reach, trials[t]);
+        sumsByWeight(columns.w, trials, tries, totals);
         std::size_t best = 0;
-        for (int t = 0; t < tries; ++t) {
-            const std::size_t candidate = draw(columns, reach, total, random);
-            if (const double left = reachWith(columns, candidate, reach, trial); left < bestTotal) {
-                bestTotal = left;
-                best = candidate;
-                bestReach.swap(trial);
-            }
-        }
-        centers.push_back(points[best].c);
-        reach.swap(bestReach);
-        total = bestTotal;
+        for (std::size_t t = 1; t < tries; ++t)
+            if (totals[t] < totals[best]) best = t;
+        centers.push_back(points[drawn[best]].c);
+        reach.swap(trials[best]);
+        total = totals[best];
     }
     return centers;
 }

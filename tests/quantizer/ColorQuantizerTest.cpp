@@ -811,6 +811,77 @@ TEST(QuantizerSplits, BothOrdersAtOnceGiveTheBoxesOfEachOrderAlone) {
     }
 }
 
+// A plain greedy k-means++ seeding, each trial measured as it is drawn and
+// each total summed afresh, with the generator the seeding uses (splitmix64).
+std::vector<std::array<float, 3>> plainSeeding(const std::vector<cw::quantizer::Point>& points,
+                                               std::size_t k, std::uint64_t state) {
+    auto next = [&state] {
+        std::uint64_t z = state += 0x9E3779B97F4A7C15u;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+    };
+    const std::size_t n = points.size();
+    auto total = [&](const std::vector<double>& reach) {
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += double{points[i].w} * reach[i];
+        return sum;
+    };
+    auto draw = [&](const std::vector<double>& reach) {
+        double pick = next() * total(reach);
+        std::size_t chosen = 0;
+        for (; chosen + 1 < n && pick >= double{points[chosen].w} * reach[chosen]; ++chosen)
+            pick -= double{points[chosen].w} * reach[chosen];
+        return chosen;
+    };
+    auto reachWith = [&](const std::vector<double>& reach, std::size_t c) {
+        std::vector<double> trial(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            double d = 0;
+            for (int a = 0; a < 3; ++a) {
+                const double delta = double{points[i].c[a]} - points[c].c[a];
+                d = a == 0 ? delta * delta : d + delta * delta;
+            }
+            trial[i] = std::min(reach[i], d);
+        }
+        return trial;
+    };
+    const int tries = 2 + static_cast<int>(std::log(static_cast<double>(k)));
+    std::vector<double> reach(n, 1.0);
+    const std::size_t first = draw(reach);
+    std::vector<std::array<float, 3>> centers{points[first].c};
+    reach = reachWith(std::vector<double>(n, std::numeric_limits<double>::infinity()), first);
+    while (centers.size() < k && total(reach) > 0) {
+        double best = std::numeric_limits<double>::infinity();
+        std::size_t chosen = 0;
+        std::vector<double> chosenReach;
+        for (int t = 0; t < tries; ++t) {
+            const std::size_t candidate = draw(reach);
+            std::vector<double> trial = reachWith(reach, candidate);
+            if (const double left = total(trial); left < best) {
+                best = left;
+                chosen = candidate;
+                chosenReach = std::move(trial);
+            }
+        }
+        centers.push_back(points[chosen].c);
+        reach = std::move(chosenReach);
+    }
+    return centers;
+}
+
+// The seeding, which draws all trials of a center before it measures them
+// side by side, picks the centers of a plain one, to the last bit.
+TEST(QuantizerRestarts, SeedingPicksTheCentersOfAPlainGreedySeeding) {
+    std::mt19937 random(17);
+    const auto points = randomPoints(random, 700);
+    for (const std::size_t k : {2u, 5u, 16u, 64u})
+        for (const std::uint64_t seed : {0u, 1u, 9u})
+            EXPECT_EQ(cw::quantizer::seedCenters(points, k, seed), plainSeeding(points, k, seed))
+                << k << " centers, seed " << seed;
+}
+
 // Settling by full searches moves each center to the mean of the points
 // nearest to it, pass by pass, as a plain search of every center does (of
 // two centers in one place, the first takes the points), to the last bit,
