@@ -46,7 +46,9 @@ template <typename T> struct Sums {
         for (int a = 0; a < 3; ++a) {
             q.c[a] =
                 static_cast<float>(base[a] + static_cast<double>(s[a]) / static_cast<double>(w));
-            q.key[a] = toByte(q.c[a]);
+            // The mean lies in the cell's box, so that toByte's clamp never
+            // applies.
+            q.key[a] = static_cast<std::uint8_t>(q.c[a] + 0.5f);
             q.lo[a] = static_cast<std::uint8_t>(base[a] | lo[a]);
             q.hi[a] = static_cast<std::uint8_t>(base[a] | hi[a]);
         }
