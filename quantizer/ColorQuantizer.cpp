@@ -34,12 +34,11 @@ constexpr int FinePasses = 2;
 constexpr double FineSettledGain = 1e-3;
 // Where the finest level holds the exact colors, the fine passes run on the
 // cells of 2 x 2 x 2 colors instead when there are many of those per color:
-// all of them up to TwoStartColors colors with at least
-// CoarseOnlyCellsPerColor cells per color, whose errors are far larger than
-// such a cell, else the first one with at least CoarsePassCellsPerColor. A
-// pass there costs a fraction of one on the colors and moves the centers
-// almost as far; with fewer cells each of them weighs too much for the
-// colors it hides.
+// all of them with at least CoarseOnlyCellsPerColor cells per color, whose
+// colors then lie far apart compared with such a cell, else the first one
+// with at least CoarsePassCellsPerColor. A pass there costs a fraction of
+// one on the colors and moves the centers almost as far; with fewer cells
+// each of them weighs too much for the colors it hides.
 constexpr std::size_t CoarsePassCellsPerColor = 16;
 constexpr std::size_t CoarseOnlyCellsPerColor = 64;
 // Above SeededStartColors and up to TwoStartColors the splits start twice,
@@ -131,10 +130,9 @@ std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors) {
         restartSmallSet(leaves, centers, restarts);
     const std::size_t cells =
         levels.front().bits == 8 && levels.size() > 1 ? levels[1].points.size() : 0;
-    const int coarsePasses =
-        maxColors <= TwoStartColors && cells >= CoarseOnlyCellsPerColor * wanted ? FinePasses
-        : cells >= CoarsePassCellsPerColor * wanted                              ? 1
-                                                                                 : 0;
+    const int coarsePasses = cells >= CoarseOnlyCellsPerColor * wanted   ? FinePasses
+                             : cells >= CoarsePassCellsPerColor * wanted ? 1
+                                                                         : 0;
     std::vector<double> weights;
     if (coarsePasses > 0)
         weights = lloyd(levels, 1, false, centers, coarsePasses, FineSettledGain).weights;
