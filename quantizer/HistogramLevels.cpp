@@ -75,7 +75,7 @@ public:
             if (occupied == 0) continue;
             fCells[kept] = fCells[i];
             fOccupied[kept++] = occupied;
-            fColors += static_cast<std::size_t>(std::popcount(occupied));
+            fColors += static_cast<std::size_t>(bitCount(occupied));
             fHalves += static_cast<std::size_t>(nonZeroBytes(occupied));
         }
         fCells.resize(kept);
@@ -122,12 +122,21 @@ private:
 #endif
     }
 
-    // How many bytes of a word are not zero.
+    // How many bits of a word are set, and how many of its bytes are not
+    // zero: their counts per byte summed into the top byte by one
+    // multiplication (std::popcount is a library call on the baseline
+    // x86-64).
+    static int bitCount(std::uint64_t word) {
+        word -= word >> 1 & 0x5555555555555555u;
+        word = (word & 0x3333333333333333u) + (word >> 2 & 0x3333333333333333u);
+        word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<int>(word * 0x0101010101010101u >> 56);
+    }
     static int nonZeroBytes(std::uint64_t word) {
         word |= word >> 4;
         word |= word >> 2;
         word |= word >> 1;
-        return std::popcount(word & 0x0101010101010101u);
+        return static_cast<int>((word & 0x0101010101010101u) * 0x0101010101010101u >> 56);
     }
 
     const HistogramCounts& fHistogram;
