@@ -186,6 +186,44 @@ Sums<std::int64_t> sumsOfHalf(const std::uint32_t* n, unsigned half, unsigned oc
     return sums;
 }
 
+// For each channel and value of its low bits, the entries of a block whose
+// colors have that value.
+constexpr std::array<std::array<std::uint64_t, 4>, 3> EntriesWithLow = [] {
+    std::array<std::array<std::uint64_t, 4>, 3> t{};
+    for (std::size_t low = 0; low < BlockSize; ++low)
+        for (std::size_t a = 0; a < 3; ++a)
+            t[a][LowOf[low][a]] |= std::uint64_t{1} << low;
+    return t;
+}();
+
+// The sums of a whole grid cell from its 64 counts and the bits of those
+// that are not zero, for a tree whose finest level is the grid. A color's
+// low bits are twice its 2 x 2 x 2 cell's place in the grid cell plus its
+// place in that cell, so that each channel's sum is twice the weight of the
+// 2 x 2 x 2 cells whose bit is 1 plus the weight of the places whose bit is.
+Sums<std::int64_t> sumsOfBlock(const std::array<std::uint32_t, BlockSize>& n,
+                               std::uint64_t occupied) {
+    std::array<std::uint32_t, 8> ofHalf{}, ofPlace{};
+    for (std::size_t half = 0; half < 8; ++half)
+        for (std::size_t place = 0; place < 8; ++place) {
+            ofHalf[half] += n[8 * half + place];
+            ofPlace[place] += n[8 * half + place];
+        }
+    Sums<std::int64_t> sums;
+    for (std::size_t j = 0; j < 8; ++j)
+        sums.w += ofHalf[j];
+    for (std::size_t a = 0; a < 3; ++a) {
+        for (std::size_t j = 0; j < 8; ++j)
+            if (j >> (2 - a) & 1) sums.s[a] += 2 * std::int64_t{ofHalf[j]} + ofPlace[j];
+        unsigned values = 0;
+        for (unsigned v = 0; v < 4; ++v)
+            values |= unsigned{(occupied & EntriesWithLow[a][v]) != 0} << v;
+        sums.lo[a] = static_cast<std::uint8_t>(std::countr_zero(values));
+        sums.hi[a] = static_cast<std::uint8_t>(std::bit_width(values) - 1);
+    }
+    return sums;
+}
+
 // Writes an exact color of the grid cell at base, its low bits and its
 // count, in place.
 void writeColorPoint(Point& p, const std::array<std::uint8_t, 3>& base,
@@ -330,6 +368,11 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
         const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
         if (finest >= 7)
             grid.firstChild.push_back(static_cast<std::uint32_t>(halfPoint - halves.points.data()));
+        if (finest == 6) {
+            sumsOfBlock(n, cells.occupied(i)).writePoint(*gridPoint, b);
+            coarse.add(cell, *gridPoint++, static_cast<std::uint32_t>(i));
+            continue;
+        }
         // The colors in octree order, each run of eight a cell of 2 x 2 x 2.
         Sums<std::int64_t> cellSums;
         cellSums.lo = {3, 3, 3};
