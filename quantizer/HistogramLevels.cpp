@@ -224,6 +224,17 @@ Sums<std::int64_t> sumsOfBlock(const std::array<std::uint32_t, BlockSize>& n,
     return sums;
 }
 
+// The smallest color of a grid cell: its 18 bits of octree code, 9 at a
+// time, are the 6 high bits of each channel.
+std::array<std::uint8_t, 3> cellCorner(std::uint32_t cell) {
+    const std::uint32_t low = Gather[cell & 511], high = Gather[cell >> 9 & 511];
+    std::array<std::uint8_t, 3> corner{};
+    for (unsigned a = 0; a < 3; ++a)
+        corner[a] = static_cast<std::uint8_t>(((high >> (3 * a) & 7) << 3 | (low >> (3 * a) & 7))
+                                              << LowBits);
+    return corner;
+}
+
 // Writes an exact color of the grid cell at base, its low bits and its
 // count, in place.
 void writeColorPoint(Point& p, const std::array<std::uint8_t, 3>& base,
@@ -364,8 +375,7 @@ std::vector<Level> histogramLevels(const HistogramCounts& histogram, std::size_t
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::uint32_t cell = cells.cell(i);
         const std::array<std::uint32_t, BlockSize>& n = cells.of(i);
-        const TRGB base = mortonColor(cell << (3 * LowBits));
-        const std::array<std::uint8_t, 3> b{base.r, base.g, base.b};
+        const std::array<std::uint8_t, 3> b = cellCorner(cell);
         if (finest >= 7)
             grid.firstChild.push_back(static_cast<std::uint32_t>(halfPoint - halves.points.data()));
         if (finest == 6) {
