@@ -18,19 +18,31 @@ using namespace cw::quantizer;
 
 namespace {
 
-constexpr std::uint32_t LowMask = BlockSize - 1;
+// The histogram's code of a color: the octree code of its grid cell above
+// CellShift bits and its entry in the cell's block in the low byte, whose
+// top bits stay zero, so that the counting loops take the entry from the
+// code by one move.
+constexpr int CellShift = 8;
+constexpr std::uint32_t EntryMask = 0xFF;
+constexpr std::uint32_t cellOf(std::uint32_t code) {
+    return code >> CellShift;
+}
+constexpr std::uint32_t mortonOf(std::uint32_t code) {
+    return cellOf(code) << (3 * LowBits) | (code & EntryMask);
+}
 
-// The spread bits of blue, green and red where the octree code has them,
-// in one table so that the loops keep one base address.
+// The spread bits of blue, green and red where the code has them, in one
+// table so that the loops keep one base address.
 constexpr std::array<std::array<std::uint32_t, 256>, 3> ChannelCode = [] {
     std::array<std::array<std::uint32_t, 256>, 3> t{};
     for (std::size_t v = 0; v < 256; ++v)
         for (int a = 0; a < 3; ++a)
-            t[static_cast<std::size_t>(a)][v] = Spread[v] << a;
+            t[static_cast<std::size_t>(a)][v] =
+                Spread[v >> LowBits] << a << CellShift | Spread[v & ((1u << LowBits) - 1)] << a;
     return t;
 }();
 
-// The octree code of the pixel whose bytes (blue, green, red) begin at p.
+// The code of the pixel whose bytes (blue, green, red) begin at p.
 inline std::uint32_t pixelCode(const std::uint8_t* p) {
     return ChannelCode[0][p[0]] | ChannelCode[1][p[1]] | ChannelCode[2][p[2]];
 }
@@ -158,11 +170,11 @@ private:
     void addSampled(const std::uint8_t* bytes, std::size_t n);
     void countSlowly(std::uint32_t code, std::uint32_t weight);
 
-    // The entry of fCounts for the color with this octree code.
+    // The entry of fCounts for the color with this code.
     std::uint32_t entryOf(std::uint32_t code) {
-        std::uint32_t& offset = fTable[code >> (3 * LowBits)];
-        if (offset == 0) offset = newBlock(code >> (3 * LowBits));
-        return offset + (code & LowMask);
+        std::uint32_t& offset = fTable[cellOf(code)];
+        if (offset == 0) offset = newBlock(cellOf(code));
+        return offset + (code & EntryMask);
     }
     std::uint32_t newBlock(std::uint32_t cell) {
         const auto offset = static_cast<std::uint32_t>(fCounts.size());
@@ -272,9 +284,9 @@ void Counter::addEvery(const std::uint8_t* bytes, std::size_t n) {
         std::size_t code = 0;
         for (; bytes != end; bytes += 3) {
             code = pixelCode(bytes);
-            const std::size_t offset = table[code >> (3 * LowBits)];
+            const std::size_t offset = table[code >> CellShift];
             if (offset == 0) break;
-            std::uint16_t& c = counts[offset + (code & LowMask)];
+            std::uint16_t& c = counts[offset + (code & EntryMask)];
             if (++c == 0) {
                 // Back to the limit: countSlowly carries it.
                 c = CountLimit;
@@ -302,9 +314,9 @@ void Counter::addSampled(const std::uint8_t* bytes, std::size_t n) {
         std::size_t code = 0;
         for (; at < end; jitter = jitter == 2 ? 0 : jitter + 1, at += stride + 3 * jitter) {
             code = pixelCode(bytes + at);
-            const std::size_t offset = table[code >> (3 * LowBits)];
+            const std::size_t offset = table[code >> CellShift];
             if (offset == 0) break;
-            std::uint16_t& c = counts[offset + (code & LowMask)];
+            std::uint16_t& c = counts[offset + (code & EntryMask)];
             if (c > CountLimit - weight) break;
             c = static_cast<std::uint16_t>(c + weight);
         }
@@ -331,7 +343,7 @@ std::vector<TRGB> Counter::exactColors() const {
     std::vector<Entry> entries;
     entries.reserve(fOrder.size());
     for (const std::uint32_t code : fOrder) {
-        const std::uint32_t entry = fTable[code >> (3 * LowBits)] + (code & LowMask);
+        const std::uint32_t entry = fTable[cellOf(code)] + (code & EntryMask);
         std::uint64_t count = fCounts[entry] + (entry == fRunEntry ? fRun : 0);
         for (auto c = std::lower_bound(carries.begin(), carries.end(), std::uint64_t{entry} << 32);
              c != carries.end() && *c >> 32 == entry; ++c)
@@ -343,7 +355,7 @@ std::vector<TRGB> Counter::exactColors() const {
     std::vector<TRGB> colors;
     colors.reserve(entries.size());
     for (const Entry& e : entries)
-        colors.push_back(mortonColor(e.code));
+        colors.push_back(mortonColor(mortonOf(e.code)));
     return colors;
 }
 
