@@ -52,36 +52,58 @@ private:
     std::size_t fSize{0};
 };
 
-// The candidate nearest to (px, py, pz), the first of the nearest ones.
-// Few candidates are searched one by one, more four at a time.
-std::size_t nearest(const Candidates& list, float px, float py, float pz) {
-    const std::size_t m = list.size();
 #if defined(__SSE2__)
-    if (m > 4) {
-        const __m128 x = _mm_set1_ps(px), y = _mm_set1_ps(py), z = _mm_set1_ps(pz);
-        __m128 best = _mm_set1_ps(std::numeric_limits<float>::infinity());
-        __m128i bestIndex = _mm_setzero_si128();
-        __m128i index = _mm_setr_epi32(0, 1, 2, 3);
-        const __m128i size = _mm_set1_epi32(static_cast<int>(m));
-        const __m128i four = _mm_set1_epi32(4);
-        for (std::size_t i = 0; i < m; i += 4) {
-            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), x);
-            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(list.y() + i), y);
-            const __m128 dz = _mm_sub_ps(_mm_loadu_ps(list.z() + i), z);
-            const __m128 d =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-            const __m128i nearer = _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(d, best)),
-                                                 _mm_cmplt_epi32(index, size));
-            best = _mm_or_ps(_mm_and_ps(_mm_castsi128_ps(nearer), d),
-                             _mm_andnot_ps(_mm_castsi128_ps(nearer), best));
-            bestIndex =
-                _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, bestIndex));
-            index = _mm_add_epi32(index, four);
-        }
-        float nearestDistance = 0;
-        return nearestOfLanes(best, bestIndex, nearestDistance);
-    }
+// The squared distances from (x, y, z) of the four candidates from i on.
+inline __m128 distances(const Candidates& list, std::size_t i, __m128 x, __m128 y, __m128 z) {
+    const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), x);
+    const __m128 dy = _mm_sub_ps(_mm_loadu_ps(list.y() + i), y);
+    const __m128 dz = _mm_sub_ps(_mm_loadu_ps(list.z() + i), z);
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+}
 #endif
+
+// The candidate nearest to (px, py, pz), the first of the nearest ones.
+// Up to four candidates are one group of lanes, more are searched four at
+// a time.
+[[gnu::always_inline]] inline std::size_t nearest(const Candidates& list, float px, float py,
+                                                  float pz) {
+    const std::size_t m = list.size();
+    if (m == 2) {
+        const float ax = list.x()[0] - px, ay = list.y()[0] - py, az = list.z()[0] - pz;
+        const float bx = list.x()[1] - px, by = list.y()[1] - py, bz = list.z()[1] - pz;
+        return bx * bx + by * by + bz * bz < ax * ax + ay * ay + az * az ? 1 : 0;
+    }
+#if defined(__SSE2__)
+    const __m128 x = _mm_set1_ps(px), y = _mm_set1_ps(py), z = _mm_set1_ps(pz);
+    if (m <= 4) {
+        // The lanes past the size hold no candidate: infinitely far.
+        const __m128 unused = _mm_castsi128_ps(
+            _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(static_cast<int>(m))));
+        const __m128 d =
+            _mm_or_ps(_mm_andnot_ps(unused, distances(list, 0, x, y, z)),
+                      _mm_and_ps(unused, _mm_set1_ps(std::numeric_limits<float>::infinity())));
+        __m128 least = _mm_min_ps(d, _mm_shuffle_ps(d, d, _MM_SHUFFLE(2, 3, 0, 1)));
+        least = _mm_min_ps(least, _mm_shuffle_ps(least, least, _MM_SHUFFLE(1, 0, 3, 2)));
+        const auto lanes = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d, least)));
+        return static_cast<std::size_t>(std::countr_zero(lanes));
+    }
+    __m128 best = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    __m128i bestIndex = _mm_setzero_si128();
+    __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128i size = _mm_set1_epi32(static_cast<int>(m));
+    const __m128i four = _mm_set1_epi32(4);
+    for (std::size_t i = 0; i < m; i += 4) {
+        const __m128 d = distances(list, i, x, y, z);
+        const __m128i nearer =
+            _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(d, best)), _mm_cmplt_epi32(index, size));
+        best = _mm_or_ps(_mm_and_ps(_mm_castsi128_ps(nearer), d),
+                         _mm_andnot_ps(_mm_castsi128_ps(nearer), best));
+        bestIndex = _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, bestIndex));
+        index = _mm_add_epi32(index, four);
+    }
+    float nearestDistance = 0;
+    return nearestOfLanes(best, bestIndex, nearestDistance);
+#else
     std::size_t result = 0;
     float best = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < m; ++i) {
@@ -93,6 +115,7 @@ std::size_t nearest(const Candidates& list, float px, float py, float pz) {
         }
     }
     return result;
+#endif
 }
 
 // The candidates that may be nearer than candidate `best` somewhere in the
@@ -107,35 +130,47 @@ void keepPossible(const Candidates& list, std::size_t best, const Point& box, Ca
     const float lox = 2.0f * box.lo[0], loy = 2.0f * box.lo[1], loz = 2.0f * box.lo[2];
     const float hix = 2.0f * box.hi[0], hiy = 2.0f * box.hi[1], hiz = 2.0f * box.hi[2];
     kept.clear();
-#if defined(__SSE2__)
-    if (m > 4) {
-        const __m128 vzx = _mm_set1_ps(zx), vzy = _mm_set1_ps(zy), vzz = _mm_set1_ps(zz);
-        const __m128 vzn = _mm_set1_ps(zn);
-        const __m128 vlox = _mm_set1_ps(lox), vloy = _mm_set1_ps(loy), vloz = _mm_set1_ps(loz);
-        const __m128 vhix = _mm_set1_ps(hix), vhiy = _mm_set1_ps(hiy), vhiz = _mm_set1_ps(hiz);
-        for (std::size_t i = 0; i < m; i += 4) {
-            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), vzx);
-            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(list.y() + i), vzy);
-            const __m128 dz = _mm_sub_ps(_mm_loadu_ps(list.z() + i), vzz);
-            const __m128 reach =
-                _mm_add_ps(_mm_add_ps(_mm_max_ps(_mm_mul_ps(dx, vhix), _mm_mul_ps(dx, vlox)),
-                                      _mm_max_ps(_mm_mul_ps(dy, vhiy), _mm_mul_ps(dy, vloy))),
-                           _mm_max_ps(_mm_mul_ps(dz, vhiz), _mm_mul_ps(dz, vloz)));
-            const __m128 gap = _mm_sub_ps(_mm_loadu_ps(list.norm() + i), vzn);
-            auto bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(gap, reach)));
-            if (m - i < 4) bits &= (1u << (m - i)) - 1;
-            for (; bits != 0; bits &= bits - 1)
-                kept.copy(list, i + static_cast<std::size_t>(std::countr_zero(bits)));
+    if (m == 2) {
+        // The best one stays; the other one is the only one to test.
+        const std::size_t i = 1 - best;
+        const float dx = list.x()[i] - zx, dy = list.y()[i] - zy, dz = list.z()[i] - zz;
+        const float reach = std::max(dx * hix, dx * lox) + std::max(dy * hiy, dy * loy) +
+                            std::max(dz * hiz, dz * loz);
+        if (list.norm()[i] - zn < reach) {
+            kept.copy(list, 0);
+            kept.copy(list, 1);
+        } else {
+            kept.copy(list, best);
         }
         return;
     }
-#endif
+#if defined(__SSE2__)
+    const __m128 vzx = _mm_set1_ps(zx), vzy = _mm_set1_ps(zy), vzz = _mm_set1_ps(zz);
+    const __m128 vzn = _mm_set1_ps(zn);
+    const __m128 vlox = _mm_set1_ps(lox), vloy = _mm_set1_ps(loy), vloz = _mm_set1_ps(loz);
+    const __m128 vhix = _mm_set1_ps(hix), vhiy = _mm_set1_ps(hiy), vhiz = _mm_set1_ps(hiz);
+    for (std::size_t i = 0; i < m; i += 4) {
+        const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), vzx);
+        const __m128 dy = _mm_sub_ps(_mm_loadu_ps(list.y() + i), vzy);
+        const __m128 dz = _mm_sub_ps(_mm_loadu_ps(list.z() + i), vzz);
+        const __m128 reach =
+            _mm_add_ps(_mm_add_ps(_mm_max_ps(_mm_mul_ps(dx, vhix), _mm_mul_ps(dx, vlox)),
+                                  _mm_max_ps(_mm_mul_ps(dy, vhiy), _mm_mul_ps(dy, vloy))),
+                       _mm_max_ps(_mm_mul_ps(dz, vhiz), _mm_mul_ps(dz, vloz)));
+        const __m128 gap = _mm_sub_ps(_mm_loadu_ps(list.norm() + i), vzn);
+        auto bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(gap, reach)));
+        if (m - i < 4) bits &= (1u << (m - i)) - 1;
+        for (; bits != 0; bits &= bits - 1)
+            kept.copy(list, i + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+#else
     for (std::size_t i = 0; i < m; ++i) {
         const float dx = list.x()[i] - zx, dy = list.y()[i] - zy, dz = list.z()[i] - zz;
         const float reach = std::max(dx * hix, dx * lox) + std::max(dy * hiy, dy * loy) +
                             std::max(dz * hiz, dz * loz);
         if (list.norm()[i] - zn < reach) kept.copy(list, i);
     }
+#endif
 }
 
 // Assignments of the cells of level `leaves` (or of the cut) to their

@@ -533,7 +533,8 @@ TEST(QuantizerTree, FilteringPassAssignsLikeAFullNearestSearch) {
 // Lloyd passes over the finest level and over the next one move the centers
 // as plain passes do that search every center for each cell and go the
 // same overshoot past the means, all but the last; they stop at the same
-// pass, with the same error and weights.
+// pass, with the same error and weights. The counts of centers reach the
+// searches of two candidates, of one group of four lanes and of several.
 TEST(QuantizerTree, LloydPassesMoveCentersLikePlainPassesWithFullSearches) {
     std::mt19937 random(12);
     Counted counted;
@@ -543,7 +544,7 @@ TEST(QuantizerTree, LloydPassesMoveCentersLikePlainPassesWithFullSearches) {
     ASSERT_GT(levels.size(), 2u);
     std::uniform_real_distribution<float> channel(0, 255);
     for (const std::size_t leaves : {std::size_t{0}, std::size_t{1}})
-        for (const int k : {3, 16, 256}) {
+        for (const int k : {2, 3, 5, 16, 256}) {
             const auto& cells = levels[leaves].points;
             std::vector<std::array<float, 3>> start(static_cast<std::size_t>(k));
             for (auto& c : start)
