@@ -262,8 +262,16 @@ private:
             return;
         }
         const Level& finer = fLevels[l - 1];
-        for (std::uint32_t c = level.firstChild[j]; c < level.firstChild[j + 1]; ++c) {
-            if (!whole(l - 1, c)) {
+        const std::uint32_t first = level.firstChild[j], end = level.firstChild[j + 1];
+        if (l - 1 == fLeaves) {
+            for (std::uint32_t c = first; c < end; ++c) {
+                const Point& q = finer.points[c];
+                assign(q, kept.id(nearest(kept, q.c[0], q.c[1], q.c[2])));
+            }
+            return;
+        }
+        for (std::uint32_t c = first; c < end; ++c) {
+            if (!fCutOnly || finer.opened[c]) {
                 visit(l - 1, c, kept);
                 continue;
             }
