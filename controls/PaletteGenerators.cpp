@@ -29,10 +29,10 @@ int mulDivRoundHalfUp(int i, int numerator, int denominator) {
 }
 
 // x rounded to the nearest integer with halves to even, as nearbyint rounds
-// in the default rounding mode, for |x| below 2^52. From 2^52 on, doubles are
-// one apart, so the sum keeps the integer nearest to |x|. (It spares the
-// call into the maths library: the wheel's colors are made at start-up, and
-// that call was the only one that mapped a page of the library's code.)
+// in the default rounding mode, for |x| below 2^52: adding 2^52 leaves no
+// bits below the unit, and the addition rounds as the mode says. (It spares
+// the call into the maths library: the wheel's colors are made at start-up,
+// and that call was the only one that mapped a page of the library's code.)
 double roundHalfToEven(double x) {
     constexpr double twoToThe52 = 0x1p52;
     return std::copysign((std::abs(x) + twoToThe52) - twoToThe52, x);
