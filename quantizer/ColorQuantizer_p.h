@@ -166,25 +166,6 @@ inline std::uint64_t nonZeroCounts(const std::uint16_t* counts) {
 #endif
 }
 
-#if defined(__SSE2__)
-// The result of a nearest search four lanes at a time, each lane holding the
-// squared distance and index of its first nearest: the nearest of all, and
-// of equal ones the lowest index.
-inline std::size_t nearestOfLanes(__m128 distances, __m128i indices, float& best) {
-    alignas(16) float distance[4];
-    alignas(16) std::int32_t index[4];
-    _mm_store_ps(distance, distances);
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), indices);
-    int lane = 0;
-    for (int other = 1; other < 4; ++other)
-        if (distance[other] < distance[lane] ||
-            (distance[other] == distance[lane] && index[other] < index[lane]))
-            lane = other;
-    best = distance[lane];
-    return static_cast<std::size_t>(index[lane]);
-}
-#endif
-
 // The palette of what a histogram counted, once it holds more colors than
 // maxColors (see ColorQuantizer.h).
 std::vector<TRGB> paletteOf(const HistogramCounts& histogram, int maxColors);

@@ -19,11 +19,12 @@ namespace {
 
 // The centers that may be nearest somewhere in a cell, as columns of
 // coordinates and squared norms, in the order of their numbers. The columns
-// hold a multiple of four entries; those past the size are not candidates.
+// hold a multiple of four entries and four more; those past the size are
+// not candidates, and once the list is closed they lie infinitely far in x.
 class Candidates {
 public:
     explicit Candidates(std::size_t capacity)
-        : fStride((capacity + 3) / 4 * 4), fColumns(4 * fStride), fIds(fStride) {}
+        : fStride((capacity + 3) / 4 * 4 + 4), fColumns(4 * fStride), fIds(fStride) {}
 
     std::size_t size() const { return fSize; }
     std::uint32_t id(std::size_t i) const { return fIds[i]; }
@@ -44,6 +45,12 @@ public:
     void copy(const Candidates& from, std::size_t i) {
         push(from.fIds[i], from.x()[i], from.y()[i], from.z()[i], from.norm()[i]);
     }
+    // Puts the four entries past the size out of reach, so that searches
+    // four at a time need no test of which lanes are candidates (the columns
+    // have room for them).
+    void close() {
+        std::fill_n(fColumns.data() + fSize, 4, std::numeric_limits<float>::infinity());
+    }
 
 private:
     std::size_t fStride;
@@ -53,6 +60,12 @@ private:
 };
 
 #if defined(__SSE2__)
+// The least of the four lanes, in every lane.
+inline __m128 leastOf(__m128 v) {
+    const __m128 pairs = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_min_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(1, 0, 3, 2)));
+}
+
 // The squared distances from (x, y, z) of the four candidates from i on.
 inline __m128 distances(const Candidates& list, std::size_t i, __m128 x, __m128 y, __m128 z) {
     const __m128 dx = _mm_sub_ps(_mm_loadu_ps(list.x() + i), x);
@@ -63,8 +76,8 @@ inline __m128 distances(const Candidates& list, std::size_t i, __m128 x, __m128 
 #endif
 
 // The candidate nearest to (px, py, pz), the first of the nearest ones.
-// Up to four candidates are one group of lanes, more are searched four at
-// a time.
+// Two candidates are compared one by one; more, in a closed list, make
+// one group of lanes up to four and are searched four at a time beyond.
 [[gnu::always_inline]] inline std::size_t nearest(const Candidates& list, float px, float py,
                                                   float pz) {
     const std::size_t m = list.size();
@@ -76,33 +89,28 @@ inline __m128 distances(const Candidates& list, std::size_t i, __m128 x, __m128 
 #if defined(__SSE2__)
     const __m128 x = _mm_set1_ps(px), y = _mm_set1_ps(py), z = _mm_set1_ps(pz);
     if (m <= 4) {
-        // The lanes past the size hold no candidate: infinitely far.
-        const __m128 unused = _mm_castsi128_ps(
-            _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(static_cast<int>(m))));
-        const __m128 d =
-            _mm_or_ps(_mm_andnot_ps(unused, distances(list, 0, x, y, z)),
-                      _mm_and_ps(unused, _mm_set1_ps(std::numeric_limits<float>::infinity())));
-        __m128 least = _mm_min_ps(d, _mm_shuffle_ps(d, d, _MM_SHUFFLE(2, 3, 0, 1)));
-        least = _mm_min_ps(least, _mm_shuffle_ps(least, least, _MM_SHUFFLE(1, 0, 3, 2)));
-        const auto lanes = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d, least)));
+        const __m128 d = distances(list, 0, x, y, z);
+        const auto lanes = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d, leastOf(d))));
         return static_cast<std::size_t>(std::countr_zero(lanes));
     }
-    __m128 best = _mm_set1_ps(std::numeric_limits<float>::infinity());
-    __m128i bestIndex = _mm_setzero_si128();
-    __m128i index = _mm_setr_epi32(0, 1, 2, 3);
-    const __m128i size = _mm_set1_epi32(static_cast<int>(m));
+    // Each lane keeps the first of its nearest, then the lowest index of the
+    // lanes' nearest wins.
+    __m128 best = distances(list, 0, x, y, z);
+    __m128i bestIndex = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i index = bestIndex;
     const __m128i four = _mm_set1_epi32(4);
-    for (std::size_t i = 0; i < m; i += 4) {
+    for (std::size_t i = 4; i < m; i += 4) {
         const __m128 d = distances(list, i, x, y, z);
-        const __m128i nearer =
-            _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(d, best)), _mm_cmplt_epi32(index, size));
-        best = _mm_or_ps(_mm_and_ps(_mm_castsi128_ps(nearer), d),
-                         _mm_andnot_ps(_mm_castsi128_ps(nearer), best));
-        bestIndex = _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, bestIndex));
         index = _mm_add_epi32(index, four);
+        const __m128i nearer = _mm_castps_si128(_mm_cmplt_ps(d, best));
+        best = _mm_min_ps(d, best);
+        bestIndex = _mm_or_si128(_mm_and_si128(nearer, index), _mm_andnot_si128(nearer, bestIndex));
     }
-    float nearestDistance = 0;
-    return nearestOfLanes(best, bestIndex, nearestDistance);
+    const __m128 nearestLanes = _mm_cmpeq_ps(best, leastOf(best));
+    const __m128 indices =
+        _mm_or_ps(_mm_and_ps(nearestLanes, _mm_cvtepi32_ps(bestIndex)),
+                  _mm_andnot_ps(nearestLanes, _mm_set1_ps(std::numeric_limits<float>::infinity())));
+    return static_cast<std::size_t>(_mm_cvtss_si32(leastOf(indices)));
 #else
     std::size_t result = 0;
     float best = std::numeric_limits<float>::infinity();
@@ -163,6 +171,7 @@ void keepPossible(const Candidates& list, std::size_t best, const Point& box, Ca
         for (; bits != 0; bits &= bits - 1)
             kept.copy(list, i + static_cast<std::size_t>(std::countr_zero(bits)));
     }
+    kept.close();
 #else
     for (std::size_t i = 0; i < m; ++i) {
         const float dx = list.x()[i] - zx, dy = list.y()[i] - zy, dz = list.z()[i] - zz;
@@ -194,6 +203,7 @@ public:
             all.push(static_cast<std::uint32_t>(c), y[0], y[1], y[2],
                      y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
         }
+        all.close();
         const std::size_t top = fLevels.size() - 1;
         for (std::uint32_t j = 0; j < fLevels[top].points.size(); ++j) {
             if (!whole(top, j)) {
@@ -250,11 +260,11 @@ private:
     void visit(std::size_t l, std::uint32_t j, const Candidates& candidates) {
         const Level& level = fLevels[l];
         const Point& p = level.points[j];
-        const std::size_t best = nearest(candidates, p.c[0], p.c[1], p.c[2]);
         if (candidates.size() == 1) {
-            assign(p, candidates.id(best));
+            assign(p, candidates.id(0));
             return;
         }
+        const std::size_t best = nearest(candidates, p.c[0], p.c[1], p.c[2]);
         Candidates& kept = fLists[l];
         keepPossible(candidates, best, p, kept);
         if (kept.size() == 1) {
