@@ -20,7 +20,8 @@ namespace {
 // The centers that may be nearest somewhere in a cell, as columns of
 // coordinates and squared norms, in the order of their numbers. The columns
 // hold a multiple of four entries and four more; those past the size are
-// not candidates, and once the list is closed they lie infinitely far in x.
+// not candidates, and once the list is closed they lie infinitely far in x
+// and have an infinite norm.
 class Candidates {
 public:
     explicit Candidates(std::size_t capacity)
@@ -45,11 +46,14 @@ public:
     void copy(const Candidates& from, std::size_t i) {
         push(from.fIds[i], from.x()[i], from.y()[i], from.z()[i], from.norm()[i]);
     }
-    // Puts the four entries past the size out of reach, so that searches
-    // four at a time need no test of which lanes are candidates (the columns
-    // have room for them).
+    // Puts the four entries past the size out of reach, so that searches and
+    // box tests four at a time need no test of which lanes are candidates
+    // (the columns have room for them): no cell is nearer to them, and no
+    // box test keeps them.
     void close() {
-        std::fill_n(fColumns.data() + fSize, 4, std::numeric_limits<float>::infinity());
+        constexpr float far = std::numeric_limits<float>::infinity();
+        std::fill_n(fColumns.data() + fSize, 4, far);
+        std::fill_n(fColumns.data() + 3 * fStride + fSize, 4, far);
     }
 
 private:
@@ -129,7 +133,8 @@ inline __m128 distances(const Candidates& list, std::size_t i, __m128 x, __m128 
 // The candidates that may be nearer than candidate `best` somewhere in the
 // box [lo, hi]: y stays where |y|^2 - |z|^2 < 2 max over the box of v.(y - z),
 // at the corner that lies furthest towards y, with a margin for the
-// rounding (keeping one too many only costs time).
+// rounding (keeping one too many only costs time). A list of more than two
+// is closed, and so is what it keeps.
 void keepPossible(const Candidates& list, std::size_t best, const Point& box, Candidates& kept) {
     constexpr float Margin = 0.25f;
     const std::size_t m = list.size();
@@ -167,7 +172,6 @@ void keepPossible(const Candidates& list, std::size_t best, const Point& box, Ca
                        _mm_max_ps(_mm_mul_ps(dz, vhiz), _mm_mul_ps(dz, vloz)));
         const __m128 gap = _mm_sub_ps(_mm_loadu_ps(list.norm() + i), vzn);
         auto bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(gap, reach)));
-        if (m - i < 4) bits &= (1u << (m - i)) - 1;
         for (; bits != 0; bits &= bits - 1)
             kept.copy(list, i + static_cast<std::size_t>(std::countr_zero(bits)));
     }
