@@ -134,7 +134,8 @@ inline __m128 distances(const Candidates& list, std::size_t i, __m128 x, __m128 
 // box [lo, hi]: y stays where |y|^2 - |z|^2 < 2 max over the box of v.(y - z),
 // at the corner that lies furthest towards y, with a margin for the
 // rounding (keeping one too many only costs time). A list of more than two
-// is closed, and so is what it keeps.
+// is closed, and so is what it keeps. Of two, where `best` alone stays,
+// nothing is kept: fewer than two kept means the cell is best's whole.
 void keepPossible(const Candidates& list, std::size_t best, const Point& box, Candidates& kept) {
     constexpr float Margin = 0.25f;
     const std::size_t m = list.size();
@@ -152,8 +153,6 @@ void keepPossible(const Candidates& list, std::size_t best, const Point& box, Ca
         if (list.norm()[i] - zn < reach) {
             kept.copy(list, 0);
             kept.copy(list, 1);
-        } else {
-            kept.copy(list, best);
         }
         return;
     }
@@ -271,7 +270,7 @@ private:
         const std::size_t best = nearest(candidates, p.c[0], p.c[1], p.c[2]);
         Candidates& kept = fLists[l];
         keepPossible(candidates, best, p, kept);
-        if (kept.size() == 1) {
+        if (kept.size() <= 1) {
             assign(p, candidates.id(best));
             return;
         }
