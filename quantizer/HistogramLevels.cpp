@@ -107,19 +107,17 @@ private:
     // The blocks lie in the order their cells first came, not in the cells'
     // order, and are more than a core's cache holds on a photo of many
     // colors: both passes over them fetch the block a few cells ahead.
+    // Inlined: GCC takes a function that only prefetches for one without
+    // effects and drops the calls to it.
     static constexpr std::size_t Ahead = 8;
-    void prefetchAhead(std::size_t i) const {
-#if defined(__SSE2__)
+    [[gnu::always_inline]] void prefetchAhead(std::size_t i) const {
         if (i + Ahead >= fCells.size()) return;
         const auto* block = reinterpret_cast<const char*>(
             fHistogram.counts + fHistogram.blockOffset[fCells[i + Ahead]]);
         // A block's 128 bytes span two or three cache lines.
-        _mm_prefetch(block, _MM_HINT_T0);
-        _mm_prefetch(block + 64, _MM_HINT_T0);
-        _mm_prefetch(block + 2 * BlockSize - 1, _MM_HINT_T0);
-#else
-        static_cast<void>(i);
-#endif
+        __builtin_prefetch(block);
+        __builtin_prefetch(block + 64);
+        __builtin_prefetch(block + 2 * BlockSize - 1);
     }
 
     // How many bits of a word are set, and how many of its bytes are not
